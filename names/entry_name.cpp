@@ -1,0 +1,112 @@
+#include "names/entry_name.h"
+
+#include <cstdint>
+
+namespace velmora {
+namespace {
+
+constexpr bool is_continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Length of the valid UTF-8 sequence starting at bytes[i], or 0 when the byte
+// there does not start one. Overlong forms, encoded surrogates and values above
+// U+10FFFF are invalid.
+std::size_t valid_sequence_length(std::string_view bytes, std::size_t i, char32_t& code_point) {
+    const auto byte_at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = byte_at(i);
+    const std::size_t left = bytes.size() - i;
+    if (lead < 0x80) {
+        code_point = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        if (left < 2 || !is_continuation(byte_at(i + 1))) return 0;
+        code_point = static_cast<char32_t>(((lead & 0x1Fu) << 6) | (byte_at(i + 1) & 0x3Fu));
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3) return 0;
+        const unsigned char second = byte_at(i + 1);
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        if (second < low || second > high || !is_continuation(byte_at(i + 2))) return 0;
+        code_point = static_cast<char32_t>(((lead & 0x0Fu) << 12) | ((second & 0x3Fu) << 6) |
+                                           (byte_at(i + 2) & 0x3Fu));
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4) return 0;
+        const unsigned char second = byte_at(i + 1);
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        if (second < low || second > high || !is_continuation(byte_at(i + 2)) ||
+            !is_continuation(byte_at(i + 3))) {
+            return 0;
+        }
+        code_point =
+            static_cast<char32_t>(((lead & 0x07u) << 18) | ((second & 0x3Fu) << 12) |
+                                  ((byte_at(i + 2) & 0x3Fu) << 6) | (byte_at(i + 3) & 0x3Fu));
+        return 4;
+    }
+    return 0;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    const auto put = [&](std::uint32_t v) { out.push_back(static_cast<char>(v)); };
+    const std::uint32_t v = c;
+    if (v < 0x80) {
+        put(v);
+    } else if (v < 0x800) {
+        put(0xC0 | (v >> 6));
+        put(0x80 | (v & 0x3F));
+    } else if (v < 0x10000) {
+        put(0xE0 | (v >> 12));
+        put(0x80 | ((v >> 6) & 0x3F));
+        put(0x80 | (v & 0x3F));
+    } else {
+        put(0xF0 | (v >> 18));
+        put(0x80 | ((v >> 12) & 0x3F));
+        put(0x80 | ((v >> 6) & 0x3F));
+        put(0x80 | (v & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::u32string decode_entry_name(std::string_view bytes) {
+    std::u32string name;
+    name.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        char32_t code_point = 0;
+        const std::size_t length = valid_sequence_length(bytes, i, code_point);
+        if (length == 0) {
+            // Every byte of an invalid stretch is held on its own; the bytes after
+            // a bad lead byte are continuation bytes, which are invalid alone too.
+            name.push_back(0xDC00 + static_cast<unsigned char>(bytes[i]));
+            ++i;
+        } else {
+            name.push_back(code_point);
+            i += length;
+        }
+    }
+    return name;
+}
+
+std::string encode_entry_name(std::u32string_view name) {
+    std::string bytes;
+    bytes.reserve(name.size());
+    for (const char32_t c : name) {
+        if (is_escaped_byte(c)) {
+            bytes.push_back(static_cast<char>(c - 0xDC00));
+        } else if (c > 0x10FFFF) {
+            append_utf8(bytes, U'\uFFFD');  // not a code point: no byte form exists
+        } else {
+            append_utf8(bytes, c);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Entry names are held as code points. A byte that is not part of a valid UTF-8
+// sequence becomes U+DC00 + byte (U+DC80..U+DCFF) and is written back as that
+// same byte, so encode_entry_name(decode_entry_name(b)) == b for every b.
+// Pure: neither function touches the disk.
+std::u32string decode_entry_name(std::string_view bytes);
+std::string encode_entry_name(std::u32string_view name);
+
+// True for the code points that stand for undecodable bytes.
+constexpr bool is_escaped_byte(char32_t c) {
+    return c >= 0xDC80 && c <= 0xDCFF;
+}
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+enum class LogTag { none, success, error, summary };
+
+// What the passes read from and write to the main window. The window applies
+// the display filter; the passes hand over entry names as they are.
+class PassView {
+public:
+    virtual ~PassView() = default;
+
+    virtual std::u32string directory_text() const = 0;
+    virtual void set_directory_text(std::u32string_view text) = 0;
+
+    virtual void clear_list() = 0;
+    // Appends rows at the end of the needs-fix list in one batch.
+    virtual void append_rows(const std::vector<std::u32string>& rows) = 0;
+
+    virtual void clear_log() = 0;
+    // Appends one line; never fails towards the caller.
+    virtual void log_message(std::u32string_view message, LogTag tag = LogTag::none) = 0;
+
+    virtual void set_status(std::u32string_view text) = 0;
+};
+
+// Modal message boxes and the directory chooser. Tests hand in doubles so
+// that nothing ever blocks on a modal dialog.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual void show_error(std::u32string_view title, std::u32string_view message) = 0;
+    virtual void show_warning(std::u32string_view title, std::u32string_view message) = 0;
+    virtual void show_information(std::u32string_view title, std::u32string_view message) = 0;
+    // Returns the chosen folder, or an empty text when the user cancels.
+    virtual std::u32string choose_directory() = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,80 @@
+#include "names/entry_name.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace velmora {
+namespace {
+
+struct DecodeCase {
+    const char* label;
+    std::string bytes;
+    std::u32string name;
+};
+
+class DecodeEntryName : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeEntryName, DecodesStrictUtf8AndEscapesEveryOtherByte) {
+    const DecodeCase& c = GetParam();
+    EXPECT_EQ(decode_entry_name(c.bytes), c.name);
+    EXPECT_EQ(encode_entry_name(c.name), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecodeEntryName,
+    testing::Values(DecodeCase{"ascii", "notes.txt", U"notes.txt"},
+                    DecodeCase{"two bytes", "caf\xC3\xA9", U"caf\u00E9"},
+                    DecodeCase{"three bytes", "\xE2\x80\x9Cq\xE2\x80\x9D", U"\u201Cq\u201D"},
+                    DecodeCase{"four bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                    DecodeCase{"latin-1 byte", "caf\xE9", U"caf\xDCE9"},
+                    DecodeCase{"lone continuation", "\x80", U"\xDC80"},
+                    DecodeCase{"overlong slash", "\xC0\xAF", U"\xDCC0\xDCAF"},
+                    DecodeCase{"overlong three bytes", "\xE0\x80\xAF", U"\xDCE0\xDC80\xDCAF"},
+                    DecodeCase{"encoded surrogate", "\xED\xB2\x80", U"\xDCED\xDCB2\xDC80"},
+                    DecodeCase{"above U+10FFFF", "\xF4\x90\x80\x80", U"\xDCF4\xDC90\xDC80\xDC80"},
+                    DecodeCase{"truncated at end", "a\xE2\x82", U"a\xDCE2\xDC82"},
+                    DecodeCase{"bad continuation then ascii", "\xE2\x28\xA1", U"\xDCE2(\xDCA1"},
+                    DecodeCase{"highest code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+                    DecodeCase{"invalid lead bytes", "\xF5\xFF\xFE", U"\xDCF5\xDCFF\xDCFE"}),
+    [](const testing::TestParamInfo<DecodeCase>& param_info) {
+        std::string label = param_info.param.label;
+        for (char& ch : label) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return label;
+    });
+
+TEST(EntryNameRoundTrip, EveryOneAndTwoByteString) {
+    for (int first = 0; first < 256; ++first) {
+        const std::string one(1, static_cast<char>(first));
+        ASSERT_EQ(encode_entry_name(decode_entry_name(one)), one) << first;
+        for (int second = 0; second < 256; ++second) {
+            const std::string two{static_cast<char>(first), static_cast<char>(second)};
+            ASSERT_EQ(encode_entry_name(decode_entry_name(two)), two) << first << ' ' << second;
+        }
+    }
+}
+
+TEST(EntryNameRoundTrip, RandomLongerStrings) {
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> length(3, 64);
+    std::uniform_int_distribution<int> byte(0, 255);
+    // Bias towards bytes that start or continue multi-byte sequences.
+    std::uniform_int_distribution<int> high_byte(0x80, 0xF7);
+    for (int round = 0; round < 200000; ++round) {
+        std::string bytes(static_cast<std::size_t>(length(random)), '\0');
+        for (char& b : bytes) b = static_cast<char>(round % 2 ? byte(random) : high_byte(random));
+        ASSERT_EQ(encode_entry_name(decode_entry_name(bytes)), bytes);
+    }
+}
+
+TEST(EntryNameRoundTrip, DecodedValidTextHoldsNoEscapedBytes) {
+    const std::u32string name = decode_entry_name("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(name, U"\u00E9\u20AC\U0001F600");
+    for (const char32_t c : name) EXPECT_FALSE(is_escaped_byte(c));
+}
+
+}  // namespace
+}  // namespace velmora
