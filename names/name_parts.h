@@ -8,7 +8,12 @@ namespace velmora {
 // Small helpers shared by the cleaning rules and the target choice. Pure.
 
 // The 29 whitespace code points of the name rules.
-bool is_whitespace(char32_t c);
+constexpr bool is_whitespace(char32_t c) {
+    if (c <= 0x20) return c == 0x20 || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
+    if (c < 0x85) return false;
+    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
 
 // Removes whitespace from both ends.
 std::u32string_view strip(std::u32string_view text);

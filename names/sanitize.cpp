@@ -7,6 +7,7 @@
 #include <unicode/utypes.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace velmora {
@@ -15,13 +16,29 @@ namespace {
 constexpr std::size_t length_cap = 240;
 constexpr std::u32string_view default_name = U"untitled";
 
-const icu::Normalizer2& nfkc() {
+struct LoadedNormalizer {
+    const icu::Normalizer2* normalizer = nullptr;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFKCInstance(status);
-    if (U_FAILURE(status) || normalizer == nullptr) {
-        throw NormalizationError(std::string("cannot load NFKC data: ") + u_errorName(status));
+};
+
+const icu::Normalizer2& nfkc() {
+    static const LoadedNormalizer loaded = [] {
+        LoadedNormalizer result;
+        result.normalizer = icu::Normalizer2::getNFKCInstance(result.status);
+        return result;
+    }();
+    if (U_FAILURE(loaded.status) || loaded.normalizer == nullptr) {
+        throw NormalizationError(std::string("cannot load the NFKC data: ") +
+                                 u_errorName(loaded.status));
     }
-    return *normalizer;
+    return *loaded.normalizer;
+}
+
+void throw_if_failed(UErrorCode status) {
+    if (U_FAILURE(status)) {
+        throw NormalizationError(std::string("Unicode normalization failed: ") +
+                                 u_errorName(status));
+    }
 }
 
 // Surrogate code points (among them the escaped bytes U+DC80..U+DCFF) and
@@ -32,22 +49,38 @@ constexpr bool passes_through(char32_t c) {
 }
 
 void append_normalized(std::u32string& out, std::u32string_view piece) {
-    icu::UnicodeString source(static_cast<int32_t>(piece.size() * 2), 0, 0);
-    for (const char32_t c : piece) source.append(static_cast<UChar32>(c));
-
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString normalized = nfkc().normalize(source, status);
-    if (U_FAILURE(status)) {
-        throw NormalizationError(std::string("Unicode normalization failed: ") +
-                                 u_errorName(status));
+    // Buffers are kept per thread so that a call allocates nothing in the
+    // common case.
+    thread_local std::u16string units;
+    units.clear();
+    for (const char32_t c : piece) {
+        if (c < 0x10000) {
+            units.push_back(static_cast<char16_t>(c));
+        } else {
+            units.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        }
     }
-    const char16_t* units = normalized.getBuffer();
+    const icu::UnicodeString source(false, units.data(), static_cast<int32_t>(units.size()));
+    const icu::Normalizer2& normalizer = nfkc();
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t already_normalized = normalizer.spanQuickCheckYes(source, status);
+    throw_if_failed(status);
+    if (already_normalized == source.length()) {
+        out.append(piece);
+        return;
+    }
+
+    thread_local icu::UnicodeString normalized;
+    normalizer.normalize(source, normalized, status);
+    throw_if_failed(status);
+    const char16_t* result = normalized.getBuffer();
     const int32_t length = normalized.length();
     for (int32_t i = 0; i < length;) {
-        const char32_t unit = units[i++];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i < length && units[i] >= 0xDC00 &&
-            units[i] <= 0xDFFF) {
-            out.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[i++] - 0xDC00u));
+        const char32_t unit = result[i++];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i < length && result[i] >= 0xDC00 &&
+            result[i] <= 0xDFFF) {
+            out.push_back(0x10000 + ((unit - 0xD800) << 10) + (result[i++] - 0xDC00u));
         } else {
             out.push_back(unit);
         }
@@ -83,58 +116,98 @@ constexpr bool is_spacing_punctuation(char32_t c) {
     return c != U'.' && is_closing_punctuation(c);
 }
 
-// Deletes controls and replaces the unsafe characters. The sets are disjoint
-// and their replacements belong to none of them, so one pass does it all.
-std::u32string replace_unsafe(std::u32string_view name) {
-    std::u32string out;
-    out.reserve(name.size());
-    for (const char32_t c : name) {
-        if (is_control(c)) continue;
-        if (is_colon(c) || is_slash(c) || is_reserved(c) || c == U'#') {
-            out.push_back(U'-');
-        } else if (is_typographic_quote(c)) {
-            out.push_back(U'\'');
-        } else {
-            out.push_back(c);
+// What the first cleaning pass does with one code point.
+enum class Treatment : unsigned char { keep, drop, whitespace, hyphen, apostrophe };
+
+constexpr Treatment treatment_of_slow(char32_t c) {
+    if (is_control(c)) return Treatment::drop;
+    if (is_whitespace(c)) return Treatment::whitespace;
+    if (is_colon(c) || is_slash(c) || is_reserved(c) || c == U'#') return Treatment::hyphen;
+    if (is_typographic_quote(c)) return Treatment::apostrophe;
+    return Treatment::keep;
+}
+
+constexpr auto ascii_treatments = [] {
+    std::array<Treatment, 128> table{};
+    for (char32_t c = 0; c < 128; ++c) table[c] = treatment_of_slow(c);
+    return table;
+}();
+
+inline Treatment treatment_of(char32_t c) {
+    return c < 128 ? ascii_treatments[c] : treatment_of_slow(c);
+}
+
+// Deletes controls, replaces the unsafe characters and quotes, collapses
+// whitespace and strips, all in one pass over the name, in place. The sets
+// are disjoint and their replacements belong to none of them, so the order of
+// these steps does not matter once controls go first.
+void replace_unsafe_and_collapse(std::u32string_view source, std::u32string& name) {
+    const std::size_t size = source.size();
+    name.resize(size);  // source may be name itself: same size, no reallocation
+    const char32_t* const read = source.data();
+    char32_t* const data = name.data();
+    std::size_t written = 0;
+    bool space_pending = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char32_t c = read[i];
+        char32_t replacement = c;
+        switch (treatment_of(c)) {
+            case Treatment::drop:
+                continue;
+            case Treatment::whitespace:
+                space_pending = written > 0;
+                continue;
+            case Treatment::hyphen:
+                replacement = U'-';
+                break;
+            case Treatment::apostrophe:
+                replacement = U'\'';
+                break;
+            case Treatment::keep:
+                break;
         }
+        // A pending space stands for at least one whitespace character read
+        // and not written, so writing never overtakes reading.
+        if (space_pending) data[written++] = U' ';
+        space_pending = false;
+        data[written++] = replacement;
     }
-    return out;
+    name.resize(written);
+}
+
+// A leading run of hyphens goes once, with the spaces it uncovers.
+void drop_leading_hyphens(std::u32string& name) {
+    if (name.empty() || name.front() != U'-') return;
+    const std::size_t hyphens_end = name.find_first_not_of(U'-');
+    name.erase(0, hyphens_end == std::u32string::npos ? name.size()
+                                                      : name.find_first_not_of(U' ', hyphens_end));
 }
 
 void remove_trailing_dots_and_spaces(std::u32string& name) {
-    const std::size_t end = name.find_last_not_of(U". ");
-    name.erase(end == std::u32string::npos ? 0 : end + 1);
-}
-
-std::u32string strip_leading_hyphens(std::u32string_view name) {
-    if (name.empty() || name.front() != U'-') return std::u32string(name);
-    const std::size_t first = name.find_first_not_of(U'-');
-    if (first == std::u32string_view::npos) return {};
-    return std::u32string(strip(name.substr(first)));
+    std::size_t end = name.size();
+    while (end > 0 && (name[end - 1] == U'.' || name[end - 1] == U' ')) --end;
+    name.resize(end);
 }
 
 // Caps the length at 240 code points, keeping the extension whole. When the
 // extension alone is longer than the cap there is no room for the base; the
 // name then keeps the first code point of its base and the whole extension, so
-// that it keeps a stem and never turns into a hidden name.
-std::u32string cap_length(std::u32string name) {
-    if (name.size() <= length_cap) return name;
+// that it keeps a stem and does not turn into a hidden name.
+void cap_length(std::u32string& name) {
+    if (name.size() <= length_cap) return;
     const ExtensionSplit split = split_extension(name);
     const std::size_t base_kept =
         split.extension.size() <= length_cap ? length_cap - split.extension.size() : 1;
-    std::u32string capped(split.base.substr(0, base_kept));
-    capped.append(split.extension);
-    remove_trailing_dots_and_spaces(capped);
-    if (capped.empty()) capped = default_name;
-    return capped;
+    name.erase(base_kept, split.base.size() - base_kept);
+    remove_trailing_dots_and_spaces(name);
+    if (name.empty()) name = default_name;
 }
 
 // Replaces each "spaces - spaces - spaces" stretch (every run optional and taken
 // whole) with " - ". A failed match at a space run fails at every later
 // position of that run as well, so the scan skips it: linear time.
-std::u32string join_hyphen_pairs(std::u32string_view name) {
-    std::u32string out;
-    out.reserve(name.size());
+void join_hyphen_pairs(std::u32string_view name, std::u32string& out) {
+    out.clear();
     const std::size_t size = name.size();
     const auto skip_spaces = [&](std::size_t k) {
         while (k < size && name[k] == U' ') ++k;
@@ -142,6 +215,13 @@ std::u32string join_hyphen_pairs(std::u32string_view name) {
     };
     std::size_t i = 0;
     while (i < size) {
+        std::size_t plain_end = i;
+        while (plain_end < size && name[plain_end] != U' ' && name[plain_end] != U'-') ++plain_end;
+        if (plain_end != i) {
+            out.append(name.substr(i, plain_end - i));
+            i = plain_end;
+            continue;
+        }
         std::size_t k = skip_spaces(i);
         if (k < size && name[k] == U'-') {
             k = skip_spaces(k + 1);
@@ -156,56 +236,72 @@ std::u32string join_hyphen_pairs(std::u32string_view name) {
         out.append(name.substr(i, next - i));
         i = next;
     }
-    return out;
 }
 
-std::u32string tidy_punctuation(std::u32string_view base) {
-    // Spaces right before a closing mark go.
-    std::u32string no_space_before;
-    no_space_before.reserve(base.size());
-    for (std::size_t i = 0; i < base.size();) {
-        if (base[i] == U' ') {
-            std::size_t end = i;
-            while (end < base.size() && base[end] == U' ') ++end;
-            if (end == base.size() || !is_closing_punctuation(base[end])) {
-                no_space_before.append(base.substr(i, end - i));
-            }
-            i = end;
+// The punctuation rules on the base, then the final collapse and strip, in one
+// pass: spaces right before a closing mark go; a spacing mark followed by
+// something other than whitespace gets one space after it; runs of full stops
+// shrink to one. The extension is only collapsed.
+std::u32string tidy_punctuation_and_spaces(std::u32string_view name) {
+    const ExtensionSplit split = split_extension(name);
+    const std::u32string_view base = split.base;
+    const std::size_t size = base.size();
+    const auto skip_spaces = [&](std::size_t k) {
+        while (k < size && base[k] == U' ') ++k;
+        return k;
+    };
+
+    // A spacing mark adds at most one space, so twice the length always fits.
+    thread_local std::u32string buffer;
+    if (buffer.size() < 2 * name.size()) buffer.resize(2 * name.size());
+    char32_t* const begin = buffer.data();
+    char32_t* end = begin;
+    const auto push_space = [&] {
+        if (end != begin && end[-1] != U' ') *end++ = U' ';
+    };
+
+    for (std::size_t i = 0; i < size;) {
+        const char32_t c = base[i];
+        if (c == U' ') {
+            const std::size_t run_end = skip_spaces(i);
+            if (run_end == size || !is_closing_punctuation(base[run_end])) push_space();
+            i = run_end;
+            continue;
+        }
+        ++i;
+        if (c == U'.' && end != begin && end[-1] == U'.') continue;
+        *end++ = c;
+        if (is_spacing_punctuation(c) && i < size) {
+            // The next code point once spaces before closing marks are gone.
+            const std::size_t run_end = skip_spaces(i);
+            const bool followed_by_text =
+                run_end == i ? !is_whitespace(base[i])
+                             : run_end < size && is_closing_punctuation(base[run_end]);
+            if (followed_by_text) *end++ = U' ';
+        }
+    }
+    for (const char32_t c : split.extension) {
+        if (c == U' ') {
+            push_space();
         } else {
-            no_space_before.push_back(base[i++]);
+            *end++ = c;
         }
     }
-
-    // One space after a spacing mark that something other than whitespace follows.
-    std::u32string spaced;
-    spaced.reserve(no_space_before.size() + no_space_before.size() / 4);
-    for (std::size_t i = 0; i < no_space_before.size(); ++i) {
-        spaced.push_back(no_space_before[i]);
-        if (is_spacing_punctuation(no_space_before[i]) && i + 1 < no_space_before.size() &&
-            !is_whitespace(no_space_before[i + 1])) {
-            spaced.push_back(U' ');
-        }
-    }
-
-    // Runs of full stops shrink to one.
-    std::u32string out;
-    out.reserve(spaced.size());
-    for (const char32_t c : spaced) {
-        if (c == U'.' && !out.empty() && out.back() == U'.') continue;
-        out.push_back(c);
-    }
-    return out;
+    while (end != begin && end[-1] == U' ') --end;
+    return std::u32string(begin, end);
 }
 
-}  // namespace
+// Below U+00A0 every code point is its own NFKC form.
+bool is_own_nfkc_form(std::u32string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char32_t c) { return c < 0xA0; });
+}
 
-std::u32string normalize_nfkc(std::u32string_view name) {
-    // Below U+00A0 every code point is its own NFKC form.
-    if (std::all_of(name.begin(), name.end(), [](char32_t c) { return c < 0xA0; })) {
-        return std::u32string(name);
+void normalize_into(std::u32string_view name, std::u32string& out) {
+    out.clear();
+    if (is_own_nfkc_form(name)) {
+        out.assign(name);
+        return;
     }
-    std::u32string out;
-    out.reserve(name.size());
     std::size_t start = 0;
     for (std::size_t i = 0; i <= name.size(); ++i) {
         if (i < name.size() && !passes_through(name[i])) continue;
@@ -213,24 +309,38 @@ std::u32string normalize_nfkc(std::u32string_view name) {
         if (i < name.size()) out.push_back(name[i]);
         start = i + 1;
     }
+}
+
+}  // namespace
+
+std::u32string normalize_nfkc(std::u32string_view name) {
+    std::u32string out;
+    normalize_into(name, out);
     return out;
 }
 
 std::u32string sanitize_filename(std::u32string_view original) {
-    std::u32string name = normalize_nfkc(original);
-    if (!name.empty() && name.front() == U'.') return name;  // hidden: only normalized
-
-    name = collapse(replace_unsafe(name));
-    name = strip_leading_hyphens(strip(name));
+    // Working buffers are kept per thread: a call allocates only its result.
+    thread_local std::u32string name;
+    thread_local std::u32string paired;
+    if (is_own_nfkc_form(original)) {
+        if (!original.empty() && original.front() == U'.') return std::u32string(original);
+        replace_unsafe_and_collapse(original, name);
+    } else {
+        normalize_into(original, name);
+        if (!name.empty() && name.front() == U'.') return name;  // hidden: only normalized
+        replace_unsafe_and_collapse(name, name);
+    }
+    drop_leading_hyphens(name);
     remove_trailing_dots_and_spaces(name);
     if (name.empty()) name = default_name;
-    name = cap_length(std::move(name));
-    name = join_hyphen_pairs(name);
+    cap_length(name);
 
-    const ExtensionSplit split = split_extension(name);
-    std::u32string tidied = tidy_punctuation(split.base);
-    tidied.append(split.extension);
-    return std::u32string(strip(collapse(tidied)));
+    if (std::find(name.begin(), name.end(), U'-') == name.end()) {
+        return tidy_punctuation_and_spaces(name);
+    }
+    join_hyphen_pairs(name, paired);
+    return tidy_punctuation_and_spaces(paired);
 }
 
 }  // namespace velmora
