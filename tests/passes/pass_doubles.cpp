@@ -1,0 +1,226 @@
+#include "tests/passes/pass_doubles.h"
+
+#include "names/entry_name.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace velmora {
+
+void PrintTo(LogTag tag, std::ostream* out) {
+    switch (tag) {
+        case LogTag::none:
+            *out << "none";
+            break;
+        case LogTag::success:
+            *out << "success";
+            break;
+        case LogTag::error:
+            *out << "error";
+            break;
+        case LogTag::summary:
+            *out << "summary";
+            break;
+    }
+}
+
+}  // namespace velmora
+
+namespace velmora::testing {
+
+namespace fs = std::filesystem;
+
+void PrintTo(const LogLine& line, std::ostream* out) {
+    *out << '[';
+    velmora::PrintTo(line.tag, out);
+    *out << "] " << line.text;
+}
+
+void PrintTo(const MessageBox& box, std::ostream* out) {
+    *out << box.kind << " \"" << box.title << "\": " << box.message;
+}
+
+std::u32string FakeView::directory_text() const {
+    return decode_entry_name(directory);
+}
+
+void FakeView::set_directory_text(std::u32string_view text) {
+    journal_.push_back("set_directory_text");
+    directory = encode_entry_name(text);
+}
+
+void FakeView::clear_list() {
+    journal_.push_back("clear_list");
+    rows.clear();
+}
+
+void FakeView::append_rows(const std::vector<std::u32string>& new_rows) {
+    journal_.push_back("append_rows");
+    for (const std::u32string& row : new_rows) {
+        rows.push_back(encode_entry_name(row));
+    }
+}
+
+void FakeView::clear_log() {
+    journal_.push_back("clear_log");
+    log.clear();
+}
+
+void FakeView::log_message(std::u32string_view message, LogTag tag) {
+    journal_.push_back("log_message");
+    log.push_back({encode_entry_name(message), tag});
+}
+
+void FakeView::set_status(std::u32string_view text) {
+    journal_.push_back("set_status");
+    status = encode_entry_name(text);
+}
+
+void FakeDialogs::show_error(std::u32string_view title, std::u32string_view message) {
+    journal_.push_back("show_error");
+    boxes.push_back({"error", encode_entry_name(title), encode_entry_name(message)});
+}
+
+void FakeDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
+    journal_.push_back("show_warning");
+    boxes.push_back({"warning", encode_entry_name(title), encode_entry_name(message)});
+}
+
+void FakeDialogs::show_information(std::u32string_view title, std::u32string_view message) {
+    journal_.push_back("show_information");
+    boxes.push_back({"information", encode_entry_name(title), encode_entry_name(message)});
+}
+
+std::u32string FakeDialogs::choose_directory() {
+    journal_.push_back("choose_directory");
+    return decode_entry_name(directory_choice);
+}
+
+int FaultyFileSystem::fault_for(Call call, const std::string& path) {
+    for (Fault& fault : faults) {
+        if (fault.call != call || fault.path != path) {
+            continue;
+        }
+        if (fault.let_through > 0) {
+            --fault.let_through;
+            return 0;
+        }
+        return fault.error;
+    }
+    return 0;
+}
+
+FileSystem::Listing FaultyFileSystem::list_directory(const std::string& path) {
+    if (const int error = fault_for(Call::list_directory, path); error != 0) {
+        return Listing{error, {}};
+    }
+    return system_file_system().list_directory(path);
+}
+
+bool FaultyFileSystem::entry_exists(const std::string& path) {
+    // A test that cannot be made counts as free.
+    if (fault_for(Call::entry_exists, path) != 0) {
+        return false;
+    }
+    return system_file_system().entry_exists(path);
+}
+
+int FaultyFileSystem::rename_no_replace(const std::string& from, const std::string& to) {
+    ++rename_calls;
+    if (before_rename) {
+        before_rename(from, to);
+    }
+    if (const int error = fault_for(Call::rename, from); error != 0) {
+        return error;
+    }
+    return system_file_system().rename_no_replace(from, to);
+}
+
+TempFolder::TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "velmora-passes-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    }
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void write_file(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    if (!out) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+void create_entries(const std::string& folder, const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        const std::string path = folder + "/" + entry.name;
+        switch (entry.kind) {
+            case Entry::Kind::file:
+                write_file(path, entry.name);
+                break;
+            case Entry::Kind::directory:
+                fs::create_directory(path);
+                for (const std::string& child : entry.children) {
+                    write_file(path + "/" + child, child);
+                }
+                break;
+            case Entry::Kind::symlink:
+                fs::create_symlink(entry.link_target, path);
+                break;
+        }
+    }
+}
+
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const fs::file_status status = entry.symlink_status();
+        if (fs::is_symlink(status)) {
+            entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+        } else if (fs::is_directory(status)) {
+            std::string description = "folder of";
+            for (const auto& [child, what] : snapshot(entry.path().string())) {
+                description += " {" + child + ": " + what + "}";
+            }
+            entries[name] = description;
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            entries[name] = "file holding " + std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return entries;
+}
+
+std::vector<std::string> listing_order(const std::string& folder) {
+    const FileSystem::Listing listing = system_file_system().list_directory(folder);
+    if (listing.error != 0) {
+        throw std::system_error(listing.error, std::generic_category(), folder);
+    }
+    return listing.names;
+}
+
+std::vector<std::string> in_listing_order(const std::vector<std::string>& listing,
+                                          const std::vector<std::string>& names) {
+    std::vector<std::string> ordered;
+    std::copy_if(listing.begin(), listing.end(), std::back_inserter(ordered),
+                 [&](const std::string& name) {
+                     return std::find(names.begin(), names.end(), name) != names.end();
+                 });
+    return ordered;
+}
+
+}  // namespace velmora::testing

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "passes/file_system.h"
+#include "passes/pass_view.h"
+#include "passes/passes.h"
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora::testing {
+
+// Everything the doubles are asked to do, in order, so tests can check the
+// order of boxes, log lines and list updates across the window and dialogs.
+using Journal = std::vector<std::string>;
+
+struct LogLine {
+    std::string text;  // UTF-8, undecodable bytes written back as themselves
+    LogTag tag = LogTag::none;
+    bool operator==(const LogLine&) const = default;
+};
+void PrintTo(const LogLine& line, std::ostream* out);
+
+// Records what a pass shows. Texts are kept as UTF-8 bytes.
+class FakeView final : public PassView {
+public:
+    explicit FakeView(Journal& journal) : journal_(journal) {}
+
+    std::u32string directory_text() const override;
+    void set_directory_text(std::u32string_view text) override;
+    void clear_list() override;
+    void append_rows(const std::vector<std::u32string>& rows) override;
+    void clear_log() override;
+    void log_message(std::u32string_view message, LogTag tag) override;
+    void set_status(std::u32string_view text) override;
+
+    std::string directory;
+    std::vector<std::string> rows;
+    std::vector<LogLine> log;
+    std::string status = "Idle";
+
+private:
+    Journal& journal_;
+};
+
+struct MessageBox {
+    std::string kind;  // "error", "warning" or "information"
+    std::string title;
+    std::string message;
+    bool operator==(const MessageBox&) const = default;
+};
+void PrintTo(const MessageBox& box, std::ostream* out);
+
+// Records message boxes and answers the directory chooser with a set choice.
+class FakeDialogs final : public Dialogs {
+public:
+    explicit FakeDialogs(Journal& journal) : journal_(journal) {}
+
+    void show_error(std::u32string_view title, std::u32string_view message) override;
+    void show_warning(std::u32string_view title, std::u32string_view message) override;
+    void show_information(std::u32string_view title, std::u32string_view message) override;
+    std::u32string choose_directory() override;
+
+    std::string directory_choice;  // empty: the user cancels
+    std::vector<MessageBox> boxes;
+
+private:
+    Journal& journal_;
+};
+
+// The real file system, with failures and races on demand.
+class FaultyFileSystem final : public FileSystem {
+public:
+    enum class Call { list_directory, entry_exists, rename };
+
+    struct Fault {
+        Call call;
+        std::string path;  // the listed folder, tested path or rename source
+        int error;
+        int let_through = 0;  // matching calls that succeed before the fault strikes
+    };
+
+    Listing list_directory(const std::string& path) override;
+    bool entry_exists(const std::string& path) override;
+    int rename_no_replace(const std::string& from, const std::string& to) override;
+
+    std::vector<Fault> faults;
+    // Runs just before every rename, e.g. to create the target meanwhile.
+    std::function<void(const std::string& from, const std::string& to)> before_rename;
+    int rename_calls = 0;
+
+private:
+    int fault_for(Call call, const std::string& path);
+};
+
+// A window, its dialogs and a file system, wired into a PassContext.
+struct PassRig {
+    Journal journal;
+    FakeView view{journal};
+    FakeDialogs dialogs{journal};
+    FaultyFileSystem file_system;
+    PassContext context{view, dialogs, file_system};
+};
+
+// A fresh folder in the temporary directory, removed with all its content.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// One entry to create in a fixture folder.
+struct Entry {
+    enum class Kind { file, directory, symlink };
+
+    Entry(std::string entry_name, Kind entry_kind = Kind::file,
+          std::vector<std::string> child_names = {}, std::string target = {})
+        : name(std::move(entry_name)),
+          kind(entry_kind),
+          children(std::move(child_names)),
+          link_target(std::move(target)) {}
+    Entry(const char* entry_name) : Entry(std::string(entry_name)) {}
+
+    std::string name;  // raw bytes
+    Kind kind;
+    std::vector<std::string> children;  // files inside a directory
+    std::string link_target;
+};
+
+// Creates the entries; a file's content is its own name, so every entry can
+// be traced after renames.
+void create_entries(const std::string& folder, const std::vector<Entry>& entries);
+void write_file(const std::string& path, const std::string& content);
+
+// Every entry of a folder with a description of what it is and holds: a
+// file's content, a link's target, a directory's entries.
+std::map<std::string, std::string> snapshot(const std::string& folder);
+
+// The names of a folder in the order the file system lists them.
+std::vector<std::string> listing_order(const std::string& folder);
+
+// Picks the given names in the folder's listing order.
+std::vector<std::string> in_listing_order(const std::vector<std::string>& listing,
+                                          const std::vector<std::string>& names);
+
+}  // namespace velmora::testing
+
+namespace velmora {
+void PrintTo(LogTag tag, std::ostream* out);
+}  // namespace velmora

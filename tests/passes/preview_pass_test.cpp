@@ -1,0 +1,241 @@
+#include "passes/pass_steps.h"
+#include "passes/passes.h"
+#include "tests/passes/pass_doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+using Kind = Entry::Kind;
+
+struct PreviewCase {
+    const char* label;
+    std::vector<Entry> entries;
+    std::vector<std::string> needing_fix;  // in any order; rows follow the listing
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class PreviewFolder : public ::testing::TestWithParam<PreviewCase> {};
+
+TEST_P(PreviewFolder, ListsEveryNameThatNeedsAFix) {
+    const PreviewCase& c = GetParam();
+    TempFolder folder;
+    create_entries(folder.path(), c.entries);
+    const auto before = snapshot(folder.path());
+    PassRig rig;
+    rig.view.directory = folder.path();
+
+    preview_files(rig.context);
+
+    const std::vector<std::string> expected_rows =
+        c.needing_fix.empty() ? std::vector<std::string>{"All files OK"}
+                              : in_listing_order(listing_order(folder.path()), c.needing_fix);
+    EXPECT_EQ(rig.view.rows, expected_rows);
+    EXPECT_EQ(rig.journal, (Journal{"clear_list", "append_rows"}));
+    EXPECT_TRUE(rig.view.log.empty());
+    EXPECT_EQ(rig.view.status, "Idle");
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewFolder,
+    ::testing::Values(
+        PreviewCase{"one_clean_one_not", {{"notes.txt"}, {"My:File?.txt"}}, {"My:File?.txt"}},
+        PreviewCase{"empty_folder", {}, {}},
+        PreviewCase{"only_clean_names", {{"notes.txt"}, {"photo 1.jpg"}, {"a—b"}}, {}},
+        PreviewCase{"hidden_name_only_normalized", {{".hidden:file"}}, {}},
+        PreviewCase{"hidden_name_normalized_to_slash", {{".a／b"}, {".config"}}, {".a／b"}},
+        PreviewCase{"hidden_name_changed_by_normalization", {{".ｃｏｎｆｉｇ"}}, {".ｃｏｎｆｉｇ"}},
+        PreviewCase{"tab_shown_as_current_name", {{"a\tb.txt"}}, {"a\tb.txt"}},
+        PreviewCase{"above_ffff_with_compatibility_form", {{"a𝐀b.txt"}}, {"a𝐀b.txt"}},
+        PreviewCase{"above_ffff_without_compatibility_form", {{"smile😀.txt"}}, {}},
+        PreviewCase{"undecodable_bytes_kept", {{"bad\xff:name"}, {"ok\xfe"}}, {"bad\xff:name"}},
+        PreviewCase{"every_kind_of_entry",
+                    {{"file?"},
+                     {"folder:", Kind::directory, {"inner?"}},
+                     {"link*", Kind::symlink, {}, "nowhere"},
+                     {".dot"}},
+                    {"file?", "folder:", "link*"}},
+        PreviewCase{"several_fixes",
+                    {{"a:b"}, {"c?d"}, {"e*f"}, {"g|h"}, {"clean"}},
+                    {"a:b", "c?d", "e*f", "g|h"}}),
+    [](const ::testing::TestParamInfo<PreviewCase>& row) { return row.param.label; });
+
+TEST(Preview, EmptyFolderTextIsIgnored) {
+    PassRig rig;
+    rig.view.rows = {"earlier row"};
+    rig.file_system.faults.push_back({FaultyFileSystem::Call::list_directory, "", EIO});
+
+    preview_files(rig.context);
+
+    EXPECT_EQ(rig.view.rows, std::vector<std::string>{"earlier row"});
+    EXPECT_TRUE(rig.journal.empty());
+    EXPECT_TRUE(rig.dialogs.boxes.empty());
+}
+
+struct UnreadableFolderCase {
+    const char* label;
+    std::string under_folder;  // path below the temporary folder
+    std::string error_text;    // with <path> for the quoted folder path
+};
+
+void PrintTo(const UnreadableFolderCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class PreviewUnreadableFolder : public ::testing::TestWithParam<UnreadableFolderCase> {};
+
+TEST_P(PreviewUnreadableFolder, ShowsErrorBoxAndLeavesListEmpty) {
+    const UnreadableFolderCase& c = GetParam();
+    TempFolder folder;
+    create_entries(folder.path(), {{"notes.txt"}});
+    const std::string path = folder / c.under_folder;
+    PassRig rig;
+    rig.view.directory = path;
+    rig.view.rows = {"earlier row"};
+
+    preview_files(rig.context);
+
+    std::string error_text = c.error_text;
+    error_text.replace(error_text.find("<path>"), 6, path);
+    EXPECT_EQ(rig.dialogs.boxes,
+              (std::vector<MessageBox>{
+                  {"error", "Error", "Cannot read directory:\n" + path + "\n\n" + error_text}}));
+    EXPECT_TRUE(rig.view.rows.empty());
+    EXPECT_TRUE(rig.view.log.empty());
+    EXPECT_EQ(rig.journal, (Journal{"clear_list", "show_error"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewUnreadableFolder,
+    ::testing::Values(UnreadableFolderCase{"file_path", "notes.txt",
+                                           "[Errno 20] Not a directory: '<path>'"},
+                      UnreadableFolderCase{"missing_folder", "missing",
+                                           "[Errno 2] No such file or directory: '<path>'"}),
+    [](const ::testing::TestParamInfo<UnreadableFolderCase>& row) { return row.param.label; });
+
+TEST(Preview, ListingFailureOfAnyKindIsReported) {
+    TempFolder folder;
+    PassRig rig;
+    rig.view.directory = folder.path();
+    rig.file_system.faults.push_back(
+        {FaultyFileSystem::Call::list_directory, folder.path(), EACCES});
+
+    preview_files(rig.context);
+
+    EXPECT_EQ(rig.dialogs.boxes,
+              (std::vector<MessageBox>{{"error", "Error",
+                                        "Cannot read directory:\n" + folder.path() +
+                                            "\n\n[Errno 13] Permission denied: '" + folder.path() +
+                                            "'"}}));
+    EXPECT_TRUE(rig.view.rows.empty());
+}
+
+TEST(Preview, TwiceShowsTheSameRowsOnce) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}, {"notes.txt"}});
+    PassRig rig;
+    rig.view.directory = folder.path();
+
+    preview_files(rig.context);
+    const std::vector<std::string> first = rig.view.rows;
+    preview_files(rig.context);
+
+    EXPECT_EQ(first, std::vector<std::string>{"a:b"});
+    EXPECT_EQ(rig.view.rows, first);
+}
+
+TEST(Preview, HandsAllRowsOverInOneBatch) {
+    TempFolder folder;
+    std::vector<Entry> entries;
+    for (int i = 0; i < 2000; ++i) {
+        entries.push_back({"item:" + std::to_string(i)});
+    }
+    create_entries(folder.path(), entries);
+    PassRig rig;
+    rig.view.directory = folder.path();
+
+    preview_files(rig.context);
+
+    EXPECT_EQ(rig.view.rows, listing_order(folder.path()));
+    EXPECT_EQ(std::count(rig.journal.begin(), rig.journal.end(), "append_rows"), 1);
+}
+
+// Cleaning rules that fail on names holding "boom".
+std::u32string failing_clean(std::u32string_view name) {
+    if (name.find(U"boom") != std::u32string_view::npos) {
+        throw std::runtime_error("normalization failed");
+    }
+    return std::u32string(name) + U"!";
+}
+
+TEST(Preview, NameThatCannotBeCleanedIsMarkedAndLogged) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"boom"}, {"fine"}});
+    PassRig rig;
+    rig.view.directory = folder.path();
+
+    preview_files(rig.context, failing_clean);
+
+    std::vector<std::string> expected_rows;
+    for (const std::string& name : listing_order(folder.path())) {
+        expected_rows.push_back(name == "boom" ? "[UNREADABLE] boom" : name);
+    }
+    EXPECT_EQ(rig.view.rows, expected_rows);
+    EXPECT_EQ(
+        rig.view.log,
+        (std::vector<LogLine>{{"PREVIEW ERROR on boom: normalization failed", LogTag::error}}));
+}
+
+TEST(Preview, AllFilesOkFollowsUnreadableRowsWhenNothingElseNeedsAFix) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"boom"}});
+    PassRig rig;
+    rig.view.directory = folder.path();
+
+    preview_files(rig.context, failing_clean);
+
+    EXPECT_EQ(rig.view.rows, (std::vector<std::string>{"[UNREADABLE] boom", "All files OK"}));
+    EXPECT_EQ(rig.view.log.size(), 1U);
+}
+
+TEST(Browse, CancelChangesNothing) {
+    PassRig rig;
+    rig.view.directory = "/somewhere";
+    rig.view.rows = {"earlier row"};
+    rig.view.log = {{"earlier line", LogTag::success}};
+
+    browse_directory(rig.context);
+
+    EXPECT_EQ(rig.journal, Journal{"choose_directory"});
+    EXPECT_EQ(rig.view.directory, "/somewhere");
+    EXPECT_EQ(rig.view.rows, std::vector<std::string>{"earlier row"});
+    EXPECT_EQ(rig.view.log, (std::vector<LogLine>{{"earlier line", LogTag::success}}));
+}
+
+TEST(Browse, ChosenFolderIsShownAndPreviewed) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"My:File?.txt"}, {"notes.txt"}});
+    PassRig rig;
+    rig.view.directory = "/somewhere";
+    rig.dialogs.directory_choice = folder.path();
+
+    browse_directory(rig.context);
+
+    EXPECT_EQ(rig.view.directory, folder.path());
+    EXPECT_EQ(rig.view.rows, std::vector<std::string>{"My:File?.txt"});
+    EXPECT_EQ(rig.journal,
+              (Journal{"choose_directory", "set_directory_text", "clear_list", "append_rows"}));
+}
+
+}  // namespace
+}  // namespace velmora::testing
