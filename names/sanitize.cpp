@@ -52,16 +52,18 @@ void append_normalized(std::u32string& out, std::u32string_view piece) {
     // Buffers are kept per thread so that a call allocates nothing in the
     // common case.
     thread_local std::u16string units;
-    units.clear();
+    if (units.size() < 2 * piece.size()) units.resize(2 * piece.size());
+    char16_t* unit = units.data();
     for (const char32_t c : piece) {
         if (c < 0x10000) {
-            units.push_back(static_cast<char16_t>(c));
+            *unit++ = static_cast<char16_t>(c);
         } else {
-            units.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+            *unit++ = static_cast<char16_t>(0xD7C0 + (c >> 10));
+            *unit++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
         }
     }
-    const icu::UnicodeString source(false, units.data(), static_cast<int32_t>(units.size()));
+    const auto unit_count = static_cast<int32_t>(unit - units.data());
+    const icu::UnicodeString source(false, units.data(), unit_count);
     const icu::Normalizer2& normalizer = nfkc();
     UErrorCode status = U_ZERO_ERROR;
     const int32_t already_normalized = normalizer.spanQuickCheckYes(source, status);
@@ -76,15 +78,19 @@ void append_normalized(std::u32string& out, std::u32string_view piece) {
     throw_if_failed(status);
     const char16_t* result = normalized.getBuffer();
     const int32_t length = normalized.length();
+    const std::size_t old_size = out.size();
+    out.resize(old_size + static_cast<std::size_t>(length));  // at least one unit per code point
+    char32_t* written = out.data() + old_size;
     for (int32_t i = 0; i < length;) {
-        const char32_t unit = result[i++];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i < length && result[i] >= 0xDC00 &&
+        const char32_t first = result[i++];
+        if (first >= 0xD800 && first <= 0xDBFF && i < length && result[i] >= 0xDC00 &&
             result[i] <= 0xDFFF) {
-            out.push_back(0x10000 + ((unit - 0xD800) << 10) + (result[i++] - 0xDC00u));
+            *written++ = 0x10000 + ((first - 0xD800) << 10) + (result[i++] - 0xDC00u);
         } else {
-            out.push_back(unit);
+            *written++ = first;
         }
     }
+    out.resize(static_cast<std::size_t>(written - out.data()));
 }
 
 constexpr bool is_control(char32_t c) {
@@ -117,13 +123,25 @@ constexpr bool is_spacing_punctuation(char32_t c) {
 }
 
 // What the first cleaning pass does with one code point.
-enum class Treatment : unsigned char { keep, drop, whitespace, hyphen, apostrophe };
+enum class Treatment : unsigned char {
+    keep,
+    keep_full_stop,
+    keep_spacing_mark,
+    keep_hyphen,
+    drop,
+    whitespace,
+    hyphen,
+    apostrophe
+};
 
 constexpr Treatment treatment_of_slow(char32_t c) {
     if (is_control(c)) return Treatment::drop;
     if (is_whitespace(c)) return Treatment::whitespace;
     if (is_colon(c) || is_slash(c) || is_reserved(c) || c == U'#') return Treatment::hyphen;
     if (is_typographic_quote(c)) return Treatment::apostrophe;
+    if (c == U'.') return Treatment::keep_full_stop;
+    if (is_spacing_punctuation(c)) return Treatment::keep_spacing_mark;
+    if (c == U'-') return Treatment::keep_hyphen;
     return Treatment::keep;
 }
 
@@ -141,38 +159,57 @@ inline Treatment treatment_of(char32_t c) {
 // whitespace and strips, all in one pass over the name, in place. The sets
 // are disjoint and their replacements belong to none of them, so the order of
 // these steps does not matter once controls go first.
-void replace_unsafe_and_collapse(std::u32string_view source, std::u32string& name) {
+// What the later steps will find to do; set generously, never missed.
+struct Marks {
+    bool hyphen = false;       // a hyphen pair may need joining
+    bool punctuation = false;  // the punctuation rules may change something
+};
+
+Marks replace_unsafe_and_collapse(std::u32string_view source, std::u32string& name) {
     const std::size_t size = source.size();
     name.resize(size);  // source may be name itself: same size, no reallocation
     const char32_t* const read = source.data();
     char32_t* const data = name.data();
+    Marks marks;
+    // Each code point read writes at most one, so writing never overtakes reading.
     std::size_t written = 0;
-    bool space_pending = false;
     for (std::size_t i = 0; i < size; ++i) {
         const char32_t c = read[i];
-        char32_t replacement = c;
         switch (treatment_of(c)) {
+            case Treatment::keep:
+                data[written++] = c;
+                break;
+            case Treatment::keep_full_stop:
+                // Only a full stop after a space or another full stop matters.
+                marks.punctuation |=
+                    written > 0 && (data[written - 1] == U'.' || data[written - 1] == U' ');
+                data[written++] = c;
+                break;
+            case Treatment::keep_spacing_mark:
+                marks.punctuation = true;
+                data[written++] = c;
+                break;
+            case Treatment::keep_hyphen:
+                marks.hyphen = true;
+                data[written++] = c;
+                break;
             case Treatment::drop:
-                continue;
+                break;
             case Treatment::whitespace:
-                space_pending = written > 0;
-                continue;
+                if (written > 0 && data[written - 1] != U' ') data[written++] = U' ';
+                break;
             case Treatment::hyphen:
-                replacement = U'-';
+                marks.hyphen = true;
+                data[written++] = U'-';
                 break;
             case Treatment::apostrophe:
-                replacement = U'\'';
-                break;
-            case Treatment::keep:
+                data[written++] = U'\'';
                 break;
         }
-        // A pending space stands for at least one whitespace character read
-        // and not written, so writing never overtakes reading.
-        if (space_pending) data[written++] = U' ';
-        space_pending = false;
-        data[written++] = replacement;
     }
+    if (written > 0 && data[written - 1] == U' ') --written;
     name.resize(written);
+    return marks;
 }
 
 // A leading run of hyphens goes once, with the spaces it uncovers.
@@ -193,14 +230,15 @@ void remove_trailing_dots_and_spaces(std::u32string& name) {
 // extension alone is longer than the cap there is no room for the base; the
 // name then keeps the first code point of its base and the whole extension, so
 // that it keeps a stem and does not turn into a hidden name.
-void cap_length(std::u32string& name) {
-    if (name.size() <= length_cap) return;
+bool cap_length(std::u32string& name) {
+    if (name.size() <= length_cap) return false;
     const ExtensionSplit split = split_extension(name);
     const std::size_t base_kept =
         split.extension.size() <= length_cap ? length_cap - split.extension.size() : 1;
     name.erase(base_kept, split.base.size() - base_kept);
     remove_trailing_dots_and_spaces(name);
     if (name.empty()) name = default_name;
+    return true;
 }
 
 // Replaces each "spaces - spaces - spaces" stretch (every run optional and taken
@@ -242,6 +280,17 @@ void join_hyphen_pairs(std::u32string_view name, std::u32string& out) {
 // pass: spaces right before a closing mark go; a spacing mark followed by
 // something other than whitespace gets one space after it; runs of full stops
 // shrink to one. The extension is only collapsed.
+// The code points that the punctuation rules look at.
+constexpr auto ascii_tidy_marks = [] {
+    std::array<bool, 128> table{};
+    for (char32_t c = 0; c < 128; ++c) table[c] = c == U' ' || is_closing_punctuation(c);
+    return table;
+}();
+
+inline bool is_tidy_mark(char32_t c) {
+    return c < 128 && ascii_tidy_marks[c];
+}
+
 std::u32string tidy_punctuation_and_spaces(std::u32string_view name) {
     const ExtensionSplit split = split_extension(name);
     const std::u32string_view base = split.base;
@@ -262,6 +311,11 @@ std::u32string tidy_punctuation_and_spaces(std::u32string_view name) {
 
     for (std::size_t i = 0; i < size;) {
         const char32_t c = base[i];
+        if (!is_tidy_mark(c)) {
+            *end++ = c;
+            ++i;
+            continue;
+        }
         if (c == U' ') {
             const std::size_t run_end = skip_spaces(i);
             if (run_end == size || !is_closing_punctuation(base[run_end])) push_space();
@@ -296,12 +350,8 @@ bool is_own_nfkc_form(std::u32string_view name) {
     return std::all_of(name.begin(), name.end(), [](char32_t c) { return c < 0xA0; });
 }
 
-void normalize_into(std::u32string_view name, std::u32string& out) {
+void normalize_pieces_into(std::u32string_view name, std::u32string& out) {
     out.clear();
-    if (is_own_nfkc_form(name)) {
-        out.assign(name);
-        return;
-    }
     std::size_t start = 0;
     for (std::size_t i = 0; i <= name.size(); ++i) {
         if (i < name.size() && !passes_through(name[i])) continue;
@@ -314,8 +364,9 @@ void normalize_into(std::u32string_view name, std::u32string& out) {
 }  // namespace
 
 std::u32string normalize_nfkc(std::u32string_view name) {
+    if (is_own_nfkc_form(name)) return std::u32string(name);
     std::u32string out;
-    normalize_into(name, out);
+    normalize_pieces_into(name, out);
     return out;
 }
 
@@ -323,20 +374,23 @@ std::u32string sanitize_filename(std::u32string_view original) {
     // Working buffers are kept per thread: a call allocates only its result.
     thread_local std::u32string name;
     thread_local std::u32string paired;
+    Marks marks;
     if (is_own_nfkc_form(original)) {
         if (!original.empty() && original.front() == U'.') return std::u32string(original);
-        replace_unsafe_and_collapse(original, name);
+        marks = replace_unsafe_and_collapse(original, name);
     } else {
-        normalize_into(original, name);
+        normalize_pieces_into(original, name);
         if (!name.empty() && name.front() == U'.') return name;  // hidden: only normalized
-        replace_unsafe_and_collapse(name, name);
+        marks = replace_unsafe_and_collapse(name, name);
     }
     drop_leading_hyphens(name);
     remove_trailing_dots_and_spaces(name);
     if (name.empty()) name = default_name;
-    cap_length(name);
+    if (cap_length(name)) marks = {true, true};
 
-    if (std::find(name.begin(), name.end(), U'-') == name.end()) {
+    if (!marks.hyphen) {
+        // Nothing for the punctuation rules either: the name is clean as it is.
+        if (!marks.punctuation) return name;
         return tidy_punctuation_and_spaces(name);
     }
     join_hyphen_pairs(name, paired);
