@@ -1,0 +1,41 @@
+# Installs the build tree into a fresh prefix and checks that exactly the
+# program, its desktop entry, icons, metainfo and licence land where desktops
+# look for them, and that the entry and the metainfo name the installed files.
+# Defines: BUILD_DIR, PREFIX, CONFIG, APP_ID.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                        --config "${CONFIG}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected
+    bin/velmora
+    share/applications/${APP_ID}.desktop
+    share/doc/velmora/copyright
+    share/icons/hicolor/256x256/apps/${APP_ID}.png
+    share/icons/hicolor/48x48/apps/${APP_ID}.png
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/metainfo/${APP_ID}.metainfo.xml)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    string(REPLACE ";" "\n  " installed_lines "${installed}")
+    string(REPLACE ";" "\n  " expected_lines "${expected}")
+    message(FATAL_ERROR "installed:\n  ${installed_lines}\nexpected:\n  ${expected_lines}")
+endif()
+
+# A desktop finds the program on PATH by its Exec name and the icon by its Icon name.
+function(require_line file pattern)
+    file(STRINGS "${PREFIX}/${file}" lines REGEX "${pattern}")
+    if(NOT lines)
+        message(FATAL_ERROR "${file} has no line matching ${pattern}")
+    endif()
+endfunction()
+require_line(share/applications/${APP_ID}.desktop "^Exec=velmora$")
+require_line(share/applications/${APP_ID}.desktop "^Icon=${APP_ID}$")
+require_line(share/metainfo/${APP_ID}.metainfo.xml "<id>${APP_ID}</id>")
+require_line(share/metainfo/${APP_ID}.metainfo.xml
+             "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
