@@ -1,0 +1,489 @@
+// The window's layout, looks, accessibility and log as a user meets them.
+#include "tests/window/window_harness.h"
+#include "window/display_text.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTreeView>
+
+#include <algorithm>
+
+using velmora::LogTag;
+using velmora::testing::WindowUnderTest;
+
+Q_DECLARE_METATYPE(LogTag)
+
+namespace {
+
+// Whether a narrow and a wide letter take the same room, as in a fixed-width font.
+bool is_fixed_width(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QLatin1Char('i')) ==
+           metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
+QColor pixel(QWidget* widget, int x, int y) {
+    return widget->grab().toImage().pixelColor(x, y);
+}
+
+// The format of the text of the log's given line.
+QTextCharFormat line_format(QPlainTextEdit* log, int line) {
+    return log->document()->findBlockByNumber(line).begin().fragment().charFormat();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void starts_with_title_size_and_empty_state();
+    void has_every_named_object_data();
+    void has_every_named_object();
+    void shows_the_texts_of_its_controls_data();
+    void shows_the_texts_of_its_controls();
+    void cannot_be_made_smaller_than_900_by_600();
+    void bars_keep_their_height_and_panes_share_the_rest();
+    void top_bar_spacing();
+    void list_has_one_stretching_centred_column();
+    void status_line_is_bold_blue_sans_serif();
+    void classic_buttons_are_blue_and_lighter_under_the_pointer();
+    void log_is_fixed_width_unwrapped_light_grey_without_undo();
+    void long_log_line_runs_past_the_edge_until_the_cursor_moves();
+    void log_tags_colour_whole_lines_data();
+    void log_tags_colour_whole_lines();
+    void log_message_adds_exactly_one_filtered_line_data();
+    void log_message_adds_exactly_one_filtered_line();
+    void log_message_scrolls_to_the_end();
+    void controls_have_accessible_names_data();
+    void controls_have_accessible_names();
+    void list_and_log_have_accessible_descriptions();
+    void tab_from_the_folder_field_reaches_every_button();
+};
+
+void MainWindowTest::starts_with_title_size_and_empty_state() {
+    WindowUnderTest ui;
+    QCOMPARE(ui.window().objectName(), QStringLiteral("root"));
+    QCOMPARE(ui.window().windowTitle(), QStringLiteral("Velmora"));
+    QCOMPARE(ui.window().size(), QSize(900, 700));
+    QCOMPARE(ui.folder_field()->text(), QString());
+    QCOMPARE(ui.rows(), QStringList());
+    QCOMPARE(ui.log_text()->toPlainText(), QString());
+    QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
+}
+
+void MainWindowTest::has_every_named_object_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    const std::pair<const char*, const char*> objects[] = {
+        {"top_frame", "QFrame"},
+        {"status_frame", "QFrame"},
+        {"paned", "QSplitter"},
+        {"preview_frame", "QFrame"},
+        {"log_frame", "QGroupBox"},
+        {"file_list", "QTreeView"},
+        {"log_text", "QPlainTextEdit"},
+        {"scrollbar1", "QScrollBar"},
+        {"scrollbar2", "QScrollBar"},
+        {"directory_entry", "QLineEdit"},
+        {"status_label", "QLabel"},
+        {"browse_button", "QPushButton"},
+        {"preview_button", "QPushButton"},
+        {"apply_rename_button", "QPushButton"},
+        {"clear_button", "QPushButton"},
+        {"copy_all_log_button", "QPushButton"},
+    };
+    for (const auto& [name, kind] : objects) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+    }
+}
+
+void MainWindowTest::has_every_named_object() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    WindowUnderTest ui;
+    const QList<QWidget*> found = ui.window().findChildren<QWidget*>(name);
+    QCOMPARE(found.size(), 1);
+    QVERIFY(found.front()->inherits(kind.toLatin1().constData()));
+}
+
+void MainWindowTest::shows_the_texts_of_its_controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("label") << "folder_label"
+                           << "Selected folder:";
+    QTest::newRow("browse") << "browse_button"
+                            << "Browse";
+    QTest::newRow("preview") << "preview_button"
+                             << "Preview";
+    QTest::newRow("apply") << "apply_rename_button"
+                           << "Apply Rename";
+    QTest::newRow("clear") << "clear_button"
+                           << "Clear";
+    QTest::newRow("copy") << "copy_all_log_button"
+                          << "Copy All Log";
+    QTest::newRow("status") << "status_label"
+                            << "Idle";
+    QTest::newRow("log frame") << "log_frame"
+                               << "Rename Log";
+}
+
+void MainWindowTest::shows_the_texts_of_its_controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    WindowUnderTest ui;
+    QWidget* widget = ui.window().findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), text);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        QCOMPARE(box->title(), text);
+    } else {
+        QFAIL("no text to compare");
+    }
+}
+
+void MainWindowTest::cannot_be_made_smaller_than_900_by_600() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    QCOMPARE(ui.window().minimumSize(), QSize(900, 600));
+    ui.window().resize(400, 300);
+    QCOMPARE(ui.window().size(), QSize(900, 600));
+}
+
+void MainWindowTest::bars_keep_their_height_and_panes_share_the_rest() {
+    WindowUnderTest ui;
+    QWidget& root = ui.window();
+    auto* top = root.findChild<QFrame*>(QStringLiteral("top_frame"));
+    auto* bottom = root.findChild<QFrame*>(QStringLiteral("status_frame"));
+    auto* paned = root.findChild<QSplitter*>(QStringLiteral("paned"));
+    root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&root));
+
+    root.resize(900, 600);
+    QApplication::processEvents();
+    const int top_height = top->height();
+    const int bottom_height = bottom->height();
+    const QList<int> small_panes = paned->sizes();
+    QCOMPARE(bottom->geometry().bottom(), root.height() - 1);
+    QCOMPARE(bottom->height(), bottom->sizeHint().height());
+    QCOMPARE(top->height(), top->sizeHint().height());
+    // A gap of 10 around the paned area.
+    QCOMPARE(paned->geometry().top(), top->geometry().bottom() + 1 + 10);
+    QCOMPARE(paned->geometry().bottom() + 1 + 10, bottom->geometry().top());
+    QCOMPARE(paned->geometry().left(), 10);
+    QCOMPARE(paned->geometry().right() + 1 + 10, root.width());
+
+    root.resize(900, 800);
+    QApplication::processEvents();
+    QCOMPARE(top->height(), top_height);
+    QCOMPARE(bottom->height(), bottom_height);
+    const QList<int> large_panes = paned->sizes();
+    QCOMPARE(large_panes.size(), 2);
+    QVERIFY(qAbs((large_panes[0] - small_panes[0]) - (large_panes[1] - small_panes[1])) <= 1);
+    QVERIFY(large_panes[0] - small_panes[0] >= 99);
+}
+
+void MainWindowTest::top_bar_spacing() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    auto* label = ui.window().findChild<QLabel*>(QStringLiteral("folder_label"));
+    QLineEdit* field = ui.folder_field();
+    QPushButton* browse = ui.button("browse_button");
+    QCOMPARE(label->geometry().left(), 10);
+    QCOMPARE(field->geometry().left() - label->geometry().right() - 1, 5);
+    QCOMPARE(browse->geometry().left() - field->geometry().right() - 1, 5);
+    // Room for 70 digits.
+    QVERIFY(field->width() >= 70 * field->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    QVERIFY(field->width() < 80 * field->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+
+    QPushButton* preview = ui.button("preview_button");
+    QPushButton* apply = ui.button("apply_rename_button");
+    QCOMPARE(preview->geometry().left(), 15);
+    QCOMPARE(apply->geometry().left() - preview->geometry().right() - 1, 10);
+}
+
+void MainWindowTest::list_has_one_stretching_centred_column() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    QTreeView* list = ui.file_list();
+    const QAbstractItemModel* model = list->model();
+    QCOMPARE(model->columnCount(), 1);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(),
+             QStringLiteral("Filenames Requiring Sanitization"));
+    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::Alignment(Qt::AlignCenter));
+    QVERIFY(!list->rootIsDecorated());
+    QVERIFY(list->uniformRowHeights());
+    QCOMPARE(list->header()->sectionResizeMode(0), QHeaderView::Stretch);
+    QCOMPARE(list->header()->sectionSize(0), list->viewport()->width());
+    ui.window().resize(1200, 700);
+    QApplication::processEvents();
+    QCOMPARE(list->header()->sectionSize(0), list->viewport()->width());
+
+    ui.window().append_rows({U"My:File?.txt"});
+    QCOMPARE(model->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                 Qt::AlignHorizontal_Mask,
+             Qt::Alignment(Qt::AlignLeft));
+    // The list's scrollbar is the one named scrollbar1, shown at its right.
+    QCOMPARE(list->verticalScrollBar()->objectName(), QStringLiteral("scrollbar1"));
+    QVERIFY(list->verticalScrollBar()->isVisible());
+}
+
+void MainWindowTest::status_line_is_bold_blue_sans_serif() {
+    WindowUnderTest ui;
+    QLabel* status = ui.status_label();
+    const QFont font = status->font();
+    QCOMPARE(font.pointSize(), 12);
+    QVERIFY(font.bold());
+    QVERIFY(!is_fixed_width(font));
+    QCOMPARE(QFontInfo(font).family(),
+             QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    QCOMPARE(status->geometry().right(), status->parentWidget()->width() - 1 - 10);
+}
+
+void MainWindowTest::classic_buttons_are_blue_and_lighter_under_the_pointer() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    for (const char* name : {"clear_button", "copy_all_log_button"}) {
+        QPushButton* button = ui.button(name);
+        const QImage idle = button->grab().toImage();
+        QCOMPARE(idle.pixelColor(button->width() / 2, 3), QColor(0x20, 0x83, 0xFD));
+        // Its text is white: the brightest pixel of the face.
+        int brightest = 0;
+        for (int y = 0; y < idle.height(); ++y) {
+            for (int x = 0; x < idle.width(); ++x) {
+                brightest = std::max(brightest, qGray(idle.pixel(x, y)));
+            }
+        }
+        QCOMPARE(brightest, 255);
+        // Raised: the border is lighter at the top left than at the bottom right.
+        QVERIFY(qGray(idle.pixel(0, 0)) > qGray(idle.pixel(idle.width() - 1, idle.height() - 1)));
+
+        QTest::mouseMove(button);
+        QCOMPARE(pixel(button, button->width() / 2, 3), QColor(0x3B, 0x94, 0xFF));
+        QTest::mouseMove(ui.status_label());
+        QCOMPARE(pixel(button, button->width() / 2, 3), QColor(0x20, 0x83, 0xFD));
+    }
+}
+
+void MainWindowTest::log_is_fixed_width_unwrapped_light_grey_without_undo() {
+    WindowUnderTest ui;
+    QPlainTextEdit* log = ui.log_text();
+    QVERIFY(is_fixed_width(log->font()));
+    QCOMPARE(log->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!log->isUndoRedoEnabled());
+    QVERIFY(log->isEnabled());
+    QCOMPARE(log->verticalScrollBar()->objectName(), QStringLiteral("scrollbar2"));
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    QCOMPARE(pixel(log->viewport(), 5, 5), QColor(0xF9, 0xF9, 0xF9));
+    QVERIFY(!log->horizontalScrollBar()->isVisible());
+
+    ui.window().log_message(U"one");
+    ui.click("clear_button");
+    QVERIFY(!log->isUndoRedoEnabled());
+}
+
+void MainWindowTest::long_log_line_runs_past_the_edge_until_the_cursor_moves() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    QPlainTextEdit* log = ui.log_text();
+    const std::u32string long_line(400, U'x');
+    ui.window().log_message(long_line);
+    QCOMPARE(ui.log_lines(), QStringList{QString(400, QLatin1Char('x'))});
+    QCOMPARE(log->horizontalScrollBar()->value(), 0);
+
+    log->setFocus();
+    QTextCursor cursor = log->textCursor();
+    cursor.setPosition(399);
+    log->setTextCursor(cursor);
+    QTest::keyClick(log, Qt::Key_Right);
+    QCOMPARE(log->textCursor().position(), 400);
+    QVERIFY(log->horizontalScrollBar()->value() > 0);
+    QVERIFY(!log->horizontalScrollBar()->isVisible());
+}
+
+void MainWindowTest::log_tags_colour_whole_lines_data() {
+    QTest::addColumn<LogTag>("tag");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("fixed_width");
+    QTest::addColumn<int>("point_size");
+    QTest::addColumn<bool>("bold");
+    const int log_size = QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSize();
+    const QColor black(Qt::black);
+    QTest::newRow("none") << LogTag::none << black << true << log_size << false;
+    QTest::newRow("success") << LogTag::success << QColor(0x00, 0x80, 0x00) << true << log_size
+                             << false;
+    QTest::newRow("error") << LogTag::error << QColor(0xFF, 0x00, 0x00) << true << log_size
+                           << false;
+    QTest::newRow("summary") << LogTag::summary << QColor(0x00, 0x00, 0xFF) << false << 10 << true;
+}
+
+void MainWindowTest::log_tags_colour_whole_lines() {
+    QFETCH(LogTag, tag);
+    QFETCH(QColor, colour);
+    QFETCH(bool, fixed_width);
+    QFETCH(int, point_size);
+    QFETCH(bool, bold);
+    WindowUnderTest ui;
+    QPlainTextEdit* log = ui.log_text();
+    ui.window().log_message(U"before", LogTag::error);
+    ui.window().log_message(U"Renamed: a:b  \u2192  a-b", tag);
+    ui.window().log_message(U"after", LogTag::success);
+
+    const QTextBlock block = log->document()->findBlockByNumber(1);
+    QCOMPARE(block.text(), QStringLiteral("Renamed: a:b  \u2192  a-b"));
+    int fragments = 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        ++fragments;
+    }
+    QCOMPARE(fragments, 1);
+
+    const QTextCharFormat format = line_format(log, 1);
+    const QColor shown = format.hasProperty(QTextFormat::ForegroundBrush)
+                             ? format.foreground().color()
+                             : log->palette().color(QPalette::Text);
+    QCOMPARE(shown, colour);
+    const QFont font = format.hasProperty(QTextFormat::FontFamilies)
+                           ? format.font()
+                           : log->document()->defaultFont();
+    QCOMPARE(is_fixed_width(font), fixed_width);
+    QCOMPARE(font.pointSize(), point_size);
+    QCOMPARE(font.bold(), bold);
+}
+
+void MainWindowTest::log_message_adds_exactly_one_filtered_line_data() {
+    QTest::addColumn<QString>("message");  // UCS-4 through QString for readable rows
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Renamed: a  \u2192  b"
+                           << "Renamed: a  \u2192  b";
+    QTest::newRow("line feed") << "Renamed: a\nb  \u2192  ab"
+                               << "Renamed: ab  \u2192  ab";
+    QTest::newRow("tab") << "Renamed: ab\t.txt  \u2192  ab.txt"
+                         << "Renamed: ab.txt  \u2192  ab.txt";
+    QTest::newRow("carriage return") << "a\r\nb"
+                                     << "ab";
+    QTest::newRow("above U+FFFF") << QString::fromUtf8("x\xF0\x9F\x98\x80y") << "x\uFFFDy";
+    QTest::newRow("paragraph separator") << "a\u2029b"
+                                         << "a\uFFFDb";
+    QTest::newRow("only controls") << "\t\n"
+                                   << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void MainWindowTest::log_message_adds_exactly_one_filtered_line() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    WindowUnderTest ui;
+    ui.window().log_message(U"first");
+    ui.window().log_message(velmora::from_qstring(message), LogTag::success);
+    ui.window().log_message(U"last");
+    QCOMPARE(ui.log_lines(), (QStringList{"first", shown, "last"}));
+}
+
+void MainWindowTest::log_message_scrolls_to_the_end() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    QScrollBar* scrollbar = ui.log_text()->verticalScrollBar();
+    for (int line = 0; line < 200; ++line) {
+        ui.window().log_message(U"line");
+    }
+    QVERIFY(scrollbar->maximum() > 0);
+    QCOMPARE(scrollbar->value(), scrollbar->maximum());
+
+    scrollbar->setValue(0);
+    ui.window().log_message(U"one more", LogTag::summary);
+    QCOMPARE(scrollbar->value(), scrollbar->maximum());
+    // The last line sits at the bottom of the view.
+    QPlainTextEdit* log = ui.log_text();
+    const QTextBlock shown =
+        log->cursorForPosition(QPoint(2, log->viewport()->height() - 8)).block();
+    QVERIFY(shown.text() == QStringLiteral("one more") || shown == log->document()->lastBlock());
+}
+
+void MainWindowTest::controls_have_accessible_names_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("browse") << "browse_button"
+                            << "Browse";
+    QTest::newRow("preview") << "preview_button"
+                             << "Preview";
+    QTest::newRow("apply") << "apply_rename_button"
+                           << "Apply Rename";
+    QTest::newRow("clear") << "clear_button"
+                           << "Clear";
+    QTest::newRow("copy") << "copy_all_log_button"
+                          << "Copy All Log";
+    QTest::newRow("folder field") << "directory_entry"
+                                  << "Selected folder";
+    QTest::newRow("list") << "file_list"
+                          << "Filenames Requiring Sanitization";
+    QTest::newRow("log") << "log_text"
+                         << "Rename Log";
+}
+
+void MainWindowTest::controls_have_accessible_names() {
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    WindowUnderTest ui;
+    QWidget* widget = ui.window().findChild<QWidget*>(object);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void MainWindowTest::list_and_log_have_accessible_descriptions() {
+    WindowUnderTest ui;
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui.file_list()), static_cast<QWidget*>(ui.log_text())}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible != nullptr);
+        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    }
+}
+
+void MainWindowTest::tab_from_the_folder_field_reaches_every_button() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QApplication::setActiveWindow(&ui.window());
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
+    ui.folder_field()->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 7; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, (QStringList{"directory_entry", "browse_button", "preview_button",
+                                   "apply_rename_button", "clear_button", "copy_all_log_button",
+                                   "file_list", "log_text"}));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

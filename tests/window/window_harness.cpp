@@ -1,0 +1,150 @@
+#include "tests/window/window_harness.h"
+
+#include "window/display_text.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTreeView>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velmora::testing {
+
+void RecordingDialogs::show_error(std::u32string_view title, std::u32string_view message) {
+    boxes.push_back({QStringLiteral("error"), to_qstring(title), to_qstring(message)});
+}
+
+void RecordingDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
+    boxes.push_back({QStringLiteral("warning"), to_qstring(title), to_qstring(message)});
+}
+
+void RecordingDialogs::show_information(std::u32string_view title, std::u32string_view message) {
+    boxes.push_back({QStringLiteral("information"), to_qstring(title), to_qstring(message)});
+}
+
+std::u32string RecordingDialogs::choose_directory() {
+    ++chooser_calls;
+    return choice;
+}
+
+FixtureFolder::FixtureFolder(const QList<QByteArray>& names) {
+    if (!dir_.isValid()) {
+        throw std::runtime_error("cannot create a temporary folder");
+    }
+    for (const QByteArray& name : names) {
+        const QByteArray full = path() + '/' + name;
+        if (name.endsWith('/')) {
+            if (::mkdir(full.chopped(1).constData(), 0700) != 0) {
+                throw std::runtime_error("cannot create a fixture folder");
+            }
+            continue;
+        }
+        const int fd = ::open(full.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        if (fd < 0) {
+            throw std::runtime_error("cannot create a fixture file");
+        }
+        ::close(fd);
+    }
+}
+
+FixtureFolder::~FixtureFolder() {
+    const QByteArray folder = path();
+    for (const QByteArray& name : entries()) {
+        const QByteArray full = folder + '/' + name;
+        if (::unlink(full.constData()) != 0) {
+            ::rmdir(full.constData());
+        }
+    }
+}
+
+QByteArray FixtureFolder::path() const {
+    return QFile::encodeName(dir_.path());
+}
+
+QList<QByteArray> FixtureFolder::entries() const {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(path().constData());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+WindowUnderTest::WindowUnderTest() {
+    auto dialogs = std::make_unique<RecordingDialogs>();
+    dialogs_ = dialogs.get();
+    window_ = std::make_unique<MainWindow>(std::move(dialogs));
+}
+
+QLineEdit* WindowUnderTest::folder_field() const {
+    return window_->findChild<QLineEdit*>(QStringLiteral("directory_entry"));
+}
+
+QTreeView* WindowUnderTest::file_list() const {
+    return window_->findChild<QTreeView*>(QStringLiteral("file_list"));
+}
+
+QPlainTextEdit* WindowUnderTest::log_text() const {
+    return window_->findChild<QPlainTextEdit*>(QStringLiteral("log_text"));
+}
+
+QLabel* WindowUnderTest::status_label() const {
+    return window_->findChild<QLabel*>(QStringLiteral("status_label"));
+}
+
+QPushButton* WindowUnderTest::button(const char* object_name) const {
+    return window_->findChild<QPushButton*>(QLatin1String(object_name));
+}
+
+void WindowUnderTest::click(const char* object_name) {
+    QPushButton* target = button(object_name);
+    if (target == nullptr) {
+        throw std::runtime_error("no such button");
+    }
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void WindowUnderTest::type_folder(const QString& path) {
+    folder_field()->clear();
+    QTest::keyClicks(folder_field(), path);
+}
+
+QStringList WindowUnderTest::rows() const {
+    QStringList shown;
+    const QAbstractItemModel* model = file_list()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        shown.push_back(model->index(row, 0).data().toString());
+    }
+    return shown;
+}
+
+QStringList WindowUnderTest::log_lines() const {
+    QStringList lines = log_text()->toPlainText().split(QLatin1Char('\n'));
+    // The document's own last line is empty: every log line ends with a line feed.
+    if (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+}  // namespace velmora::testing

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "passes/pass_view.h"
+#include "window/main_window.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeView;
+
+namespace velmora::testing {
+
+struct ShownBox {
+    QString kind;  // "error", "warning" or "information"
+    QString title;
+    QString message;
+    bool operator==(const ShownBox&) const = default;
+};
+
+// Stands in for the message boxes and the directory chooser, so no test ever
+// waits on a modal dialog.
+class RecordingDialogs final : public Dialogs {
+public:
+    void show_error(std::u32string_view title, std::u32string_view message) override;
+    void show_warning(std::u32string_view title, std::u32string_view message) override;
+    void show_information(std::u32string_view title, std::u32string_view message) override;
+    std::u32string choose_directory() override;
+
+    QList<ShownBox> boxes;
+    std::u32string choice;  // what the chooser answers; empty means Cancel
+    int chooser_calls = 0;
+};
+
+// A temporary folder holding entries with the given raw byte names; a name
+// ending in '/' is made a sub-folder.
+class FixtureFolder {
+public:
+    explicit FixtureFolder(const QList<QByteArray>& names = {});
+    // Removes the entries by their raw names, which QTemporaryDir cannot do
+    // for names that are not valid UTF-8.
+    ~FixtureFolder();
+    FixtureFolder(const FixtureFolder&) = delete;
+    FixtureFolder& operator=(const FixtureFolder&) = delete;
+
+    QByteArray path() const;
+    QString path_text() const { return QString::fromUtf8(path()); }
+    // The names of the folder's entries, sorted, as raw bytes.
+    QList<QByteArray> entries() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The real window with the real passes and file system; only the dialogs are doubles.
+class WindowUnderTest {
+public:
+    WindowUnderTest();
+
+    MainWindow& window() { return *window_; }
+    RecordingDialogs& dialogs() { return *dialogs_; }
+
+    QLineEdit* folder_field() const;
+    QTreeView* file_list() const;
+    QPlainTextEdit* log_text() const;
+    QLabel* status_label() const;
+    QPushButton* button(const char* object_name) const;
+
+    void click(const char* object_name);
+    void type_folder(const QString& path);
+
+    QStringList rows() const;
+    QStringList log_lines() const;
+
+private:
+    RecordingDialogs* dialogs_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace velmora::testing

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The display filter for everything shown in the needs-fix list and the log:
+// code points above U+FFFF become U+FFFD, then U+0000..U+001F and U+007F are
+// deleted. Changes only what is shown; names for the file system never pass here.
+std::u32string tk_safe(std::u32string_view text);
+
+// Text as Qt shows it, otherwise unfiltered (folder field, status line, message
+// boxes). An undecodable byte U+DC80..U+DCFF is shown as the four characters
+// "\xNN", NN being the byte in upper-case hex, since a lone surrogate has no glyph.
+QString to_qstring(std::u32string_view text);
+
+// What a row of the list or a line of the log shows: tk_safe, then to_qstring.
+// The few characters that Qt's text views treat as line breaks or markup
+// (U+2028, U+2029, U+FDD0, U+FDD1, U+FFFC) are shown as U+FFFD, so one log
+// call still makes exactly one line.
+QString display_text(std::u32string_view text);
+
+// Text from a Qt widget as code points.
+std::u32string from_qstring(const QString& text);
+
+}  // namespace velmora

@@ -1,0 +1,488 @@
+#include "window/main_window.h"
+
+#include "window/display_text.h"
+#include "window/needs_fix_model.h"
+#include "window/qt_dialogs.h"
+
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+constexpr int frame_padding = 10;
+constexpr int widget_gap = 5;
+constexpr int paned_gap = 10;
+constexpr int folder_field_characters = 70;
+constexpr int list_column_width = 700;
+
+const QColor success_colour{0x00, 0x80, 0x00};  // "green"
+const QColor error_colour{0xFF, 0x00, 0x00};    // "red"
+const QColor blue{0x00, 0x00, 0xFF};            // "blue"
+const QColor log_background{0xF9, 0xF9, 0xF9};
+
+// Raised blue buttons that turn lighter while the pointer is over them.
+const QString classic_button_style = QStringLiteral(
+    "QPushButton { background-color: #2083FD; color: #FFFFFF;"
+    " border: 2px outset #2083FD; padding: 4px 12px; }"
+    "QPushButton:hover { background-color: #3B94FF; color: #FFFFFF;"
+    " border-color: #3B94FF; }"
+    "QPushButton:pressed { border-style: inset; }");
+
+// The desktop's default proportional family at the given size, bold.
+QFont bold_sans_serif(int point_size) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(point_size);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(object_name));
+    return button;
+}
+
+void add_with_gaps(QBoxLayout* layout, QWidget* widget) {
+    layout->addSpacing(widget_gap);
+    layout->addWidget(widget);
+    layout->addSpacing(widget_gap);
+}
+
+bool is_arrow_or_shift(const QKeyEvent& event) {
+    // Keypad arrows are other keys; like every other key they are swallowed.
+    if (event.modifiers() & Qt::KeypadModifier) {
+        return false;
+    }
+    switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Shift:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
+      context_{*this, *dialogs_, file_system} {
+    setObjectName(QStringLiteral("root"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    resize(900, 700);
+    setMinimumSize(900, 600);
+
+    create_top_bar();
+    create_status_bar();
+    create_paned_area();
+    create_preview_pane();
+    create_log_pane();
+    bind_log_handlers();
+    define_log_tags();
+    paned_->addWidget(log_frame_);
+    paned_->setStretchFactor(1, 1);
+
+    place_areas();
+    describe_for_accessibility();
+    set_tab_order();
+}
+
+MainWindow::~MainWindow() {
+    // The log's selection signal must not reach a half-destroyed window.
+    disconnect(log_text_, nullptr, this, nullptr);
+}
+
+void MainWindow::create_top_bar() {
+    top_frame_ = new QFrame(this);
+    top_frame_->setObjectName(QStringLiteral("top_frame"));
+
+    folder_label_ = new QLabel(QStringLiteral("Selected folder:"), top_frame_);
+    folder_label_->setObjectName(QStringLiteral("folder_label"));
+
+    directory_entry_ = new QLineEdit(top_frame_);
+    directory_entry_->setObjectName(QStringLiteral("directory_entry"));
+    // Wide enough for 70 digits, measured as the line edit measures its own hint.
+    const QFontMetrics metrics(directory_entry_->font());
+    const int frame_width =
+        directory_entry_->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    directory_entry_->setFixedWidth(frame_width + folder_field_characters *
+                                                      metrics.horizontalAdvance(QLatin1Char('0')));
+
+    browse_button_ = make_button(QStringLiteral("Browse"), "browse_button", top_frame_);
+    connect(browse_button_, &QPushButton::clicked, this, [this] { browse_directory(context_); });
+
+    auto* layout = new QHBoxLayout(top_frame_);
+    layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
+    layout->setSpacing(0);
+    layout->addWidget(folder_label_);
+    add_with_gaps(layout, directory_entry_);
+    layout->addWidget(browse_button_);
+    layout->addStretch(1);
+    top_frame_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void MainWindow::create_status_bar() {
+    status_frame_ = new QFrame(this);
+    status_frame_->setObjectName(QStringLiteral("status_frame"));
+
+    preview_button_ = make_button(QStringLiteral("Preview"), "preview_button", status_frame_);
+    connect(preview_button_, &QPushButton::clicked, this, [this] { preview_files(context_); });
+
+    apply_rename_button_ =
+        make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
+    connect(apply_rename_button_, &QPushButton::clicked, this, [this] { apply_rename(context_); });
+
+    clear_button_ = make_button(QStringLiteral("Clear"), "clear_button", status_frame_);
+    clear_button_->setStyleSheet(classic_button_style);
+    connect(clear_button_, &QPushButton::clicked, this, &MainWindow::clear_all);
+
+    copy_all_log_button_ =
+        make_button(QStringLiteral("Copy All Log"), "copy_all_log_button", status_frame_);
+    copy_all_log_button_->setStyleSheet(classic_button_style);
+    connect(copy_all_log_button_, &QPushButton::clicked, this, &MainWindow::copy_all_log);
+
+    status_label_ = new QLabel(QStringLiteral("Idle"), status_frame_);
+    status_label_->setObjectName(QStringLiteral("status_label"));
+    status_label_->setTextFormat(Qt::PlainText);
+    status_label_->setFont(bold_sans_serif(12));
+    QPalette palette = status_label_->palette();
+    palette.setColor(QPalette::WindowText, blue);
+    status_label_->setPalette(palette);
+
+    auto* layout = new QHBoxLayout(status_frame_);
+    layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
+    layout->setSpacing(0);
+    add_with_gaps(layout, preview_button_);
+    add_with_gaps(layout, apply_rename_button_);
+    add_with_gaps(layout, clear_button_);
+    add_with_gaps(layout, copy_all_log_button_);
+    layout->addStretch(1);
+    layout->addWidget(status_label_);
+    // The bottom bar keeps its height; only the paned area shrinks.
+    status_frame_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void MainWindow::create_paned_area() {
+    paned_ = new QSplitter(Qt::Vertical, this);
+    paned_->setObjectName(QStringLiteral("paned"));
+    paned_->installEventFilter(this);
+}
+
+void MainWindow::create_preview_pane() {
+    preview_frame_ = new QFrame(paned_);
+    preview_frame_->setObjectName(QStringLiteral("preview_frame"));
+
+    needs_fix_model_ = new NeedsFixModel(this);
+    file_list_ = new QTreeView(preview_frame_);
+    file_list_->setObjectName(QStringLiteral("file_list"));
+    file_list_->setModel(needs_fix_model_);
+    // Flat rows of equal height: the view never measures 100,000 names one by one.
+    file_list_->setRootIsDecorated(false);
+    file_list_->setItemsExpandable(false);
+    file_list_->setIndentation(0);
+    file_list_->setUniformRowHeights(true);
+    file_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    file_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    file_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = file_list_->header();
+    header->setDefaultSectionSize(list_column_width);
+    header->setSectionResizeMode(NeedsFixModel::NeedsFix, QHeaderView::Stretch);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setSectionsMovable(false);
+
+    scrollbar1_ = new QScrollBar(Qt::Vertical, preview_frame_);
+    scrollbar1_->setObjectName(QStringLiteral("scrollbar1"));
+    file_list_->setVerticalScrollBar(scrollbar1_);
+    file_list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* layout = new QHBoxLayout(preview_frame_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(file_list_);
+
+    paned_->addWidget(preview_frame_);
+    paned_->setStretchFactor(0, 1);
+}
+
+void MainWindow::create_log_pane() {
+    log_frame_ = new QGroupBox(QStringLiteral("Rename Log"), paned_);
+    log_frame_->setObjectName(QStringLiteral("log_frame"));
+
+    log_text_ = new QPlainTextEdit(log_frame_);
+    log_text_->setObjectName(QStringLiteral("log_text"));
+    log_text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    log_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    log_text_->setUndoRedoEnabled(false);
+    // Read-only, yet selectable by mouse and keyboard: the arrow keys move the
+    // cursor and nothing, not even a middle-button paste, edits the text.
+    log_text_->setReadOnly(true);
+    log_text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette palette = log_text_->palette();
+    palette.setColor(QPalette::Base, log_background);
+    log_text_->setPalette(palette);
+    // A long line runs past the right edge; only cursor moves bring it into view.
+    log_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    scrollbar2_ = new QScrollBar(Qt::Vertical, log_frame_);
+    scrollbar2_->setObjectName(QStringLiteral("scrollbar2"));
+    log_text_->setVerticalScrollBar(scrollbar2_);
+    log_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    log_end_ = QTextCursor(log_text_->document());
+    log_end_.movePosition(QTextCursor::End);
+
+    auto* layout = new QHBoxLayout(log_frame_);
+    layout->addWidget(log_text_);
+}
+
+void MainWindow::bind_log_handlers() {
+    log_text_->installEventFilter(this);
+    log_text_->viewport()->installEventFilter(this);
+    log_text_->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(log_text_, &QPlainTextEdit::selectionChanged, this, &MainWindow::export_log_selection);
+}
+
+void MainWindow::define_log_tags() {
+    success_format_.setForeground(success_colour);
+    error_format_.setForeground(error_colour);
+    summary_format_.setForeground(blue);
+    summary_format_.setFont(bold_sans_serif(10));
+}
+
+void MainWindow::place_areas() {
+    auto* paned_box = new QVBoxLayout;
+    paned_box->setContentsMargins(paned_gap, paned_gap, paned_gap, paned_gap);
+    paned_box->addWidget(paned_);
+
+    auto* root_layout = new QVBoxLayout(this);
+    root_layout->setContentsMargins(0, 0, 0, 0);
+    root_layout->setSpacing(0);
+    root_layout->addWidget(top_frame_);
+    root_layout->addLayout(paned_box, 1);
+    root_layout->addWidget(status_frame_);
+}
+
+void MainWindow::describe_for_accessibility() {
+    directory_entry_->setAccessibleName(QStringLiteral("Selected folder"));
+    directory_entry_->setAccessibleDescription(
+        QStringLiteral("Path of the folder whose entry names are checked and renamed"));
+    browse_button_->setAccessibleName(QStringLiteral("Browse"));
+    preview_button_->setAccessibleName(QStringLiteral("Preview"));
+    apply_rename_button_->setAccessibleName(QStringLiteral("Apply Rename"));
+    clear_button_->setAccessibleName(QStringLiteral("Clear"));
+    copy_all_log_button_->setAccessibleName(QStringLiteral("Copy All Log"));
+    file_list_->setAccessibleName(QStringLiteral("Filenames Requiring Sanitization"));
+    file_list_->setAccessibleDescription(
+        QStringLiteral("Entries of the selected folder whose names need a fix"));
+    log_text_->setAccessibleName(QStringLiteral("Rename Log"));
+    log_text_->setAccessibleDescription(
+        QStringLiteral("One line per renamed entry or error, then a summary; read-only"));
+    status_label_->setAccessibleName(QStringLiteral("Status"));
+}
+
+void MainWindow::set_tab_order() {
+    QWidget::setTabOrder(directory_entry_, browse_button_);
+    QWidget::setTabOrder(browse_button_, preview_button_);
+    QWidget::setTabOrder(preview_button_, apply_rename_button_);
+    QWidget::setTabOrder(apply_rename_button_, clear_button_);
+    QWidget::setTabOrder(clear_button_, copy_all_log_button_);
+    QWidget::setTabOrder(copy_all_log_button_, file_list_);
+    QWidget::setTabOrder(file_list_, log_text_);
+}
+
+std::u32string MainWindow::directory_text() const {
+    const QString shown = directory_entry_->text();
+    if (shown == to_qstring(directory_var_)) {
+        return directory_var_;
+    }
+    return from_qstring(shown);
+}
+
+void MainWindow::set_directory_text(std::u32string_view text) {
+    directory_var_ = text;
+    directory_entry_->setText(to_qstring(text));
+}
+
+void MainWindow::clear_list() {
+    needs_fix_model_->clear();
+}
+
+void MainWindow::append_rows(const std::vector<std::u32string>& rows) {
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::u32string& row : rows) {
+        shown.push_back(display_text(row));
+    }
+    needs_fix_model_->append(shown);
+}
+
+void MainWindow::clear_log() {
+    log_text_->clear();
+    log_end_ = QTextCursor(log_text_->document());
+}
+
+void MainWindow::log_message(std::u32string_view message, LogTag tag) {
+    try {
+        append_log_line(display_text(message), tag_format(tag));
+    } catch (...) {
+        try {
+            append_log_line(QString(QChar(0xFFFD)), plain_format_);
+        } catch (...) {
+            // Writing to the log never fails towards the pass that writes.
+        }
+    }
+}
+
+void MainWindow::set_status(std::u32string_view text) {
+    status_label_->setText(to_qstring(text));
+}
+
+void MainWindow::append_log_line(const QString& line, const QTextCharFormat& format) {
+    log_end_.movePosition(QTextCursor::End);
+    log_end_.insertText(line + QLatin1Char('\n'), format);
+    QScrollBar* scrollbar = log_text_->verticalScrollBar();
+    scrollbar->setValue(scrollbar->maximum());
+}
+
+const QTextCharFormat& MainWindow::tag_format(LogTag tag) const {
+    switch (tag) {
+        case LogTag::success:
+            return success_format_;
+        case LogTag::error:
+            return error_format_;
+        case LogTag::summary:
+            return summary_format_;
+        case LogTag::none:
+            break;
+    }
+    return plain_format_;
+}
+
+void MainWindow::clear_all() {
+    set_directory_text(U"");
+    clear_list();
+    clear_log();
+    set_status(U"Idle");
+}
+
+void MainWindow::copy_all_log() {
+    // Raw text keeps no-break spaces; blocks are separated by U+2029 there.
+    QString text = log_text_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (text.trimmed().isEmpty()) {
+        dialogs_->show_information(U"Copied", U"Log is empty.");
+        return;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    clipboard->setText(text, QClipboard::Clipboard);
+    dialogs_->show_information(U"Copied", U"Entire log copied to clipboard.");
+}
+
+bool MainWindow::block_edit(const QKeyEvent& event) {
+    if (is_arrow_or_shift(event)) {
+        return false;
+    }
+    if ((event.modifiers() & Qt::ControlModifier) && event.key() == Qt::Key_C) {
+        copy_primary_selection();
+    }
+    return true;
+}
+
+void MainWindow::copy_primary_selection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    if (!clipboard->supportsSelection()) {
+        return;
+    }
+    const QString selection = clipboard->text(QClipboard::Selection);
+    if (!selection.isEmpty()) {
+        clipboard->setText(selection, QClipboard::Clipboard);
+    }
+}
+
+void MainWindow::export_log_selection() {
+    // Like an X text widget, the log owns the primary selection while it has
+    // one, whether made by mouse or keyboard, and gives it up when it ends.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        return;
+    }
+    const QTextCursor cursor = log_text_->textCursor();
+    if (cursor.hasSelection()) {
+        exported_selection_ = cursor.selectedText();
+        exported_selection_.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        clipboard->setText(exported_selection_, QClipboard::Selection);
+    } else if (!exported_selection_.isEmpty()) {
+        if (clipboard->ownsSelection() &&
+            clipboard->text(QClipboard::Selection) == exported_selection_) {
+            clipboard->clear(QClipboard::Selection);
+        }
+        exported_selection_.clear();
+    }
+}
+
+void MainWindow::share_height_change(const QResizeEvent& event) {
+    // QSplitter would share in proportion to the panes' heights; the panes have
+    // equal weight, so each gains or loses the same amount.
+    const int change = event.size().height() - event.oldSize().height();
+    QList<int> sizes = paned_->sizes();
+    if (event.oldSize().height() <= 0 || change == 0 || sizes.size() != 2) {
+        return;
+    }
+    const int total = sizes[0] + sizes[1] + change;
+    sizes[0] = std::clamp(sizes[0] + change / 2, 0, std::max(total, 0));
+    sizes[1] = std::max(total - sizes[0], 0);
+    paned_->setSizes(sizes);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == paned_ && event->type() == QEvent::Resize) {
+        share_height_change(*static_cast<QResizeEvent*>(event));
+        return false;
+    }
+    if (watched == log_text_ && event->type() == QEvent::KeyPress) {
+        return block_edit(*static_cast<QKeyEvent*>(event));
+    }
+    const bool in_log =
+        log_text_ != nullptr && (watched == log_text_ || watched == log_text_->viewport());
+    if (in_log) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#include "window/qt_dialogs.h"
+
+#include "window/display_text.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace velmora {
+
+namespace {
+
+void show_box(QWidget* parent, QMessageBox::Icon icon, std::u32string_view title,
+              std::u32string_view message) {
+    QMessageBox box(icon, to_qstring(title), to_qstring(message), QMessageBox::Ok, parent);
+    // Folder and entry names are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
+
+void QtDialogs::show_error(std::u32string_view title, std::u32string_view message) {
+    show_box(parent_, QMessageBox::Critical, title, message);
+}
+
+void QtDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
+    show_box(parent_, QMessageBox::Warning, title, message);
+}
+
+void QtDialogs::show_information(std::u32string_view title, std::u32string_view message) {
+    show_box(parent_, QMessageBox::Information, title, message);
+}
+
+std::u32string QtDialogs::choose_directory() {
+    return from_qstring(QFileDialog::getExistingDirectory(parent_));
+}
+
+}  // namespace velmora

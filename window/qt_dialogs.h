@@ -1,0 +1,23 @@
+#pragma once
+
+#include "passes/pass_view.h"
+
+class QWidget;
+
+namespace velmora {
+
+// The real message boxes and directory chooser, modal over `parent`.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+
+    void show_error(std::u32string_view title, std::u32string_view message) override;
+    void show_warning(std::u32string_view title, std::u32string_view message) override;
+    void show_information(std::u32string_view title, std::u32string_view message) override;
+    std::u32string choose_directory() override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace velmora
