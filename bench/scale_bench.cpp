@@ -1,0 +1,309 @@
+// Measures the passes on large folders, each figure beside its floor in the
+// same run: what the operating system and the name rules cost without any
+// window. Builds its fixture folders itself in a temporary directory.
+//
+//   scale_bench            all figures, printed as a table
+//   scale_bench --quick    smaller folders, for a smoke run
+#include "names/entry_name.h"
+#include "names/sanitize.h"
+#include "names/unique_path.h"
+#include "passes/file_system.h"
+#include "passes/pass_view.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_of(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class SilentDialogs : public velmora::Dialogs {
+public:
+    void show_error(std::u32string_view, std::u32string_view) override { ++boxes; }
+    void show_warning(std::u32string_view, std::u32string_view) override { ++boxes; }
+    void show_information(std::u32string_view, std::u32string_view) override { ++boxes; }
+    std::u32string choose_directory() override { return {}; }
+    int boxes = 0;
+};
+
+// A name that needs a fix, or a clean one, numbered so that all differ.
+std::string entry_name(std::size_t number, bool needs_fix) {
+    static const char* const dirty[] = {"Invoice %zu: March?.pdf", "Photo %zu \xE2\x80\x9C" "beach\xE2\x80\x9D.jpg",
+                                        "Report  %zu final .docx", "\xEF\xBC\xA4oc %zu.txt",
+                                        "notes %zu|draft.md"};
+    static const char* const clean[] = {"Invoice %zu - March.pdf", "Photo %zu 'beach'.jpg",
+                                        "Report %zu final.docx", "Doc %zu.txt",
+                                        "notes %zu-draft.md"};
+    char buffer[128];
+    const char* const pattern = (needs_fix ? dirty : clean)[number % 5];
+    std::snprintf(buffer, sizeof buffer, pattern, number);
+    return buffer;
+}
+
+class FixtureFolder {
+public:
+    FixtureFolder(std::size_t entries, bool needs_fix) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "scale-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::string file = path_ + "/" + entry_name(i, needs_fix);
+            const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+            if (fd < 0) std::abort();
+            ::close(fd);
+        }
+    }
+    ~FixtureFolder() { std::filesystem::remove_all(path_); }
+    FixtureFolder(const FixtureFolder&) = delete;
+    FixtureFolder& operator=(const FixtureFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The floor of a preview: list the folder and clean every name.
+std::size_t preview_floor(const std::string& folder) {
+    auto listing = velmora::system_file_system().list_directory(folder);
+    std::vector<std::u32string> rows;
+    for (const std::string& bytes : listing.names) {
+        std::u32string name = velmora::decode_entry_name(bytes);
+        if (velmora::sanitize_filename(name) != name) rows.push_back(std::move(name));
+    }
+    return rows.size();
+}
+
+// The floor of a rename pass: the same existence tests and no-replace renames,
+// with no window and no log.
+std::size_t rename_floor(const std::string& folder) {
+    velmora::FileSystem& file_system = velmora::system_file_system();
+    const std::u32string directory = velmora::decode_entry_name(folder);
+    std::size_t renamed = 0;
+    for (const std::string& bytes : file_system.list_directory(folder).names) {
+        const std::u32string name = velmora::decode_entry_name(bytes);
+        const std::u32string clean = velmora::sanitize_filename(name);
+        if (clean == name) continue;
+        const std::string from = folder + "/" + bytes;
+        for (std::uint64_t number = 0;; ++number) {
+            const std::string to = velmora::encode_entry_name(
+                directory + U"/" + velmora::candidate_name(clean, number));
+            if (file_system.entry_exists(to)) continue;
+            const int error = file_system.rename_no_replace(from, to);
+            if (error == EEXIST) continue;
+            renamed += error == 0 ? 1 : 0;
+            break;
+        }
+    }
+    // The refreshed list of the real pass lists and cleans once more.
+    return renamed + preview_floor(folder);
+}
+
+struct Window {
+    SilentDialogs* dialogs = new SilentDialogs;
+    velmora::MainWindow window{std::unique_ptr<velmora::Dialogs>(dialogs)};
+
+    Window() {
+        window.show();
+        QApplication::processEvents();
+    }
+    void click(const char* button_name, const std::string& folder) {
+        window.set_directory_text(velmora::decode_entry_name(folder));
+        window.findChild<QPushButton*>(QLatin1String(button_name))->click();
+        QApplication::processEvents();  // the redraw that follows a pass
+    }
+};
+
+double preview_in_window(const std::string& folder) {
+    Window w;
+    return seconds_of([&] { w.click("preview_button", folder); });
+}
+
+double rename_in_window(std::size_t entries) {
+    FixtureFolder folder(entries, true);
+    Window w;
+    return seconds_of([&] { w.click("apply_rename_button", folder.path()); });
+}
+
+double rename_floor_seconds(std::size_t entries) {
+    FixtureFolder folder(entries, true);
+    return seconds_of([&] { rename_floor(folder.path()); });
+}
+
+template <typename F>
+double best_of(int runs, F measure) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) best = std::min(best, measure());
+    return best;
+}
+
+struct Row {
+    std::string figure;
+    double measured;
+    double floor;
+    double target;
+    std::string unit;
+};
+
+void print_table(const std::vector<Row>& rows) {
+    std::printf("| figure | measured | floor | ratio | target |\n");
+    std::printf("|---|---|---|---|---|\n");
+    for (const Row& row : rows) {
+        const double ratio = row.floor > 0 ? row.measured / row.floor : 0;
+        std::printf("| %s | %.3f %s | %.3f %s | %.2f | %s %.1f |\n", row.figure.c_str(),
+                    row.measured, row.unit.c_str(), row.floor, row.unit.c_str(), ratio,
+                    row.unit == "MB" ? "+" : "<=", row.target);
+    }
+}
+
+// Name rules: a realistic mix through the whole cleaning and through ICU's
+// NFKC alone.
+Row name_rules_row() {
+    std::vector<std::u32string> names;
+    std::vector<icu::UnicodeString> utf16;
+    for (std::size_t i = 0; i < 1000; ++i) {
+        const std::string bytes = entry_name(i, i % 2 == 0);
+        names.push_back(velmora::decode_entry_name(bytes));
+        utf16.push_back(icu::UnicodeString::fromUTF8(bytes));
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    std::size_t sink = 0;
+    const double cleaning = best_of(5, [&] {
+        return seconds_of([&] {
+            for (int round = 0; round < 100; ++round) {
+                for (const auto& name : names) sink += velmora::sanitize_filename(name).size();
+            }
+        });
+    });
+    const double normalizing = best_of(5, [&] {
+        return seconds_of([&] {
+            for (int round = 0; round < 100; ++round) {
+                for (const auto& name : utf16) {
+                    UErrorCode error = U_ZERO_ERROR;
+                    sink += static_cast<std::size_t>(nfkc->normalize(name, error).length());
+                }
+            }
+        });
+    });
+    if (sink == 0) std::abort();
+    const double per_name = 1e9 / (100.0 * static_cast<double>(names.size()));
+    return {"name rules: sanitize_filename vs NFKC alone (per name)", cleaning * per_name,
+            normalizing * per_name, 3.0, "ns"};
+}
+
+long peak_resident_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Runs in a child process: the window, optionally with a full list and log.
+int memory_child(bool full, std::size_t entries) {
+    if (full) {
+        FixtureFolder folder(entries, true);
+        Window w;
+        w.click("apply_rename_button", folder.path());  // one log line per entry
+        // Put the list back to every entry needing a fix.
+        FixtureFolder listed(entries, true);
+        w.click("preview_button", listed.path());
+        std::printf("%ld\n", peak_resident_kib());
+    } else {
+        Window w;
+        std::printf("%ld\n", peak_resident_kib());
+    }
+    return 0;
+}
+
+double child_peak_mb(const char* self, bool full, std::size_t entries) {
+    const std::string command = std::string(self) + " --memory-child " + (full ? "full " : "empty ") +
+                                std::to_string(entries);
+    FILE* pipe = ::popen(command.c_str(), "r");
+    long kib = -1;
+    if (pipe == nullptr || std::fscanf(pipe, "%ld", &kib) != 1) std::abort();
+    ::pclose(pipe);
+    return static_cast<double>(kib) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+
+    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    if (argc > 3 && std::string(argv[1]) == "--memory-child") {
+        return memory_child(std::string(argv[2]) == "full", std::stoul(argv[3]));
+    }
+    const std::size_t base = quick ? 5000 : 50000;
+    const int runs = quick ? 1 : 3;
+
+    std::vector<Row> rows;
+    rows.push_back(name_rules_row());
+
+    for (const bool needs_fix : {true, false}) {
+        FixtureFolder folder(2 * base, needs_fix);
+        const double window = best_of(runs, [&] { return preview_in_window(folder.path()); });
+        const double floor = best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+        rows.push_back({"preview, " + std::to_string(2 * base) + (needs_fix ? " entries, all need a fix" : " entries, all clean"),
+                        window, floor, 1.5, "s"});
+    }
+
+    const double rename_window = best_of(runs, [&] { return rename_in_window(2 * base); });
+    const double rename_plain = best_of(runs, [&] { return rename_floor_seconds(2 * base); });
+    rows.push_back({"rename pass, " + std::to_string(2 * base) + " entries", rename_window,
+                    rename_plain, 1.5, "s"});
+
+    // Growth: each size against half of it.
+    double previous_preview = 0;
+    double previous_rename = 0;
+    for (const std::size_t entries : {base, 2 * base, 4 * base}) {
+        FixtureFolder folder(entries, true);
+        const double preview = best_of(runs, [&] { return preview_in_window(folder.path()); });
+        const double rename = best_of(runs, [&] { return rename_in_window(entries); });
+        if (previous_preview > 0) {
+            rows.push_back({"growth: preview " + std::to_string(entries / 2) + " -> " + std::to_string(entries),
+                            preview, previous_preview, 2.2, "s"});
+            rows.push_back({"growth: rename " + std::to_string(entries / 2) + " -> " + std::to_string(entries),
+                            rename, previous_rename, 2.2, "s"});
+        }
+        previous_preview = preview;
+        previous_rename = rename;
+    }
+
+    const double empty_mb = child_peak_mb(argv[0], false, 0);
+    const double full_mb = child_peak_mb(argv[0], true, 2 * base);
+    rows.push_back({"peak memory, " + std::to_string(2 * base) + " rows and log lines vs empty window",
+                    full_mb, empty_mb, 60, "MB"});
+
+    print_table(rows);
+    return 0;
+}
