@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include "names/entry_name.h"
+
 #include "window/display_text.h"
 #include "window/needs_fix_model.h"
 #include "window/qt_dialogs.h"
@@ -27,6 +29,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <exception>
 
 namespace velmora {
 
@@ -90,9 +93,43 @@ bool is_arrow_or_shift(const QKeyEvent& event) {
 
 }  // namespace
 
+// Shows the log as it stands before a modal box or chooser lets the window redraw.
+class MainWindow::LogShowingDialogs : public Dialogs {
+public:
+    LogShowingDialogs(MainWindow& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
+
+    void show_error(std::u32string_view title, std::u32string_view message) override {
+        show_log();
+        dialogs_.show_error(title, message);
+    }
+    void show_warning(std::u32string_view title, std::u32string_view message) override {
+        show_log();
+        dialogs_.show_warning(title, message);
+    }
+    void show_information(std::u32string_view title, std::u32string_view message) override {
+        show_log();
+        dialogs_.show_information(title, message);
+    }
+    std::u32string choose_directory() override {
+        show_log();
+        return dialogs_.choose_directory();
+    }
+
+private:
+    void show_log() {
+        if (!window_.log_batch_open_) return;
+        window_.close_log_batch();
+        window_.open_log_batch();
+    }
+
+    MainWindow& window_;
+    Dialogs& dialogs_;
+};
+
 MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      context_{*this, *dialogs_, file_system} {
+      pass_dialogs_(std::make_unique<LogShowingDialogs>(*this, *dialogs_)),
+      context_{*this, *pass_dialogs_, file_system} {
     setObjectName(QStringLiteral("root"));
     setWindowTitle(QStringLiteral("Velmora"));
     resize(900, 700);
@@ -135,7 +172,7 @@ void MainWindow::create_top_bar() {
                                                       metrics.horizontalAdvance(QLatin1Char('0')));
 
     browse_button_ = make_button(QStringLiteral("Browse"), "browse_button", top_frame_);
-    connect(browse_button_, &QPushButton::clicked, this, [this] { browse_directory(context_); });
+    connect(browse_button_, &QPushButton::clicked, this, [this] { run_pass(browse_directory); });
 
     auto* layout = new QHBoxLayout(top_frame_);
     layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
@@ -152,11 +189,11 @@ void MainWindow::create_status_bar() {
     status_frame_->setObjectName(QStringLiteral("status_frame"));
 
     preview_button_ = make_button(QStringLiteral("Preview"), "preview_button", status_frame_);
-    connect(preview_button_, &QPushButton::clicked, this, [this] { preview_files(context_); });
+    connect(preview_button_, &QPushButton::clicked, this, [this] { run_pass(preview_files); });
 
     apply_rename_button_ =
         make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
-    connect(apply_rename_button_, &QPushButton::clicked, this, [this] { apply_rename(context_); });
+    connect(apply_rename_button_, &QPushButton::clicked, this, [this] { run_pass(apply_rename); });
 
     clear_button_ = make_button(QStringLiteral("Clear"), "clear_button", status_frame_);
     clear_button_->setStyleSheet(classic_button_style);
@@ -342,8 +379,12 @@ void MainWindow::append_rows(const std::vector<std::u32string>& rows) {
 }
 
 void MainWindow::clear_log() {
+    const bool batch_was_open = log_batch_open_;
+    if (batch_was_open) close_log_batch();
+    pending_log_text_.clear();
     log_text_->clear();
     log_end_ = QTextCursor(log_text_->document());
+    if (batch_was_open) open_log_batch();
 }
 
 void MainWindow::log_message(std::u32string_view message, LogTag tag) {
@@ -363,10 +404,55 @@ void MainWindow::set_status(std::u32string_view text) {
 }
 
 void MainWindow::append_log_line(const QString& line, const QTextCharFormat& format) {
-    log_end_.movePosition(QTextCursor::End);
+    if (log_batch_open_) {
+        if (!pending_log_text_.isEmpty() && pending_log_format_ != &format) write_pending_log();
+        pending_log_format_ = &format;
+        pending_log_text_ += line;
+        pending_log_text_ += QLatin1Char('\n');
+        return;
+    }
+    if (!log_end_.atEnd()) log_end_.movePosition(QTextCursor::End);
     log_end_.insertText(line + QLatin1Char('\n'), format);
+    scroll_log_to_end();
+}
+
+void MainWindow::write_pending_log() {
+    if (pending_log_text_.isEmpty()) return;
+    if (!log_end_.atEnd()) log_end_.movePosition(QTextCursor::End);
+    log_end_.insertText(pending_log_text_, *pending_log_format_);
+    pending_log_text_.clear();
+}
+
+void MainWindow::scroll_log_to_end() {
     QScrollBar* scrollbar = log_text_->verticalScrollBar();
     scrollbar->setValue(scrollbar->maximum());
+}
+
+// A pass writes its log lines in runs of one tag, as one edit of the document:
+// the view then lays out and scrolls once per pass instead of once per line,
+// which keeps a pass over 100,000 entries close to the cost of the renames
+// themselves. Nothing is drawn while a pass runs, so the user sees the same log.
+void MainWindow::open_log_batch() {
+    log_end_.beginEditBlock();
+    log_batch_open_ = true;
+}
+
+void MainWindow::close_log_batch() {
+    write_pending_log();
+    log_batch_open_ = false;
+    log_end_.endEditBlock();
+    scroll_log_to_end();
+}
+
+void MainWindow::run_pass(void (*pass)(PassContext&)) {
+    open_log_batch();
+    try {
+        pass(context_);
+    } catch (const std::exception& exception) {
+        // Only running out of memory gets here; the pass ends, the program goes on.
+        log_message(U"ERROR: " + decode_entry_name(exception.what()), LogTag::error);
+    }
+    close_log_batch();
 }
 
 const QTextCharFormat& MainWindow::tag_format(LogTag tag) const {

@@ -77,9 +77,18 @@ private:
     void export_log_selection();
     void copy_primary_selection();
     void append_log_line(const QString& line, const QTextCharFormat& format);
+    void scroll_log_to_end();
+    void write_pending_log();
+    void open_log_batch();
+    void close_log_batch();
+    // Runs a pass from its button; its log lines form one edit of the log.
+    void run_pass(void (*pass)(PassContext&));
     const QTextCharFormat& tag_format(LogTag tag) const;
 
+    class LogShowingDialogs;
+
     std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<Dialogs> pass_dialogs_;
     PassContext context_;
 
     // The exact text behind the folder field, kept while the field shows it,
@@ -113,6 +122,10 @@ private:
     QTextCharFormat summary_format_;
     // Kept at the end of the log so an append never searches the document.
     QTextCursor log_end_;
+    bool log_batch_open_ = false;
+    // Lines of the open batch not yet in the document, all with one format.
+    QString pending_log_text_;
+    const QTextCharFormat* pending_log_format_ = nullptr;
     // What the log last put on the primary selection.
     QString exported_selection_;
 };
