@@ -48,7 +48,10 @@ constexpr bool passes_through(char32_t c) {
     return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
 }
 
-void append_normalized(std::u32string& out, std::u32string_view piece) {
+// Appends the NFKC form of `piece` to `out` and returns true, or, when the
+// piece is its own NFKC form and `append_unchanged` is false, returns false
+// and leaves `out` alone.
+bool append_normalized(std::u32string& out, std::u32string_view piece, bool append_unchanged) {
     // Buffers are kept per thread so that a call allocates nothing in the
     // common case.
     thread_local std::u16string units;
@@ -69,8 +72,9 @@ void append_normalized(std::u32string& out, std::u32string_view piece) {
     const int32_t already_normalized = normalizer.spanQuickCheckYes(source, status);
     throw_if_failed(status);
     if (already_normalized == source.length()) {
+        if (!append_unchanged) return false;
         out.append(piece);
-        return;
+        return true;
     }
 
     thread_local icu::UnicodeString normalized;
@@ -91,6 +95,7 @@ void append_normalized(std::u32string& out, std::u32string_view piece) {
         }
     }
     out.resize(static_cast<std::size_t>(written - out.data()));
+    return true;
 }
 
 constexpr bool is_control(char32_t c) {
@@ -155,23 +160,22 @@ inline Treatment treatment_of(char32_t c) {
     return c < 128 ? ascii_treatments[c] : treatment_of_slow(c);
 }
 
-// Deletes controls, replaces the unsafe characters and quotes, collapses
-// whitespace and strips, all in one pass over the name, in place. The sets
-// are disjoint and their replacements belong to none of them, so the order of
-// these steps does not matter once controls go first.
 // What the later steps will find to do; set generously, never missed.
 struct Marks {
-    bool hyphen = false;       // a hyphen pair may need joining
+    std::size_t hyphens = 0;   // a pair needs two
     bool punctuation = false;  // the punctuation rules may change something
 };
 
+// Deletes controls, replaces the unsafe characters and quotes, collapses
+// whitespace and strips, all in one pass from `source` into `name`. The sets
+// are disjoint and their replacements belong to none of them, so the order of
+// these steps does not matter once controls go first.
 Marks replace_unsafe_and_collapse(std::u32string_view source, std::u32string& name) {
     const std::size_t size = source.size();
-    name.resize(size);  // source may be name itself: same size, no reallocation
+    name.resize(size);
     const char32_t* const read = source.data();
     char32_t* const data = name.data();
     Marks marks;
-    // Each code point read writes at most one, so writing never overtakes reading.
     std::size_t written = 0;
     for (std::size_t i = 0; i < size; ++i) {
         const char32_t c = read[i];
@@ -190,7 +194,7 @@ Marks replace_unsafe_and_collapse(std::u32string_view source, std::u32string& na
                 data[written++] = c;
                 break;
             case Treatment::keep_hyphen:
-                marks.hyphen = true;
+                ++marks.hyphens;
                 data[written++] = c;
                 break;
             case Treatment::drop:
@@ -199,7 +203,7 @@ Marks replace_unsafe_and_collapse(std::u32string_view source, std::u32string& na
                 if (written > 0 && data[written - 1] != U' ') data[written++] = U' ';
                 break;
             case Treatment::hyphen:
-                marks.hyphen = true;
+                ++marks.hyphens;
                 data[written++] = U'-';
                 break;
             case Treatment::apostrophe:
@@ -350,45 +354,46 @@ bool is_own_nfkc_form(std::u32string_view name) {
     return std::all_of(name.begin(), name.end(), [](char32_t c) { return c < 0xA0; });
 }
 
-void normalize_pieces_into(std::u32string_view name, std::u32string& out) {
-    out.clear();
+// The NFKC form of `name`: `name` itself when nothing changes, else a view of
+// `buffer`, which then holds the form.
+std::u32string_view nfkc_form(std::u32string_view name, std::u32string& buffer) {
+    if (is_own_nfkc_form(name)) return name;
+    buffer.clear();
+    if (std::none_of(name.begin(), name.end(), passes_through)) {
+        return append_normalized(buffer, name, false) ? std::u32string_view(buffer) : name;
+    }
     std::size_t start = 0;
     for (std::size_t i = 0; i <= name.size(); ++i) {
         if (i < name.size() && !passes_through(name[i])) continue;
-        if (i > start) append_normalized(out, name.substr(start, i - start));
-        if (i < name.size()) out.push_back(name[i]);
+        if (i > start) append_normalized(buffer, name.substr(start, i - start), true);
+        if (i < name.size()) buffer.push_back(name[i]);
         start = i + 1;
     }
+    return buffer;
 }
 
 }  // namespace
 
 std::u32string normalize_nfkc(std::u32string_view name) {
-    if (is_own_nfkc_form(name)) return std::u32string(name);
-    std::u32string out;
-    normalize_pieces_into(name, out);
-    return out;
+    std::u32string buffer;
+    return std::u32string(nfkc_form(name, buffer));
 }
 
 std::u32string sanitize_filename(std::u32string_view original) {
     // Working buffers are kept per thread: a call allocates only its result.
+    thread_local std::u32string normalized;
     thread_local std::u32string name;
     thread_local std::u32string paired;
-    Marks marks;
-    if (is_own_nfkc_form(original)) {
-        if (!original.empty() && original.front() == U'.') return std::u32string(original);
-        marks = replace_unsafe_and_collapse(original, name);
-    } else {
-        normalize_pieces_into(original, name);
-        if (!name.empty() && name.front() == U'.') return name;  // hidden: only normalized
-        marks = replace_unsafe_and_collapse(name, name);
-    }
+    const std::u32string_view form = nfkc_form(original, normalized);
+    if (!form.empty() && form.front() == U'.') return std::u32string(form);  // hidden
+
+    Marks marks = replace_unsafe_and_collapse(form, name);
     drop_leading_hyphens(name);
     remove_trailing_dots_and_spaces(name);
     if (name.empty()) name = default_name;
-    if (cap_length(name)) marks = {true, true};
+    if (cap_length(name)) marks = {2, true};
 
-    if (!marks.hyphen) {
+    if (marks.hyphens < 2) {
         // Nothing for the punctuation rules either: the name is clean as it is.
         if (!marks.punctuation) return name;
         return tidy_punctuation_and_spaces(name);
