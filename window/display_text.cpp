@@ -18,21 +18,60 @@ bool breaks_qt_text(char32_t c) {
     return c == U'\u2028' || c == U'\u2029' || c == U'\uFDD0' || c == U'\uFDD1' || c == U'\uFFFC';
 }
 
-void append_code_point(QString& out, char32_t c) {
+// The display filter on one code point; U+0000 stands for "deleted", since
+// the filter deletes U+0000 itself.
+constexpr char32_t filtered(char32_t c) {
+    if (c > 0xFFFF) return replacement_character;
+    if (c <= 0x1F || c == 0x7F) return 0;
+    return c;
+}
+
+// Qt text in two passes, counting first, so a call allocates once: a folder
+// of 100,000 names that need a fix passes through here row by row.
+enum class Filter { none, display };
+
+// The UTF-16 units that code point `c` shows as, or 0 when it is not shown.
+std::size_t shown_units(char32_t c, Filter filter) {
+    if (filter == Filter::display) {
+        c = filtered(c);
+        if (c == 0) return 0;
+    }
+    if (is_escaped_byte(c)) return 4;
+    if (c > 0xFFFF && c <= 0x10FFFF) return 2;
+    return 1;
+}
+
+QChar* write_code_point(QChar* out, char32_t c, Filter filter) {
+    if (filter == Filter::display) {
+        c = filtered(c);
+        if (c == 0) return out;
+        if (breaks_qt_text(c)) c = replacement_character;
+    }
     if (is_escaped_byte(c)) {
         static constexpr char hex_digits[] = "0123456789ABCDEF";
         const auto byte = static_cast<unsigned>(c - 0xDC00);
-        out += QLatin1String("\\x");
-        out += QLatin1Char(hex_digits[byte >> 4]);
-        out += QLatin1Char(hex_digits[byte & 0xF]);
+        *out++ = QLatin1Char('\\');
+        *out++ = QLatin1Char('x');
+        *out++ = QLatin1Char(hex_digits[byte >> 4]);
+        *out++ = QLatin1Char(hex_digits[byte & 0xF]);
     } else if (is_surrogate(c) || c > 0x10FFFF) {
-        out += QChar(replacement_character);
+        *out++ = QChar(static_cast<char16_t>(replacement_character));
     } else if (c > 0xFFFF) {
-        out += QChar(QChar::highSurrogate(c));
-        out += QChar(QChar::lowSurrogate(c));
+        *out++ = QChar(QChar::highSurrogate(c));
+        *out++ = QChar(QChar::lowSurrogate(c));
     } else {
-        out += QChar(static_cast<char16_t>(c));
+        *out++ = QChar(static_cast<char16_t>(c));
     }
+    return out;
+}
+
+QString convert(std::u32string_view text, Filter filter) {
+    std::size_t length = 0;
+    for (const char32_t c : text) length += shown_units(c, filter);
+    QString out(static_cast<qsizetype>(length), Qt::Uninitialized);
+    QChar* end = out.data();
+    for (const char32_t c : text) end = write_code_point(end, c, filter);
+    return out;
 }
 
 }  // namespace
@@ -40,32 +79,18 @@ void append_code_point(QString& out, char32_t c) {
 std::u32string tk_safe(std::u32string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    for (char32_t c : text) {
-        if (c > 0xFFFF) {
-            out += replacement_character;
-        } else if (c > 0x1F && c != 0x7F) {
-            out += c;
-        }
+    for (const char32_t c : text) {
+        if (const char32_t shown = filtered(c)) out += shown;
     }
     return out;
 }
 
 QString to_qstring(std::u32string_view text) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (char32_t c : text) {
-        append_code_point(out, c);
-    }
-    return out;
+    return convert(text, Filter::none);
 }
 
 QString display_text(std::u32string_view text) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (char32_t c : tk_safe(text)) {
-        append_code_point(out, breaks_qt_text(c) ? replacement_character : c);
-    }
-    return out;
+    return convert(text, Filter::display);
 }
 
 std::u32string from_qstring(const QString& text) {

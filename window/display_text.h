@@ -17,7 +17,8 @@ std::u32string tk_safe(std::u32string_view text);
 // "\xNN", NN being the byte in upper-case hex, since a lone surrogate has no glyph.
 QString to_qstring(std::u32string_view text);
 
-// What a row of the list or a line of the log shows: tk_safe, then to_qstring.
+// What a row of the list or a line of the log shows: tk_safe, then to_qstring,
+// done in one conversion so that a row costs one allocation.
 // The few characters that Qt's text views treat as line breaks or markup
 // (U+2028, U+2029, U+FDD0, U+FDD1, U+FFFC) are shown as U+FFFD, so one log
 // call still makes exactly one line.
