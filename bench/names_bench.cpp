@@ -41,7 +41,8 @@ const std::vector<std::string>& realistic_names() {
         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80.odt",
         "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1.txt",
         "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7.pdf",
-        "Stra\xC3\x9F" "e #12 (copy).xlsx",
+        "Stra\xC3\x9F"
+        "e #12 (copy).xlsx",
         "Project Plan - Q3 2024 [DRAFT].pptx",
         "caf\xE9 latin1.txt",
         "a\tb.txt",
@@ -79,7 +80,8 @@ void BM_icu_nfkc_alone(benchmark::State& state) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
     std::vector<icu::UnicodeString> names;
-    for (const auto& bytes : realistic_names()) names.push_back(icu::UnicodeString::fromUTF8(bytes));
+    for (const auto& bytes : realistic_names())
+        names.push_back(icu::UnicodeString::fromUTF8(bytes));
     for (auto _ : state) {
         for (const auto& name : names) {
             UErrorCode error = U_ZERO_ERROR;

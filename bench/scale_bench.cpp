@@ -54,7 +54,9 @@ public:
 
 // A name that needs a fix, or a clean one, numbered so that all differ.
 std::string entry_name(std::size_t number, bool needs_fix) {
-    static const char* const dirty[] = {"Invoice %zu: March?.pdf", "Photo %zu \xE2\x80\x9C" "beach\xE2\x80\x9D.jpg",
+    static const char* const dirty[] = {"Invoice %zu: March?.pdf",
+                                        "Photo %zu \xE2\x80\x9C"
+                                        "beach\xE2\x80\x9D.jpg",
                                         "Report  %zu final .docx", "\xEF\xBC\xA4oc %zu.txt",
                                         "notes %zu|draft.md"};
     static const char* const clean[] = {"Invoice %zu - March.pdf", "Photo %zu 'beach'.jpg",
@@ -244,8 +246,8 @@ int memory_child(bool full, std::size_t entries) {
 }
 
 double child_peak_mb(const char* self, bool full, std::size_t entries) {
-    const std::string command = std::string(self) + " --memory-child " + (full ? "full " : "empty ") +
-                                std::to_string(entries);
+    const std::string command = std::string(self) + " --memory-child " +
+                                (full ? "full " : "empty ") + std::to_string(entries);
     FILE* pipe = ::popen(command.c_str(), "r");
     long kib = -1;
     if (pipe == nullptr || std::fscanf(pipe, "%ld", &kib) != 1) std::abort();
@@ -272,8 +274,10 @@ int main(int argc, char** argv) {
     for (const bool needs_fix : {true, false}) {
         FixtureFolder folder(2 * base, needs_fix);
         const double window = best_of(runs, [&] { return preview_in_window(folder.path()); });
-        const double floor = best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
-        rows.push_back({"preview, " + std::to_string(2 * base) + (needs_fix ? " entries, all need a fix" : " entries, all clean"),
+        const double floor =
+            best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+        rows.push_back({"preview, " + std::to_string(2 * base) +
+                            (needs_fix ? " entries, all need a fix" : " entries, all clean"),
                         window, floor, 1.5, "s"});
     }
 
@@ -290,10 +294,12 @@ int main(int argc, char** argv) {
         const double preview = best_of(runs, [&] { return preview_in_window(folder.path()); });
         const double rename = best_of(runs, [&] { return rename_in_window(entries); });
         if (previous_preview > 0) {
-            rows.push_back({"growth: preview " + std::to_string(entries / 2) + " -> " + std::to_string(entries),
+            rows.push_back({"growth: preview " + std::to_string(entries / 2) + " -> " +
+                                std::to_string(entries),
                             preview, previous_preview, 2.2, "s"});
-            rows.push_back({"growth: rename " + std::to_string(entries / 2) + " -> " + std::to_string(entries),
-                            rename, previous_rename, 2.2, "s"});
+            rows.push_back(
+                {"growth: rename " + std::to_string(entries / 2) + " -> " + std::to_string(entries),
+                 rename, previous_rename, 2.2, "s"});
         }
         previous_preview = preview;
         previous_rename = rename;
@@ -301,8 +307,9 @@ int main(int argc, char** argv) {
 
     const double empty_mb = child_peak_mb(argv[0], false, 0);
     const double full_mb = child_peak_mb(argv[0], true, 2 * base);
-    rows.push_back({"peak memory, " + std::to_string(2 * base) + " rows and log lines vs empty window",
-                    full_mb, empty_mb, 60, "MB"});
+    rows.push_back(
+        {"peak memory, " + std::to_string(2 * base) + " rows and log lines vs empty window",
+         full_mb, empty_mb, 60, "MB"});
 
     print_table(rows);
     return 0;

@@ -15,9 +15,9 @@ void check(bool condition) {
 
 bool is_forbidden(char32_t c) {
     return c <= 0x1F || c == 0x7F || c == U':' || c == 0xFF1A || c == U'/' || c == U'\\' ||
-           c == 0x2215 || c == 0x2044 || c == 0x29F8 || c == 0x29F9 || c == 0xFF0F ||
-           c == 0xFF3C || c == U'<' || c == U'>' || c == U'"' || c == U'|' || c == U'?' ||
-           c == U'*' || c == U'#' || c == 0x201C || c == 0x201D || c == 0x2018 || c == 0x2019;
+           c == 0x2215 || c == 0x2044 || c == 0x29F8 || c == 0x29F9 || c == 0xFF0F || c == 0xFF3C ||
+           c == U'<' || c == U'>' || c == U'"' || c == U'|' || c == U'?' || c == U'*' ||
+           c == U'#' || c == 0x201C || c == 0x201D || c == 0x2018 || c == 0x2019;
 }
 
 }  // namespace

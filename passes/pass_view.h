@@ -18,8 +18,9 @@ public:
     virtual void set_directory_text(std::u32string_view text) = 0;
 
     virtual void clear_list() = 0;
-    // Appends rows at the end of the needs-fix list in one batch.
-    virtual void append_rows(const std::vector<std::u32string>& rows) = 0;
+    // Appends rows at the end of the needs-fix list in one batch. Takes the
+    // rows over, so that each can be freed once shown.
+    virtual void append_rows(std::vector<std::u32string> rows) = 0;
 
     virtual void clear_log() = 0;
     // Appends one line; never fails towards the caller.

@@ -60,7 +60,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     if (needing_fix == 0) {
         rows.emplace_back(U"All files OK");
     }
-    context.view.append_rows(rows);
+    context.view.append_rows(std::move(rows));
 }
 
 void preview_files(PassContext& context) {

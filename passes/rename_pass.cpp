@@ -102,13 +102,14 @@ void apply_rename(PassContext& context, const CleanName& clean_name) {
     context.view.clear_log();
 
     // Listed once, so entries this pass creates are not visited again.
-    const auto names = list_folder(context, folder);
+    auto names = list_folder(context, folder);
     if (!names) {
         return;
     }
     for (const std::string& bytes : *names) {
         rename_entry(context, clean_name, folder, bytes, counters);
     }
+    names.reset();  // the refresh lists the folder again; one listing at a time
 
     preview_files(context, clean_name);
 

@@ -91,6 +91,9 @@ bool is_arrow_or_shift(const QKeyEvent& event) {
     }
 }
 
+// Characters of log text gathered before they go into the document.
+constexpr qsizetype pending_log_slice = 1 << 16;
+
 }  // namespace
 
 // Shows the log as it stands before a modal box or chooser lets the window redraw.
@@ -369,11 +372,12 @@ void MainWindow::clear_list() {
     needs_fix_model_->clear();
 }
 
-void MainWindow::append_rows(const std::vector<std::u32string>& rows) {
+void MainWindow::append_rows(std::vector<std::u32string> rows) {
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(rows.size()));
-    for (const std::u32string& row : rows) {
+    for (std::u32string& row : rows) {
         shown.push_back(display_text(row));
+        std::u32string().swap(row);  // a large folder's rows are not held twice
     }
     needs_fix_model_->append(shown);
 }
@@ -409,6 +413,8 @@ void MainWindow::append_log_line(const QString& line, const QTextCharFormat& for
         pending_log_format_ = &format;
         pending_log_text_ += line;
         pending_log_text_ += QLatin1Char('\n');
+        // Written in slices, so the waiting text never holds a whole pass.
+        if (pending_log_text_.size() >= pending_log_slice) write_pending_log();
         return;
     }
     if (!log_end_.atEnd()) log_end_.movePosition(QTextCursor::End);

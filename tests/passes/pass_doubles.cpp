@@ -61,7 +61,7 @@ void FakeView::clear_list() {
     rows.clear();
 }
 
-void FakeView::append_rows(const std::vector<std::u32string>& new_rows) {
+void FakeView::append_rows(std::vector<std::u32string> new_rows) {
     journal_.push_back("append_rows");
     for (const std::u32string& row : new_rows) {
         rows.push_back(encode_entry_name(row));

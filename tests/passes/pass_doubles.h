@@ -32,7 +32,7 @@ public:
     std::u32string directory_text() const override;
     void set_directory_text(std::u32string_view text) override;
     void clear_list() override;
-    void append_rows(const std::vector<std::u32string>& rows) override;
+    void append_rows(std::vector<std::u32string> rows) override;
     void clear_log() override;
     void log_message(std::u32string_view message, LogTag tag) override;
     void set_status(std::u32string_view text) override;
