@@ -176,10 +176,13 @@ void print_table(const std::vector<Row>& rows) {
     std::printf("| figure | measured | floor | ratio | target |\n");
     std::printf("|---|---|---|---|---|\n");
     for (const Row& row : rows) {
-        const double ratio = row.floor > 0 ? row.measured / row.floor : 0;
-        std::printf("| %s | %.3f %s | %.3f %s | %.2f | %s %.1f |\n", row.figure.c_str(),
-                    row.measured, row.unit.c_str(), row.floor, row.unit.c_str(), ratio,
-                    row.unit == "MB" ? "+" : "<=", row.target);
+        // Memory is compared by its difference, everything else by its ratio.
+        const bool memory = row.unit == "MB";
+        const double compared = memory ? row.measured - row.floor : row.measured / row.floor;
+        std::printf("| %s | %.3f %s | %.3f %s | %s%.2f%s | %s %.1f%s |\n", row.figure.c_str(),
+                    row.measured, row.unit.c_str(), row.floor, row.unit.c_str(), memory ? "+" : "",
+                    compared, memory ? " MB" : "", memory ? "+" : "<=", row.target,
+                    memory ? " MB" : "");
     }
 }
 
@@ -286,23 +289,30 @@ int main(int argc, char** argv) {
     rows.push_back({"rename pass, " + std::to_string(2 * base) + " entries", rename_window,
                     rename_plain, 1.5, "s"});
 
-    // Growth: each size against half of it.
-    double previous_preview = 0;
-    double previous_rename = 0;
+    // Growth: each size against half of it, the floors' growth beside it to
+    // show what the file system itself adds.
+    struct Times {
+        double preview = 0, rename = 0, preview_floor = 0, rename_floor = 0;
+    };
+    Times previous;
     for (const std::size_t entries : {base, 2 * base, 4 * base}) {
         FixtureFolder folder(entries, true);
-        const double preview = best_of(runs, [&] { return preview_in_window(folder.path()); });
-        const double rename = best_of(runs, [&] { return rename_in_window(entries); });
-        if (previous_preview > 0) {
-            rows.push_back({"growth: preview " + std::to_string(entries / 2) + " -> " +
-                                std::to_string(entries),
-                            preview, previous_preview, 2.2, "s"});
-            rows.push_back(
-                {"growth: rename " + std::to_string(entries / 2) + " -> " + std::to_string(entries),
-                 rename, previous_rename, 2.2, "s"});
+        Times now;
+        now.preview = best_of(runs, [&] { return preview_in_window(folder.path()); });
+        now.preview_floor =
+            best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+        now.rename = best_of(runs, [&] { return rename_in_window(entries); });
+        now.rename_floor = best_of(runs, [&] { return rename_floor_seconds(entries); });
+        if (previous.preview > 0) {
+            const std::string step = std::to_string(entries / 2) + " -> " + std::to_string(entries);
+            rows.push_back({"growth: preview " + step, now.preview, previous.preview, 2.2, "s"});
+            rows.push_back({"growth: preview floor " + step, now.preview_floor,
+                            previous.preview_floor, 2.2, "s"});
+            rows.push_back({"growth: rename " + step, now.rename, previous.rename, 2.2, "s"});
+            rows.push_back({"growth: rename floor " + step, now.rename_floor, previous.rename_floor,
+                            2.2, "s"});
         }
-        previous_preview = preview;
-        previous_rename = rename;
+        previous = now;
     }
 
     const double empty_mb = child_peak_mb(argv[0], false, 0);
