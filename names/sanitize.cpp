@@ -233,7 +233,8 @@ void remove_trailing_dots_and_spaces(std::u32string& name) {
 // Caps the length at 240 code points, keeping the extension whole. When the
 // extension alone is longer than the cap there is no room for the base; the
 // name then keeps the first code point of its base and the whole extension, so
-// that it keeps a stem and does not turn into a hidden name.
+// that it keeps a stem and does not turn into a hidden name. Returns whether
+// the name was cut.
 bool cap_length(std::u32string& name) {
     if (name.size() <= length_cap) return false;
     const ExtensionSplit split = split_extension(name);
