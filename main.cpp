@@ -1,4 +1,5 @@
 #include "window/main_window.h"
+#include "window/qt_dialogs.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     arguments.push_back(nullptr);
     int argument_count = static_cast<int>(arguments.size()) - 1;
 
+    velmora::keep_no_toolkit_settings();
     QApplication::setApplicationName(QStringLiteral("Velmoraapp"));
     QApplication application(argument_count, arguments.data());
 

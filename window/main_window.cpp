@@ -305,6 +305,8 @@ void MainWindow::bind_log_handlers() {
     log_text_->viewport()->installEventFilter(this);
     log_text_->setContextMenuPolicy(Qt::NoContextMenu);
     connect(log_text_, &QPlainTextEdit::selectionChanged, this, &MainWindow::export_log_selection);
+    connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this,
+            &MainWindow::drop_lost_log_selection);
 }
 
 void MainWindow::define_log_tags() {
@@ -537,6 +539,24 @@ void MainWindow::export_log_selection() {
         }
         exported_selection_.clear();
     }
+}
+
+void MainWindow::drop_lost_log_selection() {
+    // When another widget or program takes the primary selection, the log's
+    // selection ends, as in an X text widget: what the log shows selected is
+    // then always what Ctrl+C copies.
+    if (exported_selection_.isEmpty()) {
+        return;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsSelection() &&
+        clipboard->text(QClipboard::Selection) == exported_selection_) {
+        return;
+    }
+    exported_selection_.clear();
+    QTextCursor cursor = log_text_->textCursor();
+    cursor.clearSelection();
+    log_text_->setTextCursor(cursor);
 }
 
 void MainWindow::share_height_change(const QResizeEvent& event) {

@@ -75,6 +75,7 @@ private:
 
     void share_height_change(const QResizeEvent& event);
     void export_log_selection();
+    void drop_lost_log_selection();
     void copy_primary_selection();
     void append_log_line(const QString& line, const QTextCharFormat& format);
     void scroll_log_to_end();

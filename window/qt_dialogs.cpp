@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace velmora {
 
@@ -32,7 +33,20 @@ void QtDialogs::show_information(std::u32string_view title, std::u32string_view 
 }
 
 std::u32string QtDialogs::choose_directory() {
-    return from_qstring(QFileDialog::getExistingDirectory(parent_));
+    // Qt's own chooser, not the desktop's: its settings stay where
+    // keep_no_toolkit_settings puts them.
+    return from_qstring(QFileDialog::getExistingDirectory(
+        parent_, QString(), QString(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+}
+
+void keep_no_toolkit_settings() {
+    // Nothing can be created below /dev/null, which is not a folder.
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings::setPath(QSettings::NativeFormat, scope, nowhere);
+        QSettings::setPath(QSettings::IniFormat, scope, nowhere);
+    }
 }
 
 }  // namespace velmora

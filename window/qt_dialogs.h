@@ -20,4 +20,9 @@ private:
     QWidget* parent_;
 };
 
+// The program keeps no settings, but Qt's directory chooser remembers its
+// history in a settings file of the toolkit. Points the toolkit's settings at
+// a place where no file can be read or written. Call once at start-up.
+void keep_no_toolkit_settings();
+
 }  // namespace velmora

@@ -86,6 +86,7 @@ private slots:
     void ctrl_c_copies_text_selected_in_the_log_data();
     void ctrl_c_copies_text_selected_in_the_log();
     void ctrl_c_copies_text_selected_only_in_the_folder_field();
+    void selecting_in_the_folder_field_ends_the_log_selection();
     void ctrl_c_with_nothing_selected_empties_the_clipboard();
     void ctrl_c_after_the_log_selection_ends_empties_the_clipboard();
     void middle_button_pastes_nothing_into_the_log();
@@ -156,6 +157,28 @@ void X11Test::ctrl_c_copies_text_selected_only_in_the_folder_field() {
 
     press_ctrl_c_in_log(ui);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("/data/inbox"));
+}
+
+void X11Test::selecting_in_the_folder_field_ends_the_log_selection() {
+    WindowUnderTest ui;
+    prepare_log(ui);
+    select_in_log_with_keys(ui, 5);
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("alpha"));
+
+    QLineEdit* field = ui.folder_field();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("/data/inbox"));
+    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(field->width() - 2, field->height() / 2));
+    QTest::mouseMove(field, QPoint(1, field->height() / 2));
+    QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(1, field->height() / 2));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                 QStringLiteral("/data/inbox"));
+    // The log no longer shows "alpha" as selected, so Ctrl+C there copies
+    // what is selected now.
+    QTRY_VERIFY(!ui.log_text()->textCursor().hasSelection());
+    press_ctrl_c_in_log(ui);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("/data/inbox"));
+    QCOMPARE(ui.log_lines(), sample_lines);
 }
 
 void X11Test::ctrl_c_with_nothing_selected_empties_the_clipboard() {
