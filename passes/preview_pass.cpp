@@ -48,7 +48,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         std::u32string name = decode_entry_name(bytes);
         try {
             if (clean_name(name) != name) {
-                rows.push_back(name);
+                rows.push_back(std::move(name));
                 ++needing_fix;
             }
         } catch (const std::exception& exception) {

@@ -75,6 +75,16 @@ void select_in_log_with_keys(WindowUnderTest& ui, int characters) {
     }
 }
 
+// Types `text` into the folder field and drags over it, as a user selects it.
+void select_typed_text_in_folder_field(WindowUnderTest& ui, const QString& text) {
+    QLineEdit* field = ui.folder_field();
+    field->setFocus();
+    QTest::keyClicks(field, text);
+    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(field->width() - 2, field->height() / 2));
+    QTest::mouseMove(field, QPoint(1, field->height() / 2));
+    QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(1, field->height() / 2));
+}
+
 }  // namespace
 
 class X11Test : public QObject {
@@ -145,14 +155,8 @@ void X11Test::ctrl_c_copies_text_selected_in_the_log() {
 void X11Test::ctrl_c_copies_text_selected_only_in_the_folder_field() {
     WindowUnderTest ui;
     prepare_log(ui);
-    QLineEdit* field = ui.folder_field();
-    field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("/data/inbox"));
-    // Drag over the whole text, as a user selects it.
-    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(field->width() - 2, field->height() / 2));
-    QTest::mouseMove(field, QPoint(1, field->height() / 2));
-    QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(1, field->height() / 2));
-    QCOMPARE(field->selectedText(), QStringLiteral("/data/inbox"));
+    select_typed_text_in_folder_field(ui, QStringLiteral("/data/inbox"));
+    QCOMPARE(ui.folder_field()->selectedText(), QStringLiteral("/data/inbox"));
     QVERIFY(!ui.log_text()->textCursor().hasSelection());
 
     press_ctrl_c_in_log(ui);
@@ -165,12 +169,7 @@ void X11Test::selecting_in_the_folder_field_ends_the_log_selection() {
     select_in_log_with_keys(ui, 5);
     QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("alpha"));
 
-    QLineEdit* field = ui.folder_field();
-    field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("/data/inbox"));
-    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(field->width() - 2, field->height() / 2));
-    QTest::mouseMove(field, QPoint(1, field->height() / 2));
-    QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(1, field->height() / 2));
+    select_typed_text_in_folder_field(ui, QStringLiteral("/data/inbox"));
     QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection),
                  QStringLiteral("/data/inbox"));
     // The log no longer shows "alpha" as selected, so Ctrl+C there copies
