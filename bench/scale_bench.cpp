@@ -4,9 +4,9 @@
 //
 //   scale_bench            all figures, printed as a table
 //   scale_bench --quick    smaller folders, for a smoke run
+#include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/sanitize.h"
-#include "names/unique_path.h"
 #include "passes/file_system.h"
 #include "passes/pass_view.h"
 #include "window/main_window.h"
@@ -18,12 +18,14 @@
 #include <unicode/unistr.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -90,38 +92,47 @@ private:
     std::string path_;
 };
 
+velmora::Folder::Listing list(const std::string& folder) {
+    velmora::OpenedFolder opened = velmora::system_file_system().open_folder(folder);
+    if (!opened.folder) std::abort();
+    return opened.folder->list();
+}
+
 // The floor of a preview: list the folder and clean every name.
 std::size_t preview_floor(const std::string& folder) {
-    auto listing = velmora::system_file_system().list_directory(folder);
     std::vector<std::u32string> rows;
-    for (const std::string& bytes : listing.names) {
+    for (const std::string& bytes : list(folder).names) {
         std::u32string name = velmora::decode_entry_name(bytes);
         if (velmora::sanitize_filename(name) != name) rows.push_back(std::move(name));
     }
     return rows.size();
 }
 
-// The floor of a rename pass: the same existence tests and no-replace renames,
-// with no window and no log.
+// The floor of a rename pass: for every candidate an existence test and a
+// no-replace rename, as plain system calls with no window and no log.
 std::size_t rename_floor(const std::string& folder) {
-    velmora::FileSystem& file_system = velmora::system_file_system();
-    const std::u32string directory = velmora::decode_entry_name(folder);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) std::abort();
     std::size_t renamed = 0;
-    for (const std::string& bytes : file_system.list_directory(folder).names) {
+    for (const std::string& bytes : list(folder).names) {
         const std::u32string name = velmora::decode_entry_name(bytes);
         const std::u32string clean = velmora::sanitize_filename(name);
         if (clean == name) continue;
-        const std::string from = folder + "/" + bytes;
-        for (std::uint64_t number = 0;; ++number) {
-            const std::string to = velmora::encode_entry_name(
-                directory + U"/" + velmora::candidate_name(clean, number));
-            if (file_system.entry_exists(to)) continue;
-            const int error = file_system.rename_no_replace(from, to);
-            if (error == EEXIST) continue;
-            renamed += error == 0 ? 1 : 0;
-            break;
-        }
+        velmora::walk_candidates(clean, UINT64_MAX, [&](const std::u32string& candidate) {
+            const std::string to = velmora::encode_entry_name(candidate);
+            struct stat status {};
+            if (::fstatat(fd, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+                return velmora::CandidateAnswer::taken;
+            }
+            if (::renameat2(fd, bytes.c_str(), fd, to.c_str(), RENAME_NOREPLACE) != 0) {
+                return errno == EEXIST ? velmora::CandidateAnswer::taken
+                                       : velmora::CandidateAnswer::settled;
+            }
+            ++renamed;
+            return velmora::CandidateAnswer::settled;
+        });
     }
+    ::close(fd);
     // The refreshed list of the real pass lists and cleans once more.
     return renamed + preview_floor(folder);
 }

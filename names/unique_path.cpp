@@ -5,19 +5,9 @@
 
 #include <sys/stat.h>
 
-namespace velmora {
+#include <limits>
 
-std::u32string candidate_name(std::u32string_view name, std::uint64_t number) {
-    if (number == 0) return std::u32string(name);
-    const ExtensionSplit split = split_extension(name);
-    const std::string digits = std::to_string(number);
-    std::u32string candidate(split.base);
-    candidate.append(U" (");
-    candidate.append(digits.begin(), digits.end());
-    candidate.push_back(U')');
-    candidate.append(split.extension);
-    return candidate;
-}
+namespace velmora {
 
 bool entry_exists(const std::string& path_bytes) {
     struct stat status {};
@@ -26,10 +16,14 @@ bool entry_exists(const std::string& path_bytes) {
 
 std::u32string unique_path(std::u32string_view directory, std::u32string_view name,
                            const EntryExists& exists) {
-    for (std::uint64_t number = 0;; ++number) {
-        std::u32string path = join_path(directory, candidate_name(name, number));
-        if (!exists(encode_entry_name(path))) return path;
-    }
+    std::u32string path;
+    walk_candidates(name, std::numeric_limits<std::uint64_t>::max(),
+                    [&](const std::u32string& candidate) {
+                        path = join_path(directory, candidate);
+                        return exists(encode_entry_name(path)) ? CandidateAnswer::taken
+                                                               : CandidateAnswer::settled;
+                    });
+    return path;
 }
 
 std::u32string unique_path(std::u32string_view directory, std::u32string_view name) {

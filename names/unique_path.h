@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "names/candidates.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace velmora {
-
-// The candidate names for a clean name: number 0 is the name itself, number n
-// is base + " (n)" + extension. Pure.
-std::u32string candidate_name(std::u32string_view name, std::uint64_t number);
 
 // Returns directory joined with the first candidate of `name` that names no
 // existing entry. Reads the disk (lstat, links are not followed) but never

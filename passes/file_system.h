@@ -1,28 +1,77 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-// The file-system calls of the passes, on raw byte paths. Calls to the system
-// go through this interface so that tests can make them fail or race.
+// Device and inode: two names with equal identities are one file-system object.
+struct EntryIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const EntryIdentity&) const = default;
+};
+
+struct EntryStatus {
+    EntryIdentity identity;
+    bool is_directory = false;
+};
+
+// Told the number of names listed so far, now and then; returns false to stop.
+using ListingProgress = std::function<bool(std::size_t names_so_far)>;
+
+// One opened folder. Every call works relative to the open handle, so a pass
+// keeps working on the same folder even if its path is changed meanwhile.
+// Names are the exact bytes of one entry, without '/'. Calls to the system go
+// through this interface so that tests can make them fail or race.
+class Folder;
+
+struct OpenedFolder {
+    int error = 0;  // errno of a failed open, 0 on success
+    std::unique_ptr<Folder> folder;
+};
+
+class Folder {
+public:
+    virtual ~Folder() = default;
+
+    struct Listing {
+        int error = 0;                   // errno of a failed listing, 0 on success
+        bool stopped = false;            // the progress callback asked to stop
+        std::vector<std::string> names;  // file-system order, no "." and ".."
+    };
+    virtual Listing list(const ListingProgress& progress = {}) = 0;
+
+    // Without following links: 0, ENOENT when no entry has that name, or the
+    // errno of a test that could not be made.
+    virtual int stat_entry(const std::string& name, EntryStatus& status) = 0;
+
+    // Renames atomically unless the target exists: 0, EEXIST when it does, or
+    // the errno of the failure; EINVAL or ENOSYS where the file system cannot
+    // promise not to replace.
+    virtual int rename_no_replace(const std::string& from, const std::string& to) = 0;
+
+    // A plain rename, which replaces an existing target. Only for file systems
+    // that refuse the atomic form, after a test has found the target free.
+    virtual int rename_replacing(const std::string& from, const std::string& to) = 0;
+
+    // The identity of the opened folder itself.
+    virtual int identity(EntryIdentity& identity) = 0;
+
+    // Opens one of its sub-folders, never through a symbolic link.
+    virtual OpenedFolder open_subfolder(const std::string& name) = 0;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    struct Listing {
-        int error = 0;                   // errno of a failed listing, 0 on success
-        std::vector<std::string> names;  // file-system order, no "." and ".."
-    };
-    virtual Listing list_directory(const std::string& path) = 0;
-
-    // lstat-based: links are not followed; a failed test counts as free.
-    virtual bool entry_exists(const std::string& path) = 0;
-
-    // Renames without ever replacing an existing entry. Returns 0, or the errno
-    // of the failure (EEXIST when the target is taken).
-    virtual int rename_no_replace(const std::string& from, const std::string& to) = 0;
+    // Opens a folder by its path, following links as a typed path does.
+    virtual OpenedFolder open_folder(const std::string& path) = 0;
 };
 
 // The real file system.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "passes/file_system.h"
 #include "passes/passes.h"
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +20,15 @@ using CleanName = std::function<std::u32string(std::u32string_view name)>;
 void preview_files(PassContext& context, const CleanName& clean_name);
 void apply_rename(PassContext& context, const CleanName& clean_name);
 
-// Lists the folder for a pass. When the listing fails, shows the error box and
-// returns nothing. Names come back as raw bytes in file-system order.
-std::optional<std::vector<std::string>> list_folder(PassContext& context,
-                                                    std::u32string_view folder);
+// A folder opened and listed for a pass: names as raw bytes in file-system order.
+struct ListedFolder {
+    std::unique_ptr<Folder> folder;
+    std::vector<std::string> names;
+};
+
+// Opens and lists the folder named by `folder_text`. When that fails, shows
+// the error box and returns nothing.
+std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text);
 
 // The text of a caught exception as code points.
 std::u32string exception_text(const std::exception& exception);

@@ -1,8 +1,7 @@
-#include "passes/posix_file_system.h"
+#include "passes/file_system.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 
 #include <dirent.h>
@@ -18,135 +17,108 @@ int result_of(int return_value) {
     return return_value == 0 ? 0 : errno;
 }
 
-// Errors by which linkat says the file system cannot hard-link this entry at all.
-bool hard_links_unsupported(int error) {
-    switch (error) {
-        case EPERM:
-        case EOPNOTSUPP:
-        case EMLINK:
-        case EXDEV:
-        case EINVAL:
-        case ENOSYS:
-            return true;
-        default:
-            return false;
-    }
+EntryIdentity identity_of(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
+// How many names are listed between two calls of the progress callback.
+constexpr std::size_t progress_every = 4096;
 
-class PosixFileSystem final : public FileSystem {
+OpenedFolder open_posix_folder(int directory_fd, const std::string& path, int extra_flags);
+
+class PosixFolder final : public Folder {
 public:
-    Listing list_directory(const std::string& path) override {
+    explicit PosixFolder(int fd) : fd_(fd) {}
+    ~PosixFolder() override { ::close(fd_); }
+    PosixFolder(const PosixFolder&) = delete;
+    PosixFolder& operator=(const PosixFolder&) = delete;
+
+    Listing list(const ListingProgress& progress) override {
         Listing listing;
-        const std::unique_ptr<DIR, DirectoryCloser> directory(::opendir(path.c_str()));
-        if (!directory) {
+        // The stream reads a duplicate, which closedir closes; the handle stays.
+        const int stream_fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (stream_fd < 0) {
             listing.error = errno;
             return listing;
         }
+        DIR* directory = ::fdopendir(stream_fd);
+        if (directory == nullptr) {
+            listing.error = errno;
+            ::close(stream_fd);
+            return listing;
+        }
+        // A duplicate shares the read position: start from the first entry.
+        ::rewinddir(directory);
         for (;;) {
             // readdir tells the end of the folder from a failure only through errno.
             errno = 0;
-            const dirent* entry = ::readdir(directory.get());
+            const dirent* entry = ::readdir(directory);
             if (entry == nullptr) {
                 listing.error = errno;
                 break;
             }
             const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") {
-                listing.names.emplace_back(name);
+            if (name == "." || name == "..") continue;
+            listing.names.emplace_back(name);
+            if (progress && listing.names.size() % progress_every == 0 &&
+                !progress(listing.names.size())) {
+                listing.stopped = true;
+                break;
             }
         }
-        if (listing.error != 0) {
-            listing.names.clear();
-        }
+        ::closedir(directory);
+        if (listing.error != 0) listing.names.clear();
         return listing;
     }
 
-    bool entry_exists(const std::string& path) override {
-        struct stat status {};
-        return ::lstat(path.c_str(), &status) == 0;
+    int stat_entry(const std::string& name, EntryStatus& status) override {
+        struct stat entry {};
+        if (::fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+        status.identity = identity_of(entry);
+        status.is_directory = S_ISDIR(entry.st_mode);
+        return 0;
     }
 
     int rename_no_replace(const std::string& from, const std::string& to) override {
-        return rename_without_replacing(from, to, calls_);
+        return result_of(::renameat2(fd_, from.c_str(), fd_, to.c_str(), RENAME_NOREPLACE));
+    }
+
+    int rename_replacing(const std::string& from, const std::string& to) override {
+        return result_of(::renameat(fd_, from.c_str(), fd_, to.c_str()));
+    }
+
+    int identity(EntryIdentity& identity) override {
+        struct stat folder {};
+        if (::fstat(fd_, &folder) != 0) return errno;
+        identity = identity_of(folder);
+        return 0;
+    }
+
+    OpenedFolder open_subfolder(const std::string& name) override {
+        return open_posix_folder(fd_, name, O_NOFOLLOW);
     }
 
 private:
-    RenameCalls calls_ = system_rename_calls();
+    int fd_;
 };
 
+class PosixFileSystem final : public FileSystem {
+public:
+    OpenedFolder open_folder(const std::string& path) override {
+        return open_posix_folder(AT_FDCWD, path, 0);
+    }
+};
+
+// Opens a folder with O_DIRECTORY, relative to `directory_fd`; `extra_flags`
+// adds O_NOFOLLOW for a sub-folder.
+OpenedFolder open_posix_folder(int directory_fd, const std::string& path, int extra_flags) {
+    const int fd =
+        ::openat(directory_fd, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | extra_flags);
+    if (fd < 0) return {errno, nullptr};
+    return {0, std::make_unique<PosixFolder>(fd)};
+}
+
 }  // namespace
-
-RenameCalls system_rename_calls() {
-    RenameCalls calls;
-    calls.rename_noreplace = [](const std::string& from, const std::string& to) {
-        return result_of(
-            ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
-    };
-    calls.link = [](const std::string& from, const std::string& to) {
-        return result_of(::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0));
-    };
-    calls.unlink = [](const std::string& path) {
-        return result_of(::unlinkat(AT_FDCWD, path.c_str(), 0));
-    };
-    calls.lstat = [](const std::string& path, bool& is_directory) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0) {
-            return errno;
-        }
-        is_directory = S_ISDIR(status.st_mode);
-        return 0;
-    };
-    calls.rename = [](const std::string& from, const std::string& to) {
-        return result_of(::rename(from.c_str(), to.c_str()));
-    };
-    return calls;
-}
-
-int rename_without_replacing(const std::string& from, const std::string& to,
-                             const RenameCalls& calls) {
-    // The kernel refuses atomically when the target exists: nothing created
-    // meanwhile by another program can be replaced.
-    const int error = calls.rename_noreplace(from, to);
-    if (error != EINVAL && error != ENOSYS) {
-        return error;
-    }
-
-    // Some network and FUSE file systems reject the flag; fall back to forms
-    // that still keep an existing target.
-    bool is_directory = false;
-    if (const int stat_error = calls.lstat(from, is_directory); stat_error != 0) {
-        return stat_error;
-    }
-    if (!is_directory) {
-        // linkat never replaces, so the entry gets its new name only when that
-        // name is free; then the old name goes.
-        const int link_error = calls.link(from, to);
-        if (link_error == 0) {
-            const int unlink_error = calls.unlink(from);
-            if (unlink_error == 0) {
-                return 0;
-            }
-            // Undo the new name so the entry is left as it was, not doubled.
-            calls.unlink(to);
-            return unlink_error;
-        }
-        if (!hard_links_unsupported(link_error)) {
-            return link_error;
-        }
-    }
-
-    // Directories cannot be hard-linked and some file systems have no hard
-    // links: check, then rename, which leaves only a short window for a race.
-    bool target_is_directory = false;
-    if (calls.lstat(to, target_is_directory) == 0) {
-        return EEXIST;
-    }
-    return calls.rename(from, to);
-}
 
 FileSystem& system_file_system() {
     static PosixFileSystem file_system;

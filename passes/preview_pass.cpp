@@ -11,18 +11,38 @@
 
 namespace velmora {
 
-std::optional<std::vector<std::string>> list_folder(PassContext& context,
-                                                    std::u32string_view folder) {
-    FileSystem::Listing listing = context.file_system.list_directory(encode_entry_name(folder));
-    if (listing.error != 0) {
-        std::u32string message = U"Cannot read directory:\n";
-        message += folder;
-        message += U"\n\n";
-        message += system_error_text(listing.error, folder);
-        context.dialogs.show_error(U"Error", message);
+namespace {
+
+void show_listing_error(PassContext& context, std::u32string_view folder_text,
+                        std::u32string_view reason) {
+    std::u32string message = U"Cannot read directory:\n";
+    message += folder_text;
+    message += U"\n\n";
+    message += reason;
+    context.dialogs.show_error(U"Error", message);
+}
+
+}  // namespace
+
+std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text) {
+    // The system would see only the text before a null byte, and so another folder.
+    if (folder_text.find(U'\0') != std::u32string_view::npos) {
+        show_listing_error(context, folder_text, U"embedded null byte");
         return std::nullopt;
     }
-    return std::move(listing.names);
+    OpenedFolder opened = context.file_system.open_folder(encode_entry_name(folder_text));
+    int error = opened.error;
+    ListedFolder listed;
+    if (error == 0) {
+        Folder::Listing listing = opened.folder->list();
+        error = listing.error;
+        listed = {std::move(opened.folder), std::move(listing.names)};
+    }
+    if (error != 0) {
+        show_listing_error(context, folder_text, system_error_text(error, folder_text));
+        return std::nullopt;
+    }
+    return listed;
 }
 
 std::u32string exception_text(const std::exception& exception) {
@@ -37,14 +57,15 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     context.view.clear_list();
     std::size_t needing_fix = 0;
 
-    const auto names = list_folder(context, folder);
-    if (!names) {
+    std::optional<ListedFolder> listed = list_folder(context, folder);
+    if (!listed) {
         return;
     }
+    listed->folder.reset();  // only the names are needed
 
     // One batch for the whole folder keeps the list fast for huge folders.
     std::vector<std::u32string> rows;
-    for (const std::string& bytes : *names) {
+    for (const std::string& bytes : listed->names) {
         std::u32string name = decode_entry_name(bytes);
         try {
             if (clean_name(name) != name) {

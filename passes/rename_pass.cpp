@@ -1,8 +1,9 @@
+#include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/name_parts.h"
 #include "names/sanitize.h"
 #include "names/system_error_text.h"
-#include "names/unique_path.h"
+#include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 
@@ -15,27 +16,68 @@ namespace velmora {
 
 namespace {
 
+// Taken candidates are existing entries, so a folder of n entries leaves at
+// most n of them taken; the margin covers entries created meanwhile. The
+// search ends even on a file system that never answers "free".
+constexpr std::uint64_t candidate_margin = 1000;
+
+std::u32string decimal(std::uint64_t number) {
+    const std::string digits = std::to_string(number);
+    return std::u32string(digits.begin(), digits.end());
+}
+
 struct Counters {
     std::uint64_t renamed = 0;
     std::uint64_t errors = 0;
 };
 
-void log_sanitize_error(PassContext& context, Counters& counters, std::u32string_view name,
-                        std::u32string_view text) {
-    ++counters.errors;
-    context.view.log_message(
+class RenamePass {
+public:
+    RenamePass(PassContext& context, const CleanName& clean_name, std::u32string_view folder_text,
+               ListedFolder& listed)
+        : context_(context),
+          clean_name_(clean_name),
+          folder_text_(folder_text),
+          renamer_(*listed.folder),
+          candidate_limit_(listed.names.size() + candidate_margin) {}
+
+    void rename_entry(const std::string& bytes);
+    const Counters& counters() const { return counters_; }
+
+private:
+    CandidateAnswer try_candidate(const std::string& bytes, std::u32string_view name,
+                                  const std::u32string& candidate);
+    void log_error(std::u32string_view name, std::u32string_view text);
+    void log_sanitize_error(std::u32string_view name, std::u32string_view text);
+
+    PassContext& context_;
+    const CleanName& clean_name_;
+    std::u32string_view folder_text_;
+    NoReplaceRename renamer_;
+    std::uint64_t candidate_limit_;
+    Counters counters_;
+};
+
+void RenamePass::log_error(std::u32string_view name, std::u32string_view text) {
+    ++counters_.errors;
+    context_.view.log_message(
+        U"ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")", LogTag::error);
+}
+
+void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_view text) {
+    ++counters_.errors;
+    context_.view.log_message(
         U"SANITIZE ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")",
         LogTag::error);
 }
 
-void rename_entry(PassContext& context, const CleanName& clean_name, std::u32string_view folder,
-                  const std::string& bytes, Counters& counters) {
+void RenamePass::rename_entry(const std::string& bytes) {
     const std::u32string name = decode_entry_name(bytes);
     std::u32string new_name;
     try {
-        new_name = clean_name(name);
+        new_name = clean_name_(name);
     } catch (const std::exception& exception) {
-        log_sanitize_error(context, counters, name, exception_text(exception));
+        log_sanitize_error(name, exception_text(exception));
         return;
     }
     if (new_name == name) {
@@ -43,51 +85,46 @@ void rename_entry(PassContext& context, const CleanName& clean_name, std::u32str
     }
     // Such a name would move the entry into another folder.
     if (new_name.find(U'/') != std::u32string::npos) {
-        log_sanitize_error(context, counters, name,
-                           U"clean name " + quote_path(new_name) + U" contains '/'");
+        log_sanitize_error(name, U"clean name " + quote_path(new_name) + U" contains '/'");
         return;
     }
 
-    const std::u32string old_path = join_path(folder, name);
-    const std::string old_path_bytes = encode_entry_name(old_path);
-    // The candidates of unique_path, but the final word on a free name is the
-    // rename itself, which never replaces: a name taken meanwhile costs only a
-    // retry with the next candidate.
-    for (std::uint64_t number = 0;; ++number) {
-        std::u32string candidate;
-        std::u32string new_path;
-        try {
-            candidate = candidate_name(new_name, number);
-            new_path = join_path(folder, candidate);
-        } catch (const std::exception& exception) {
-            log_sanitize_error(context, counters, name, exception_text(exception));
-            return;
-        }
-        const std::string new_path_bytes = encode_entry_name(new_path);
-        if (context.file_system.entry_exists(new_path_bytes)) {
-            continue;
-        }
-        const int error = context.file_system.rename_no_replace(old_path_bytes, new_path_bytes);
-        if (error == EEXIST) {
-            continue;
-        }
-        if (error == 0) {
-            ++counters.renamed;
-            context.view.log_message(U"Renamed: " + name + U"  \u2192  " + candidate,
-                                     LogTag::success);
-        } else {
-            ++counters.errors;
-            context.view.log_message(
-                U"ERROR: " + name + U" (" + system_error_text(error, old_path, new_path) + U")",
-                LogTag::error);
-        }
+    std::optional<std::u32string> settled;
+    try {
+        settled = walk_candidates(new_name, candidate_limit_, [&](const std::u32string& candidate) {
+            return try_candidate(bytes, name, candidate);
+        });
+    } catch (const std::exception& exception) {
+        log_sanitize_error(name, exception_text(exception));
         return;
+    }
+    if (!settled) {
+        log_error(name, U"no free name among the first " + decimal(candidate_limit_) +
+                            U" candidates for " + quote_path(new_name));
     }
 }
 
-std::u32string decimal(std::uint64_t number) {
-    const std::string digits = std::to_string(number);
-    return std::u32string(digits.begin(), digits.end());
+CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
+                                          const std::u32string& candidate) {
+    // The folder itself and its parent: taken without asking.
+    if (is_dot_or_dot_dot(candidate)) {
+        return CandidateAnswer::taken;
+    }
+    const NoReplaceRename::Result result = renamer_.rename(bytes, encode_entry_name(candidate));
+    if (result.error == EEXIST) {
+        return CandidateAnswer::taken;
+    }
+    if (result.error == 0) {
+        ++counters_.renamed;
+        context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
+                                  LogTag::success);
+    } else if (result.in_existence_test) {
+        log_error(name, system_error_text(result.error, join_path(folder_text_, candidate)));
+    } else {
+        log_error(name, system_error_text(result.error, join_path(folder_text_, name),
+                                          join_path(folder_text_, candidate)));
+    }
+    return CandidateAnswer::settled;
 }
 
 }  // namespace
@@ -98,18 +135,22 @@ void apply_rename(PassContext& context, const CleanName& clean_name) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
         return;
     }
-    Counters counters;
     context.view.clear_log();
 
     // Listed once, so entries this pass creates are not visited again.
-    auto names = list_folder(context, folder);
-    if (!names) {
+    std::optional<ListedFolder> listed = list_folder(context, folder);
+    if (!listed) {
         return;
     }
-    for (const std::string& bytes : *names) {
-        rename_entry(context, clean_name, folder, bytes, counters);
+    Counters counters;
+    {
+        RenamePass pass(context, clean_name, folder, *listed);
+        for (const std::string& bytes : listed->names) {
+            pass.rename_entry(bytes);
+        }
+        counters = pass.counters();
     }
-    names.reset();  // the refresh lists the folder again; one listing at a time
+    listed.reset();  // the refresh opens and lists the folder again; one listing at a time
 
     preview_files(context, clean_name);
 

@@ -114,5 +114,22 @@ TEST(UniquePath, AsksTheSuppliedTestWithEncodedBytes) {
                                                "d/caf\xE9 (2).txt"}));
 }
 
+TEST(WalkCandidates, StopsAtTheSettledCandidateOrAtTheLimit) {
+    std::vector<std::u32string> tried;
+    const auto taken_until = [&](std::size_t count) {
+        return [&tried, count](const std::u32string& candidate) {
+            tried.push_back(candidate);
+            return tried.size() > count ? CandidateAnswer::settled : CandidateAnswer::taken;
+        };
+    };
+
+    EXPECT_EQ(walk_candidates(U"a.txt", 5, taken_until(2)), U"a (2).txt");
+    EXPECT_EQ(tried, (std::vector<std::u32string>{U"a.txt", U"a (1).txt", U"a (2).txt"}));
+
+    tried.clear();
+    EXPECT_EQ(walk_candidates(U"a.txt", 3, taken_until(10)), std::nullopt);
+    EXPECT_EQ(tried.size(), 3u);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -117,30 +117,89 @@ int FaultyFileSystem::fault_for(Call call, const std::string& path) {
     return 0;
 }
 
-FileSystem::Listing FaultyFileSystem::list_directory(const std::string& path) {
-    if (const int error = fault_for(Call::list_directory, path); error != 0) {
-        return Listing{error, {}};
-    }
-    return system_file_system().list_directory(path);
-}
+namespace {
 
-bool FaultyFileSystem::entry_exists(const std::string& path) {
-    // A test that cannot be made counts as free.
-    if (fault_for(Call::entry_exists, path) != 0) {
-        return false;
-    }
-    return system_file_system().entry_exists(path);
-}
+// An opened folder of the real file system that fails and races as its
+// FaultyFileSystem says.
+class FaultyFolder final : public Folder {
+public:
+    FaultyFolder(FaultyFileSystem& file_system, std::string path, std::unique_ptr<Folder> real)
+        : file_system_(file_system), path_(std::move(path)), real_(std::move(real)) {}
 
-int FaultyFileSystem::rename_no_replace(const std::string& from, const std::string& to) {
-    ++rename_calls;
-    if (before_rename) {
-        before_rename(from, to);
+    Listing list(const ListingProgress& progress) override {
+        file_system_.calls.push_back("list");
+        if (const int error = file_system_.fault_for(Call::list_directory, path_); error != 0) {
+            return Listing{error, false, {}};
+        }
+        return real_->list(progress);
     }
-    if (const int error = fault_for(Call::rename, from); error != 0) {
-        return error;
+
+    int stat_entry(const std::string& name, EntryStatus& status) override {
+        file_system_.calls.push_back("stat " + name);
+        if (const int error = file_system_.fault_for(Call::entry_exists, full(name)); error != 0) {
+            return error;
+        }
+        return real_->stat_entry(name, status);
     }
-    return system_file_system().rename_no_replace(from, to);
+
+    int rename_no_replace(const std::string& from, const std::string& to) override {
+        file_system_.calls.push_back("rename_no_replace " + from + " -> " + to);
+        if (file_system_.refuse_atomic_rename) {
+            return EINVAL;
+        }
+        return rename(from, to, &Folder::rename_no_replace);
+    }
+
+    int rename_replacing(const std::string& from, const std::string& to) override {
+        file_system_.calls.push_back("rename_replacing " + from + " -> " + to);
+        return rename(from, to, &Folder::rename_replacing);
+    }
+
+    int identity(EntryIdentity& identity) override { return real_->identity(identity); }
+
+    OpenedFolder open_subfolder(const std::string& name) override {
+        OpenedFolder opened = real_->open_subfolder(name);
+        if (opened.folder) {
+            opened.folder =
+                std::make_unique<FaultyFolder>(file_system_, full(name), std::move(opened.folder));
+        }
+        return opened;
+    }
+
+private:
+    using Call = FaultyFileSystem::Call;
+
+    std::string full(const std::string& name) const { return path_ + "/" + name; }
+
+    int rename(const std::string& from, const std::string& to,
+               int (Folder::*real_rename)(const std::string&, const std::string&)) {
+        ++file_system_.rename_calls;
+        if (file_system_.before_rename) {
+            file_system_.before_rename(full(from), full(to));
+        }
+        if (const int error = file_system_.fault_for(Call::rename, full(from)); error != 0) {
+            return error;
+        }
+        return (real_.get()->*real_rename)(from, to);
+    }
+
+    FaultyFileSystem& file_system_;
+    std::string path_;
+    std::unique_ptr<Folder> real_;
+};
+
+}  // namespace
+
+OpenedFolder FaultyFileSystem::open_folder(const std::string& path) {
+    OpenedFolder opened = system_file_system().open_folder(path);
+    if (opened.folder) {
+        // Faults name the folder as the pass does, without a trailing '/'.
+        std::string folder_path = path;
+        while (folder_path.size() > 1 && folder_path.back() == '/') folder_path.pop_back();
+        opened.folder =
+            std::make_unique<FaultyFolder>(*this, folder_path, std::move(opened.folder));
+    }
+    return opened;
 }
 
 TempFolder::TempFolder() {
@@ -206,7 +265,11 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
 }
 
 std::vector<std::string> listing_order(const std::string& folder) {
-    const FileSystem::Listing listing = system_file_system().list_directory(folder);
+    OpenedFolder opened = system_file_system().open_folder(folder);
+    if (opened.error != 0) {
+        throw std::system_error(opened.error, std::generic_category(), folder);
+    }
+    Folder::Listing listing = opened.folder->list();
     if (listing.error != 0) {
         throw std::system_error(listing.error, std::generic_category(), folder);
     }

@@ -71,7 +71,8 @@ private:
     Journal& journal_;
 };
 
-// The real file system, with failures and races on demand.
+// The real file system, with failures and races on demand. Faults and calls
+// name entries by their full path: the folder's path joined with the name.
 class FaultyFileSystem final : public FileSystem {
 public:
     enum class Call { list_directory, entry_exists, rename };
@@ -83,19 +84,20 @@ public:
         int let_through = 0;  // matching calls that succeed before the fault strikes
     };
 
-    Listing list_directory(const std::string& path) override;
-    bool entry_exists(const std::string& path) override;
-    int rename_no_replace(const std::string& from, const std::string& to) override;
+    OpenedFolder open_folder(const std::string& path) override;
 
     std::vector<Fault> faults;
+    // Plays a file system that cannot rename atomically without replacing.
+    bool refuse_atomic_rename = false;
     // Runs just before every rename, e.g. to create the target meanwhile.
     std::function<void(const std::string& from, const std::string& to)> before_rename;
     int rename_calls = 0;
+    // Every call on an opened folder, e.g. "stat a-b", "rename_no_replace a:b -> a-b",
+    // "rename_replacing a:b -> a-b", "list".
+    std::vector<std::string> calls;
 
-private:
     int fault_for(Call call, const std::string& path);
 };
-
 // A window, its dialogs and a file system, wired into a PassContext.
 struct PassRig {
     Journal journal;

@@ -1,261 +1,286 @@
-#include "passes/posix_file_system.h"
 #include "passes/file_system.h"
+#include "passes/no_replace_rename.h"
 #include "tests/passes/pass_doubles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace velmora::testing {
 namespace {
 
 using Kind = Entry::Kind;
+using Snapshot = std::map<std::string, std::string>;
 
-TEST(SystemFileSystem, ListsEveryEntryAsRawBytesWithoutDots) {
+std::unique_ptr<Folder> open_real(const std::string& path) {
+    OpenedFolder opened = system_file_system().open_folder(path);
+    EXPECT_EQ(opened.error, 0) << path;
+    return std::move(opened.folder);
+}
+
+TEST(SystemFolder, ListsEveryEntryAsRawBytesWithoutDots) {
     TempFolder folder;
     create_entries(folder.path(), {{"plain.txt"},
                                    {".hidden"},
                                    {"sub", Kind::directory, {"inside"}},
                                    {"dangling", Kind::symlink, {}, "nowhere"},
                                    {"bad\xff\xfe name"}});
+    const auto opened = open_real(folder.path());
 
-    const FileSystem::Listing listing = system_file_system().list_directory(folder.path());
+    Folder::Listing listing = opened->list();
+    // A second listing through the same handle starts from the first entry again.
+    const Folder::Listing again = opened->list();
 
     EXPECT_EQ(listing.error, 0);
-    std::vector<std::string> names = listing.names;
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "bad\xff\xfe name", "dangling",
-                                               "plain.txt", "sub"}));
+    EXPECT_EQ(again.names, listing.names);
+    std::sort(listing.names.begin(), listing.names.end());
+    EXPECT_EQ(listing.names, (std::vector<std::string>{".hidden", "bad\xff\xfe name", "dangling",
+                                                       "plain.txt", "sub"}));
 }
 
-TEST(SystemFileSystem, ListingAnEmptyFolderGivesNoNames) {
+TEST(SystemFolder, ListingAnEmptyFolderGivesNoNames) {
     TempFolder folder;
-    const FileSystem::Listing listing = system_file_system().list_directory(folder.path());
+    const Folder::Listing listing = open_real(folder.path())->list();
     EXPECT_EQ(listing.error, 0);
     EXPECT_TRUE(listing.names.empty());
 }
 
-TEST(SystemFileSystem, ListingFailureGivesErrno) {
+TEST(SystemFolder, ListingReportsProgressAndCanBeStopped) {
+    TempFolder folder;
+    for (int i = 0; i < 10000; ++i) {
+        write_file(folder / std::to_string(i), "");
+    }
+    std::vector<std::size_t> reported;
+    const Folder::Listing listing = open_real(folder.path())->list([&](std::size_t so_far) {
+        reported.push_back(so_far);
+        return reported.size() < 2;
+    });
+
+    EXPECT_TRUE(listing.stopped);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_LT(reported[0], reported[1]);
+    EXPECT_EQ(listing.names.size(), reported[1]);
+}
+
+TEST(SystemFolder, OpeningFailureGivesErrno) {
     TempFolder folder;
     create_entries(folder.path(), {{"notes.txt"}});
 
-    EXPECT_EQ(system_file_system().list_directory(folder / "missing").error, ENOENT);
-    EXPECT_EQ(system_file_system().list_directory(folder / "notes.txt").error, ENOTDIR);
+    EXPECT_EQ(system_file_system().open_folder(folder / "missing").error, ENOENT);
+    EXPECT_EQ(system_file_system().open_folder(folder / "notes.txt").error, ENOTDIR);
 }
 
-TEST(SystemFileSystem, EntryExistsDoesNotFollowLinks) {
+TEST(SystemFolder, StatDoesNotFollowLinks) {
     TempFolder folder;
     create_entries(
         folder.path(),
         {{"notes.txt"}, {"sub", Kind::directory}, {"dangling", Kind::symlink, {}, "nowhere"}});
-    FileSystem& file_system = system_file_system();
+    const auto opened = open_real(folder.path());
+    EntryStatus status;
 
-    EXPECT_TRUE(file_system.entry_exists(folder / "notes.txt"));
-    EXPECT_TRUE(file_system.entry_exists(folder / "sub"));
-    EXPECT_TRUE(file_system.entry_exists(folder / "dangling"));
-    EXPECT_TRUE(file_system.entry_exists(folder / "."));
-    EXPECT_FALSE(file_system.entry_exists(folder / "free"));
-    // A test that cannot be made counts as free.
-    EXPECT_FALSE(file_system.entry_exists(folder / std::string(300, 'x')));
+    EXPECT_EQ(opened->stat_entry("notes.txt", status), 0);
+    EXPECT_FALSE(status.is_directory);
+    EXPECT_EQ(opened->stat_entry("sub", status), 0);
+    EXPECT_TRUE(status.is_directory);
+    EXPECT_EQ(opened->stat_entry("dangling", status), 0);
+    EXPECT_FALSE(status.is_directory);
+    EXPECT_EQ(opened->stat_entry("free", status), ENOENT);
+    EXPECT_EQ(opened->stat_entry(std::string(300, 'x'), status), ENAMETOOLONG);
 }
 
-TEST(SystemFileSystem, RenameMovesEntryToFreeName) {
+TEST(SystemFolder, RenameMovesEntryToFreeName) {
     TempFolder folder;
     create_entries(folder.path(), {{"a:b"}});
 
-    EXPECT_EQ(system_file_system().rename_no_replace(folder / "a:b", folder / "a-b"), 0);
+    EXPECT_EQ(open_real(folder.path())->rename_no_replace("a:b", "a-b"), 0);
 
-    EXPECT_EQ(snapshot(folder.path()),
-              (std::map<std::string, std::string>{{"a-b", "file holding a:b"}}));
+    EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a-b", "file holding a:b"}}));
 }
 
-TEST(SystemFileSystem, RenameNeverReplacesAnyKindOfEntry) {
+TEST(SystemFolder, RenameNeverReplacesAnyKindOfEntry) {
     for (const Kind kind : {Kind::file, Kind::directory, Kind::symlink}) {
         SCOPED_TRACE(static_cast<int>(kind));
         TempFolder folder;
         create_entries(folder.path(), {{"a:b"}, {"a-b", kind, {}, "nowhere"}});
-        const auto before = snapshot(folder.path());
+        const Snapshot before = snapshot(folder.path());
 
-        EXPECT_EQ(system_file_system().rename_no_replace(folder / "a:b", folder / "a-b"), EEXIST);
+        EXPECT_EQ(open_real(folder.path())->rename_no_replace("a:b", "a-b"), EEXIST);
 
         EXPECT_EQ(snapshot(folder.path()), before);
     }
 }
 
-// The fallback forms, played on a real folder by a file system that rejects
-// RENAME_NOREPLACE.
-struct FallbackCase {
-    const char* label;
-    int flag_error;     // what renameat2 with the flag reports
-    Kind source;        // the entry renamed from "old"
-    bool target_taken;  // "new" exists as an empty folder beforehand
-    int link_error;     // 0: the real linkat
-    int unlink_error;   // 0: the real unlinkat
-    int result;
-    std::vector<std::string> calls;
-    std::map<std::string, std::string> after;
+TEST(SystemFolder, KeepsWorkingOnTheOpenedFolderWhenItsPathIsReplaced) {
+    TempFolder root;
+    create_entries(root.path(),
+                   {{"inbox", Kind::directory, {"a:b"}}, {"elsewhere", Kind::directory, {"a:b"}}});
+    const auto opened = open_real(root / "inbox");
+    EntryIdentity before;
+    ASSERT_EQ(opened->identity(before), 0);
+
+    // Someone moves the folder away and puts a link to another one in its place.
+    std::filesystem::rename(root / "inbox", root / "moved");
+    std::filesystem::create_directory_symlink("elsewhere", root / "inbox");
+    ASSERT_EQ(opened->rename_no_replace("a:b", "a-b"), 0);
+
+    EXPECT_EQ(snapshot(root / "moved"), (Snapshot{{"a-b", "file holding a:b"}}));
+    EXPECT_EQ(snapshot(root / "elsewhere"), (Snapshot{{"a:b", "file holding a:b"}}));
+    EntryIdentity after;
+    ASSERT_EQ(opened->identity(after), 0);
+    EXPECT_EQ(after, before);
+    EntryStatus moved;
+    ASSERT_EQ(open_real(root.path())->stat_entry("moved", moved), 0);
+    EXPECT_EQ(moved.identity, before);
+}
+
+TEST(SystemFolder, OpensSubFoldersButNeverThroughALink) {
+    TempFolder folder;
+    create_entries(
+        folder.path(),
+        {{"sub", Kind::directory, {"inside"}}, {"link", Kind::symlink, {}, "sub"}, {"file"}});
+    const auto opened = open_real(folder.path());
+
+    OpenedFolder sub = opened->open_subfolder("sub");
+    ASSERT_EQ(sub.error, 0);
+    EXPECT_EQ(sub.folder->list().names, std::vector<std::string>{"inside"});
+    EXPECT_EQ(opened->open_subfolder("link").error, ENOTDIR);
+    EXPECT_EQ(opened->open_subfolder("file").error, ENOTDIR);
+}
+
+// The rename where the file system refuses RENAME_NOREPLACE, played on real
+// folders by a double that refuses the flag.
+struct Fallback {
+    TempFolder folder;
+    FaultyFileSystem file_system;
+    std::unique_ptr<Folder> opened;
+
+    explicit Fallback(const std::vector<Entry>& entries) {
+        create_entries(folder.path(), entries);
+        file_system.refuse_atomic_rename = true;
+        opened = file_system.open_folder(folder.path()).folder;
+        file_system.calls.clear();
+    }
 };
 
-void PrintTo(const FallbackCase& c, std::ostream* out) {
-    *out << c.label;
+TEST(RenameFallback, AskesForTheFlagOncePerPassThenTestsAndRenames) {
+    Fallback fallback({{"a:b"}, {"c:d"}});
+    NoReplaceRename renamer(*fallback.opened);
+
+    EXPECT_EQ(renamer.rename("a:b", "a-b").error, 0);
+    EXPECT_FALSE(renamer.atomic());
+    EXPECT_EQ(renamer.rename("c:d", "c-d").error, 0);
+
+    EXPECT_EQ(fallback.file_system.calls,
+              (std::vector<std::string>{"rename_no_replace a:b -> a-b", "stat a-b",
+                                        "rename_replacing a:b -> a-b", "stat c-d",
+                                        "rename_replacing c:d -> c-d"}));
+    EXPECT_EQ(snapshot(fallback.folder.path()),
+              (Snapshot{{"a-b", "file holding a:b"}, {"c-d", "file holding c:d"}}));
 }
 
-class RenameFallback : public ::testing::TestWithParam<FallbackCase> {};
+TEST(RenameFallback, NeverReplacesAnyKindOfEntry) {
+    for (const Kind kind : {Kind::file, Kind::directory, Kind::symlink}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Fallback fallback({{"a:b"}, {"a-b", kind, {}, "nowhere"}});
+        const Snapshot before = snapshot(fallback.folder.path());
+        NoReplaceRename renamer(*fallback.opened);
 
-TEST_P(RenameFallback, NeverReplacesAndLeavesNothingDoubled) {
-    const FallbackCase& c = GetParam();
-    TempFolder folder;
-    create_entries(folder.path(), {{"old", c.source, {"inside"}, "somewhere"}});
-    if (c.target_taken) {
-        create_entries(folder.path(), {{"new", Kind::directory}});
+        EXPECT_EQ(renamer.rename("a:b", "a-b").error, EEXIST);
+
+        EXPECT_EQ(snapshot(fallback.folder.path()), before);
+    }
+}
+
+TEST(RenameFallback, RenamesFoldersLinksAndHardLinkedFilesUnderOneName) {
+    Fallback fallback(
+        {{"d:1", Kind::directory, {"inside"}}, {"l:1", Kind::symlink, {}, "target"}, {"f:1"}});
+    const std::string path = fallback.folder.path();
+    ASSERT_EQ(::link((path + "/f:1").c_str(), (path + "/second name").c_str()), 0);
+    NoReplaceRename renamer(*fallback.opened);
+
+    for (const char* name : {"d:1", "l:1", "f:1"}) {
+        std::string clean = name;
+        clean[1] = '-';
+        EXPECT_EQ(renamer.rename(name, clean).error, 0) << name;
     }
 
-    std::vector<std::string> calls;
-    const RenameCalls real = system_rename_calls();
-    RenameCalls simulated;
-    simulated.rename_noreplace = [&](const std::string&, const std::string&) {
-        calls.push_back("rename_noreplace");
-        return c.flag_error;
-    };
-    simulated.link = [&](const std::string& from, const std::string& to) {
-        calls.push_back("link");
-        return c.link_error != 0 ? c.link_error : real.link(from, to);
-    };
-    simulated.unlink = [&](const std::string& path) {
-        calls.push_back("unlink " + path.substr(folder.path().size() + 1));
-        // Only the old name refuses to go.
-        return c.unlink_error != 0 && path == folder / "old" ? c.unlink_error : real.unlink(path);
-    };
-    simulated.lstat = [&](const std::string& path, bool& is_directory) {
-        calls.push_back("lstat " + path.substr(folder.path().size() + 1));
-        return real.lstat(path, is_directory);
-    };
-    simulated.rename = [&](const std::string& from, const std::string& to) {
-        calls.push_back("rename");
-        return real.rename(from, to);
-    };
-
-    EXPECT_EQ(rename_without_replacing(folder / "old", folder / "new", simulated), c.result);
-    EXPECT_EQ(calls, c.calls);
-    EXPECT_EQ(snapshot(folder.path()), c.after);
+    EXPECT_EQ(snapshot(path), (Snapshot{{"d-1", "folder of {inside: file holding inside}"},
+                                        {"l-1", "link to target"},
+                                        {"f-1", "file holding f:1"},
+                                        {"second name", "file holding f:1"}}));
+    struct stat status {};
+    ASSERT_EQ(::lstat((path + "/f-1").c_str(), &status), 0);
+    EXPECT_EQ(status.st_nlink, 2u);  // no third name, not even for a moment left behind
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RenameFallback,
-    ::testing::Values(
-        FallbackCase{"file_by_link_then_unlink",
-                     EINVAL,
-                     Kind::file,
-                     false,
-                     0,
-                     0,
-                     0,
-                     {"rename_noreplace", "lstat old", "link", "unlink old"},
-                     {{"new", "file holding old"}}},
-        FallbackCase{"flag_unknown_to_kernel",
-                     ENOSYS,
-                     Kind::file,
-                     false,
-                     0,
-                     0,
-                     0,
-                     {"rename_noreplace", "lstat old", "link", "unlink old"},
-                     {{"new", "file holding old"}}},
-        FallbackCase{"link_to_taken_name_is_refused",
-                     EINVAL,
-                     Kind::file,
-                     true,
-                     0,
-                     0,
-                     EEXIST,
-                     {"rename_noreplace", "lstat old", "link"},
-                     {{"old", "file holding old"}, {"new", "folder of"}}},
-        FallbackCase{"symlink_itself_is_linked",
-                     EINVAL,
-                     Kind::symlink,
-                     false,
-                     0,
-                     0,
-                     0,
-                     {"rename_noreplace", "lstat old", "link", "unlink old"},
-                     {{"new", "link to somewhere"}}},
-        FallbackCase{"failed_unlink_removes_new_link_again",
-                     EINVAL,
-                     Kind::file,
-                     false,
-                     0,
-                     EACCES,
-                     EACCES,
-                     {"rename_noreplace", "lstat old", "link", "unlink old", "unlink new"},
-                     {{"old", "file holding old"}}},
-        FallbackCase{"no_hard_links_checks_then_renames",
-                     EINVAL,
-                     Kind::file,
-                     false,
-                     EPERM,
-                     0,
-                     0,
-                     {"rename_noreplace", "lstat old", "link", "lstat new", "rename"},
-                     {{"new", "file holding old"}}},
-        FallbackCase{"no_hard_links_and_taken_name",
-                     EINVAL,
-                     Kind::file,
-                     true,
-                     EOPNOTSUPP,
-                     0,
-                     EEXIST,
-                     {"rename_noreplace", "lstat old", "link", "lstat new"},
-                     {{"old", "file holding old"}, {"new", "folder of"}}},
-        FallbackCase{"link_failure_is_reported",
-                     EINVAL,
-                     Kind::file,
-                     false,
-                     EACCES,
-                     0,
-                     EACCES,
-                     {"rename_noreplace", "lstat old", "link"},
-                     {{"old", "file holding old"}}},
-        FallbackCase{"folder_checks_then_renames",
-                     EINVAL,
-                     Kind::directory,
-                     false,
-                     0,
-                     0,
-                     0,
-                     {"rename_noreplace", "lstat old", "lstat new", "rename"},
-                     {{"new", "folder of {inside: file holding inside}"}}},
-        // A plain rename would replace the empty folder.
-        FallbackCase{"folder_onto_empty_folder_is_refused",
-                     EINVAL,
-                     Kind::directory,
-                     true,
-                     0,
-                     0,
-                     EEXIST,
-                     {"rename_noreplace", "lstat old", "lstat new"},
-                     {{"old", "folder of {inside: file holding inside}"}, {"new", "folder of"}}},
-        FallbackCase{"other_errors_need_no_fallback",
-                     EACCES,
-                     Kind::file,
-                     false,
-                     0,
-                     0,
-                     EACCES,
-                     {"rename_noreplace"},
-                     {{"old", "file holding old"}}}),
-    [](const ::testing::TestParamInfo<FallbackCase>& row) { return row.param.label; });
+// A test that fails for another reason than "no such entry" may have missed an
+// entry: the rename must not go ahead, or it could replace that entry.
+class FailedExistenceTest : public ::testing::TestWithParam<int> {};
 
-TEST(RenameFallbackSource, VanishedSourceIsReported) {
+TEST_P(FailedExistenceTest, NeverLeadsToARename) {
+    Fallback fallback({{"a:b"}, {"a-b"}});
+    const Snapshot before = snapshot(fallback.folder.path());
+    fallback.file_system.faults.push_back(
+        {FaultyFileSystem::Call::entry_exists, fallback.folder / "a-b", GetParam()});
+    NoReplaceRename renamer(*fallback.opened);
+
+    const NoReplaceRename::Result result = renamer.rename("a:b", "a-b");
+
+    EXPECT_EQ(result.error, GetParam());
+    EXPECT_TRUE(result.in_existence_test);
+    EXPECT_EQ(fallback.file_system.rename_calls, 0);
+    EXPECT_EQ(snapshot(fallback.folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, FailedExistenceTest,
+                         ::testing::Values(EIO, ESTALE, EINTR, EACCES, ENAMETOOLONG));
+
+TEST(RenameFallback, AFileSavedOverTheOldNameMeanwhileIsKept) {
+    // Editors save by writing a new file and renaming it over the old name.
+    Fallback fallback(std::vector<Entry>{{"a:b"}});
+    const std::string path = fallback.folder.path();
+    fallback.file_system.before_rename = [&](const std::string& from, const std::string&) {
+        write_file(path + "/.save", "saved meanwhile");
+        std::filesystem::rename(path + "/.save", from);
+    };
+    NoReplaceRename renamer(*fallback.opened);
+
+    EXPECT_EQ(renamer.rename("a:b", "a-b").error, 0);
+
+    EXPECT_EQ(snapshot(path), (Snapshot{{"a-b", "file holding saved meanwhile"}}));
+}
+
+TEST(RenameFallback, AFailedRenameLeavesTheEntryUnderItsOneName) {
+    Fallback fallback(std::vector<Entry>{{"a:b"}});
+    const std::string path = fallback.folder.path();
+    fallback.file_system.faults.push_back({FaultyFileSystem::Call::rename, path + "/a:b", EPERM});
+    NoReplaceRename renamer(*fallback.opened);
+
+    const NoReplaceRename::Result result = renamer.rename("a:b", "a-b");
+
+    EXPECT_EQ(result.error, EPERM);
+    EXPECT_FALSE(result.in_existence_test);
+    EXPECT_EQ(snapshot(path), (Snapshot{{"a:b", "file holding a:b"}}));
+}
+
+TEST(RenameAtomic, OtherErrorsNeedNoFallback) {
     TempFolder folder;
-    RenameCalls calls = system_rename_calls();
-    calls.rename_noreplace = [](const std::string&, const std::string&) { return EINVAL; };
+    FaultyFileSystem file_system;
+    file_system.faults.push_back({FaultyFileSystem::Call::rename, folder / "gone", EACCES});
+    const auto opened = file_system.open_folder(folder.path()).folder;
+    file_system.calls.clear();
+    NoReplaceRename renamer(*opened);
 
-    EXPECT_EQ(rename_without_replacing(folder / "gone", folder / "new", calls), ENOENT);
-    EXPECT_TRUE(snapshot(folder.path()).empty());
+    EXPECT_EQ(renamer.rename("gone", "new").error, EACCES);
+    EXPECT_TRUE(renamer.atomic());
+    EXPECT_EQ(file_system.calls, std::vector<std::string>{"rename_no_replace gone -> new"});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -76,25 +78,31 @@ void PrintTo(const RenameCase& c, std::ostream* out) {
 
 class RenameFolder : public ::testing::TestWithParam<RenameCase> {};
 
+// Every case runs twice: where the file system renames atomically without
+// replacing, and where it refuses that and the pass tests before renaming.
 TEST_P(RenameFolder, RenamesLogsAndRefreshes) {
     const RenameCase& c = GetParam();
-    TempFolder folder;
-    create_entries(folder.path(), c.entries);
-    const Snapshot before = snapshot(folder.path());
-    const std::vector<std::string> listing = listing_order(folder.path());
-    PassRig rig;
-    rig.view.directory = folder.path();
-    rig.view.log = {{"line of an earlier pass", LogTag::none}};
+    for (const bool atomic : {true, false}) {
+        SCOPED_TRACE(atomic ? "atomic no-replace rename" : "test, then rename");
+        TempFolder folder;
+        create_entries(folder.path(), c.entries);
+        const Snapshot before = snapshot(folder.path());
+        const std::vector<std::string> listing = listing_order(folder.path());
+        PassRig rig;
+        rig.file_system.refuse_atomic_rename = !atomic;
+        rig.view.directory = folder.path();
+        rig.view.log = {{"line of an earlier pass", LogTag::none}};
 
-    apply_rename(rig.context);
+        apply_rename(rig.context);
 
-    EXPECT_EQ(snapshot(folder.path()), expected_snapshot(before, c.final_names));
-    std::vector<LogLine> expected_log = in_order(listing, c.lines);
-    expected_log.push_back(summary(c.renamed, c.errors));
-    EXPECT_EQ(rig.view.log, expected_log);
-    EXPECT_EQ(rig.view.rows, expected_rows(folder.path(), c.still_needing_fix));
-    EXPECT_EQ(rig.view.status, expected_log.back().text);
-    EXPECT_TRUE(rig.dialogs.boxes.empty());
+        EXPECT_EQ(snapshot(folder.path()), expected_snapshot(before, c.final_names));
+        std::vector<LogLine> expected_log = in_order(listing, c.lines);
+        expected_log.push_back(summary(c.renamed, c.errors));
+        EXPECT_EQ(rig.view.log, expected_log);
+        EXPECT_EQ(rig.view.rows, expected_rows(folder.path(), c.still_needing_fix));
+        EXPECT_EQ(rig.view.status, expected_log.back().text);
+        EXPECT_TRUE(rig.dialogs.boxes.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,20 +347,118 @@ TEST(RenameRace, TargetCreatedMeanwhileSurvivesAndNextSuffixIsUsed) {
     EXPECT_EQ(rig.view.log, (std::vector<LogLine>{renamed("a:b", "a-b (2)"), summary(1, 0)}));
 }
 
-TEST(RenameRace, FailedExistenceTestNeverLeadsToReplacing) {
+TEST(RenameRace, FailedExistenceTestIsAnErrorAndNeverLeadsToReplacing) {
     TempFolder folder;
-    create_entries(folder.path(), {{"a:b"}, {"a-b"}});
+    create_entries(folder.path(), {{"a:b"}, {"a-b"}, {"c:d"}});
     const Snapshot before = snapshot(folder.path());
+    const std::vector<std::string> listing = listing_order(folder.path());
     PassRig rig;
     rig.view.directory = folder.path();
-    rig.file_system.faults.push_back(
-        {FaultyFileSystem::Call::entry_exists, folder / "a-b", EACCES});
+    rig.file_system.refuse_atomic_rename = true;
+    rig.file_system.faults.push_back({FaultyFileSystem::Call::entry_exists, folder / "a-b", EIO});
 
     apply_rename(rig.context);
 
     EXPECT_EQ(snapshot(folder.path()),
-              expected_snapshot(before, {{"a-b", "a-b"}, {"a-b (1)", "a:b"}}));
-    EXPECT_EQ(rig.view.log, (std::vector<LogLine>{renamed("a:b", "a-b (1)"), summary(1, 0)}));
+              expected_snapshot(before, {{"a:b", "a:b"}, {"a-b", "a-b"}, {"c-d", "c:d"}}));
+    std::vector<LogLine> expected_log = in_order(
+        listing, {{"a:b",
+                   {"ERROR: a:b ([Errno 5] Input/output error: '" + folder.path() + "/a-b')",
+                    LogTag::error}},
+                  {"c:d", renamed("c:d", "c-d")}});
+    expected_log.push_back(summary(1, 1));
+    EXPECT_EQ(rig.view.log, expected_log);
+}
+
+TEST(RenameCalls, WhereTheRenameIsAtomicItIsTheOnlyTest) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}, {"a-b"}, {"．"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    PassRig rig;
+    rig.view.directory = folder.path();
+
+    apply_rename(rig.context);
+
+    std::vector<std::string> renames;
+    std::copy_if(rig.file_system.calls.begin(), rig.file_system.calls.end(),
+                 std::back_inserter(renames),
+                 [](const std::string& call) { return call.rfind("list", 0) != 0; });
+    // "." is never tried: it names the folder itself.
+    const std::vector<std::string> a_b{"rename_no_replace a:b -> a-b",
+                                       "rename_no_replace a:b -> a-b (1)"};
+    const std::vector<std::string> dot{"rename_no_replace ． -> . (1)"};
+    std::vector<std::string> expected;
+    for (const std::string& name : listing) {
+        if (name == "a:b") expected.insert(expected.end(), a_b.begin(), a_b.end());
+        if (name == "．") expected.insert(expected.end(), dot.begin(), dot.end());
+    }
+    EXPECT_EQ(renames, expected);
+}
+
+TEST(RenameRace, FolderReplacedByALinkMidPassIsNotFollowed) {
+    TempFolder root;
+    create_entries(root.path(), {{"inbox", Kind::directory, {"a:b", "c:d"}},
+                                 {"elsewhere", Kind::directory, {"a:b", "c:d"}}});
+    PassRig rig;
+    rig.view.directory = root / "inbox";
+    bool swapped = false;
+    rig.file_system.before_rename = [&](const std::string&, const std::string&) {
+        if (!swapped) {
+            swapped = true;
+            std::filesystem::rename(root / "inbox", root / "moved");
+            std::filesystem::create_directory_symlink("elsewhere", root / "inbox");
+        }
+    };
+
+    apply_rename(rig.context);
+
+    EXPECT_EQ(snapshot(root / "moved"),
+              (Snapshot{{"a-b", "file holding a:b"}, {"c-d", "file holding c:d"}}));
+    EXPECT_EQ(snapshot(root / "elsewhere"),
+              (Snapshot{{"a:b", "file holding a:b"}, {"c:d", "file holding c:d"}}));
+}
+
+TEST(RenameBounds, AFileSystemThatNeverSaysFreeEndsTheSearch) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}, {"c:d"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    PassRig rig;
+    rig.view.directory = folder.path();
+    rig.file_system.faults.push_back({FaultyFileSystem::Call::rename, folder / "a:b", EEXIST});
+
+    apply_rename(rig.context);
+
+    // Two entries listed: the search gives up after 2 + 1000 candidates.
+    EXPECT_EQ(rig.file_system.rename_calls, 1002 + 1);
+    const std::vector<LogLine> expected_log = in_order(
+        listing,
+        {{"a:b",
+          {"ERROR: a:b (no free name among the first 1002 candidates for 'a-b')", LogTag::error}},
+         {"c:d", renamed("c:d", "c-d")}});
+    std::vector<LogLine> with_summary = expected_log;
+    with_summary.push_back(summary(1, 1));
+    EXPECT_EQ(rig.view.log, with_summary);
+    EXPECT_EQ(snapshot(folder.path()),
+              (Snapshot{{"a:b", "file holding a:b"}, {"c-d", "file holding c:d"}}));
+}
+
+TEST(RenameFolderText, ANullByteIsAListingFailure) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}});
+    const Snapshot before = snapshot(folder.path());
+    PassRig rig;
+    const std::string text = folder.path() + std::string(1, '\0') + "/more";
+    rig.view.directory = text;
+
+    apply_rename(rig.context);
+
+    EXPECT_EQ(
+        rig.dialogs.boxes,
+        (std::vector<MessageBox>{
+            {"error", "Error", "Cannot read directory:\n" + text + "\n\nembedded null byte"}}));
+    EXPECT_EQ(rig.file_system.rename_calls, 0);
+    EXPECT_TRUE(rig.file_system.calls.empty());
+    EXPECT_EQ(snapshot(folder.path()), before);
 }
 
 TEST(RenameRace, EntryRemovedMeanwhileIsReported) {
