@@ -24,11 +24,19 @@ void apply_rename(PassContext& context, const CleanName& clean_name);
 struct ListedFolder {
     std::unique_ptr<Folder> folder;
     std::vector<std::string> names;
+    bool stopped = false;  // the user stopped the listing; the names are a part
 };
 
-// Opens and lists the folder named by `folder_text`. When that fails, shows
-// the error box and returns nothing.
+// Opens and lists the folder named by `folder_text`, reporting progress. When
+// that fails, shows the error box and returns nothing.
 std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text);
+
+// Logs that the user stopped a pass after `done` of `total` entries; when the
+// listing itself was stopped, says so.
+void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done);
+
+// A number with its thousands grouped by commas, as progress shows it.
+std::u32string grouped(std::size_t number);
 
 // The text of a caught exception as code points.
 std::u32string exception_text(const std::exception& exception);

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "passes/file_system.h"
+#include "passes/pass_progress.h"
 #include "passes/pass_view.h"
 
 namespace velmora {
 
-// Everything a pass works on: the window, its dialogs and the file system.
+// Everything a pass works on: the window, its dialogs, the file system and
+// what shows its progress.
 struct PassContext {
     PassView& view;
     Dialogs& dialogs;
     FileSystem& file_system;
+    PassProgress& progress = no_progress();
 };
 
 // Opens the directory chooser; a chosen folder goes into the folder field and

@@ -13,6 +13,8 @@ namespace velmora {
 
 namespace {
 
+constexpr std::size_t row_batch = 1 << 15;
+
 void show_listing_error(PassContext& context, std::u32string_view folder_text,
                         std::u32string_view reason) {
     std::u32string message = U"Cannot read directory:\n";
@@ -34,9 +36,12 @@ std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_vie
     int error = opened.error;
     ListedFolder listed;
     if (error == 0) {
-        Folder::Listing listing = opened.folder->list();
+        Folder::Listing listing = opened.folder->list([&](std::size_t names_so_far) {
+            context.progress.report(PassProgress::Stage::listing, names_so_far, 0);
+            return !context.progress.take_stop_request();
+        });
         error = listing.error;
-        listed = {std::move(opened.folder), std::move(listing.names)};
+        listed = {std::move(opened.folder), std::move(listing.names), listing.stopped};
     }
     if (error != 0) {
         show_listing_error(context, folder_text, system_error_text(error, folder_text));
@@ -47,6 +52,28 @@ std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_vie
 
 std::u32string exception_text(const std::exception& exception) {
     return decode_entry_name(exception.what());
+}
+
+std::u32string grouped(std::size_t number) {
+    const std::string digits = std::to_string(number);
+    std::u32string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(U',');
+        text.push_back(static_cast<char32_t>(digits[i]));
+    }
+    return text;
+}
+
+void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done) {
+    if (listed.stopped) {
+        context.view.log_message(U"Stopped while listing the folder, after " +
+                                     grouped(listed.names.size()) + U" entries.",
+                                 LogTag::error);
+        return;
+    }
+    context.view.log_message(
+        U"Stopped after " + grouped(done) + U" of " + grouped(listed.names.size()) + U" entries.",
+        LogTag::error);
 }
 
 void preview_files(PassContext& context, const CleanName& clean_name) {
@@ -63,10 +90,19 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     }
     listed->folder.reset();  // only the names are needed
 
-    // One batch for the whole folder keeps the list fast for huge folders.
+    // Rows go to the list in large batches: few updates of the view, and a
+    // huge folder's names are never all held twice.
     std::vector<std::u32string> rows;
-    for (const std::string& bytes : listed->names) {
+    const std::size_t total = listed->names.size();
+    std::size_t done = 0;
+    bool stopped = listed->stopped;
+    for (std::string& bytes : listed->names) {
+        if (stopped || context.progress.take_stop_request()) {
+            stopped = true;
+            break;
+        }
         std::u32string name = decode_entry_name(bytes);
+        std::string().swap(bytes);
         try {
             if (clean_name(name) != name) {
                 rows.push_back(std::move(name));
@@ -77,8 +113,16 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
             context.view.log_message(
                 U"PREVIEW ERROR on " + name + U": " + exception_text(exception), LogTag::error);
         }
+        ++done;
+        context.progress.report(PassProgress::Stage::scanning, done, total);
+        if (rows.size() == row_batch) {
+            context.view.append_rows(std::move(rows));
+            rows.clear();
+        }
     }
-    if (needing_fix == 0) {
+    if (stopped) {
+        log_stop(context, *listed, done);
+    } else if (needing_fix == 0) {
         rows.emplace_back(U"All files OK");
     }
     context.view.append_rows(std::move(rows));

@@ -145,8 +145,21 @@ void apply_rename(PassContext& context, const CleanName& clean_name) {
     Counters counters;
     {
         RenamePass pass(context, clean_name, folder, *listed);
+        const std::size_t total = listed->names.size();
+        std::size_t done = 0;
+        bool stopped = listed->stopped;
         for (const std::string& bytes : listed->names) {
+            // Checked between entries only: a rename under way always completes.
+            if (stopped || context.progress.take_stop_request()) {
+                stopped = true;
+                break;
+            }
             pass.rename_entry(bytes);
+            ++done;
+            context.progress.report(PassProgress::Stage::renaming, done, total);
+        }
+        if (stopped) {
+            log_stop(context, *listed, done);
         }
         counters = pass.counters();
     }

@@ -202,6 +202,15 @@ OpenedFolder FaultyFileSystem::open_folder(const std::string& path) {
     return opened;
 }
 
+void FakeProgress::report(Stage stage, std::size_t done, std::size_t total) {
+    reports.push_back({stage, done, total});
+}
+
+bool FakeProgress::take_stop_request() {
+    const bool stop = requests++ == stop_at_request;
+    return stop;
+}
+
 TempFolder::TempFolder() {
     std::string pattern = (fs::temp_directory_path() / "velmora-passes-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {

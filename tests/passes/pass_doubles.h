@@ -98,13 +98,34 @@ public:
 
     int fault_for(Call call, const std::string& path);
 };
-// A window, its dialogs and a file system, wired into a PassContext.
+// Records progress reports and plays a user who asks once to stop.
+class FakeProgress final : public PassProgress {
+public:
+    struct Report {
+        Stage stage;
+        std::size_t done;
+        std::size_t total;
+        bool operator==(const Report&) const = default;
+    };
+
+    void report(Stage stage, std::size_t done, std::size_t total) override;
+    bool take_stop_request() override;
+
+    std::vector<Report> reports;
+    // The request to stop is there from this call of take_stop_request on
+    // (counting from 0) until a pass takes it; -1: never.
+    int stop_at_request = -1;
+    int requests = 0;
+};
+
+// A window, its dialogs, a file system and progress, wired into a PassContext.
 struct PassRig {
     Journal journal;
     FakeView view{journal};
     FakeDialogs dialogs{journal};
     FaultyFileSystem file_system;
-    PassContext context{view, dialogs, file_system};
+    FakeProgress progress;
+    PassContext context{view, dialogs, file_system, progress};
 };
 
 // A fresh folder in the temporary directory, removed with all its content.

@@ -170,6 +170,42 @@ TEST(Preview, HandsAllRowsOverInOneBatch) {
     EXPECT_EQ(std::count(rig.journal.begin(), rig.journal.end(), "append_rows"), 1);
 }
 
+TEST(PreviewStop, KeepsTheRowsFoundSoFar) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:1"}, {"ok"}, {"a:3"}, {"a:4"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    PassRig rig;
+    rig.view.directory = folder.path();
+    rig.progress.stop_at_request = 3;
+
+    preview_files(rig.context);
+
+    const std::vector<std::string> first_three(listing.begin(), listing.begin() + 3);
+    EXPECT_EQ(rig.view.rows, in_listing_order(first_three, {"a:1", "a:3", "a:4"}));
+    EXPECT_EQ(rig.view.log,
+              (std::vector<LogLine>{{"Stopped after 3 of 4 entries.", LogTag::error}}));
+}
+
+TEST(PreviewStop, WhileListingAHugeFolder) {
+    TempFolder folder;
+    for (int i = 0; i < 10000; ++i) {
+        write_file(folder / ("item:" + std::to_string(i)), "");
+    }
+    PassRig rig;
+    rig.view.directory = folder.path();
+    rig.progress.stop_at_request = 0;
+
+    preview_files(rig.context);
+
+    // The listing reports every 4,096 names and stopped at its first report.
+    using Stage = PassProgress::Stage;
+    EXPECT_EQ(rig.progress.reports, (std::vector<FakeProgress::Report>{{Stage::listing, 4096, 0}}));
+    EXPECT_TRUE(rig.view.rows.empty());
+    EXPECT_EQ(rig.view.log,
+              (std::vector<LogLine>{
+                  {"Stopped while listing the folder, after 4,096 entries.", LogTag::error}}));
+}
+
 // Cleaning rules that fail on names holding "boom".
 std::u32string failing_clean(std::u32string_view name) {
     if (name.find(U"boom") != std::u32string_view::npos) {

@@ -596,5 +596,50 @@ TEST(RenameSanitizeFailure, IsLoggedBeforeTheRefreshLines) {
     EXPECT_EQ(rig.view.rows, (std::vector<std::string>{"[UNREADABLE] boom", "All files OK"}));
 }
 
+TEST(RenameStop, EndsAfterTheEntryInHandThenRefreshesAndSummarises) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:1"}, {"a:2"}, {"a:3"}, {"a:4"}, {"a:5"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    PassRig rig;
+    rig.view.directory = folder.path();
+    rig.progress.stop_at_request = 2;
+
+    apply_rename(rig.context);
+
+    // The first two entries listed are renamed, the others keep their names.
+    Snapshot expected;
+    std::vector<LogLine> expected_log;
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        std::string clean = listing[i];
+        clean[1] = '-';
+        const std::string& final_name = i < 2 ? clean : listing[i];
+        expected[final_name] = "file holding " + listing[i];
+        if (i < 2) expected_log.push_back(renamed(listing[i], clean));
+    }
+    EXPECT_EQ(snapshot(folder.path()), expected);
+    expected_log.push_back({"Stopped after 2 of 5 entries.", LogTag::error});
+    expected_log.push_back(summary(2, 0));
+    EXPECT_EQ(rig.view.log, expected_log);
+    EXPECT_EQ(rig.view.rows, std::vector<std::string>(listing.begin() + 2, listing.end()));
+    EXPECT_EQ(rig.view.status, summary(2, 0).text);
+}
+
+TEST(RenameProgress, ReportsEachEntryOfTheListing) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:1"}, {"ok"}, {"a:3"}});
+    PassRig rig;
+    rig.view.directory = folder.path();
+
+    apply_rename(rig.context);
+
+    using Stage = PassProgress::Stage;
+    EXPECT_EQ(rig.progress.reports, (std::vector<FakeProgress::Report>{{Stage::renaming, 1, 3},
+                                                                       {Stage::renaming, 2, 3},
+                                                                       {Stage::renaming, 3, 3},
+                                                                       {Stage::scanning, 1, 3},
+                                                                       {Stage::scanning, 2, 3},
+                                                                       {Stage::scanning, 3, 3}}));
+}
+
 }  // namespace
 }  // namespace velmora::testing
