@@ -3,6 +3,7 @@
 #include "passes/file_system.h"
 #include "passes/passes.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -18,7 +19,9 @@ namespace velmora {
 using CleanName = std::function<std::u32string(std::u32string_view name)>;
 
 void preview_files(PassContext& context, const CleanName& clean_name);
-void apply_rename(PassContext& context, const CleanName& clean_name);
+void apply_rename(PassContext& context, const CleanName& clean_name,
+                  RenameRecord* record = nullptr);
+void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name);
 
 // A folder opened and listed for a pass: names as raw bytes in file-system order.
 struct ListedFolder {
@@ -31,12 +34,22 @@ struct ListedFolder {
 // that fails, shows the error box and returns nothing.
 std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text);
 
-// Logs that the user stopped a pass after `done` of `total` entries; when the
-// listing itself was stopped, says so.
+// Logs that the user stopped a pass after `done` of `total` entries.
+void log_stop(PassContext& context, std::size_t done, std::size_t total);
+// The same for a listed folder; when the listing itself was stopped, says so.
 void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done);
 
 // A number with its thousands grouped by commas, as progress shows it.
 std::u32string grouped(std::size_t number);
+
+// A number in decimal.
+std::u32string decimal(std::uint64_t number);
+
+// Logs an outcome of the rename or undo pass in red: "ERROR: name (text)".
+void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text);
+
+// Sets the status line to the summary and adds it to the log.
+void report_summary(PassContext& context, std::u32string_view summary);
 
 // The text of a caught exception as code points.
 std::u32string exception_text(const std::exception& exception);

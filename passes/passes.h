@@ -3,6 +3,7 @@
 #include "passes/file_system.h"
 #include "passes/pass_progress.h"
 #include "passes/pass_view.h"
+#include "passes/rename_record.h"
 
 namespace velmora {
 
@@ -24,7 +25,14 @@ void browse_directory(PassContext& context);
 void preview_files(PassContext& context);
 
 // Renames every entry whose name is not clean, logs each outcome, refreshes the
-// list and reports a summary. Never replaces an existing entry.
-void apply_rename(PassContext& context);
+// list and reports a summary. Never replaces an existing entry. Given a
+// record, fills it with what the pass did, so that it can be undone.
+void apply_rename(PassContext& context, RenameRecord* record = nullptr);
+
+// Renames back what a rename pass did, last rename first, in the folder where
+// it ran and only where each new name is still the entry that pass renamed;
+// logs each outcome, refreshes the list and reports a summary. Each rename
+// dealt with leaves the record, so a stopped undo can be taken up again.
+void undo_rename(PassContext& context, RenameRecord& record);
 
 }  // namespace velmora

@@ -64,6 +64,21 @@ std::u32string grouped(std::size_t number) {
     return text;
 }
 
+std::u32string decimal(std::uint64_t number) {
+    const std::string digits = std::to_string(number);
+    return std::u32string(digits.begin(), digits.end());
+}
+
+void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text) {
+    context.view.log_message(
+        U"ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")", LogTag::error);
+}
+
+void report_summary(PassContext& context, std::u32string_view summary) {
+    context.view.set_status(summary);
+    context.view.log_message(summary, LogTag::summary);
+}
+
 void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done) {
     if (listed.stopped) {
         context.view.log_message(U"Stopped while listing the folder, after " +
@@ -71,9 +86,12 @@ void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done
                                  LogTag::error);
         return;
     }
+    log_stop(context, done, listed.names.size());
+}
+
+void log_stop(PassContext& context, std::size_t done, std::size_t total) {
     context.view.log_message(
-        U"Stopped after " + grouped(done) + U" of " + grouped(listed.names.size()) + U" entries.",
-        LogTag::error);
+        U"Stopped after " + grouped(done) + U" of " + grouped(total) + U" entries.", LogTag::error);
 }
 
 void preview_files(PassContext& context, const CleanName& clean_name) {

@@ -21,11 +21,6 @@ namespace {
 // search ends even on a file system that never answers "free".
 constexpr std::uint64_t candidate_margin = 1000;
 
-std::u32string decimal(std::uint64_t number) {
-    const std::string digits = std::to_string(number);
-    return std::u32string(digits.begin(), digits.end());
-}
-
 struct Counters {
     std::uint64_t renamed = 0;
     std::uint64_t errors = 0;
@@ -34,12 +29,14 @@ struct Counters {
 class RenamePass {
 public:
     RenamePass(PassContext& context, const CleanName& clean_name, std::u32string_view folder_text,
-               ListedFolder& listed)
+               ListedFolder& listed, RenameRecord* record)
         : context_(context),
           clean_name_(clean_name),
           folder_text_(folder_text),
+          folder_(*listed.folder),
           renamer_(*listed.folder),
-          candidate_limit_(listed.names.size() + candidate_margin) {}
+          candidate_limit_(listed.names.size() + candidate_margin),
+          record_(record) {}
 
     void rename_entry(const std::string& bytes);
     const Counters& counters() const { return counters_; }
@@ -53,15 +50,16 @@ private:
     PassContext& context_;
     const CleanName& clean_name_;
     std::u32string_view folder_text_;
+    Folder& folder_;
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
+    RenameRecord* record_;
     Counters counters_;
 };
 
 void RenamePass::log_error(std::u32string_view name, std::u32string_view text) {
     ++counters_.errors;
-    context_.view.log_message(
-        U"ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")", LogTag::error);
+    log_entry_error(context_, name, text);
 }
 
 void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_view text) {
@@ -110,11 +108,19 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
     if (is_dot_or_dot_dot(candidate)) {
         return CandidateAnswer::taken;
     }
-    const NoReplaceRename::Result result = renamer_.rename(bytes, encode_entry_name(candidate));
+    const std::string new_bytes = encode_entry_name(candidate);
+    const NoReplaceRename::Result result = renamer_.rename(bytes, new_bytes);
     if (result.error == EEXIST) {
         return CandidateAnswer::taken;
     }
     if (result.error == 0) {
+        if (record_ != nullptr) {
+            // An entry that cannot be identified now keeps a zero identity,
+            // which no entry has: an undo then leaves it alone.
+            EntryStatus status;
+            folder_.stat_entry(new_bytes, status);
+            record_->add(bytes, new_bytes, status.identity);
+        }
         ++counters_.renamed;
         context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
                                   LogTag::success);
@@ -129,7 +135,7 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
 
 }  // namespace
 
-void apply_rename(PassContext& context, const CleanName& clean_name) {
+void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
@@ -142,9 +148,14 @@ void apply_rename(PassContext& context, const CleanName& clean_name) {
     if (!listed) {
         return;
     }
+    if (record != nullptr) {
+        *record = RenameRecord();
+        record->folder_text = folder;
+        listed->folder->identity(record->folder);
+    }
     Counters counters;
     {
-        RenamePass pass(context, clean_name, folder, *listed);
+        RenamePass pass(context, clean_name, folder, *listed, record);
         const std::size_t total = listed->names.size();
         std::size_t done = 0;
         bool stopped = listed->stopped;
@@ -167,14 +178,12 @@ void apply_rename(PassContext& context, const CleanName& clean_name) {
 
     preview_files(context, clean_name);
 
-    const std::u32string summary = U"--- " + decimal(counters.renamed) +
-                                   U" Files Renamed. Errors: " + decimal(counters.errors) + U" ---";
-    context.view.set_status(summary);
-    context.view.log_message(summary, LogTag::summary);
+    report_summary(context, U"--- " + decimal(counters.renamed) + U" Files Renamed. Errors: " +
+                                decimal(counters.errors) + U" ---");
 }
 
-void apply_rename(PassContext& context) {
-    apply_rename(context, sanitize_filename);
+void apply_rename(PassContext& context, RenameRecord* record) {
+    apply_rename(context, sanitize_filename, record);
 }
 
 }  // namespace velmora
