@@ -1,0 +1,235 @@
+// The rename pass on NTFS and exFAT as Linux mounts them through FUSE, where
+// renames that never replace work differently than on ext4. Skipped where
+// this machine cannot mount such images.
+#include "passes/passes.h"
+#include "tests/passes/fuse_mount.h"
+#include "tests/passes/pass_doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace velmora::testing {
+
+std::string name_of(ImageKind kind) {
+    return kind == ImageKind::ntfs ? "ntfs" : "exfat";
+}
+
+// Found by GoogleTest beside ImageKind, so test names say which file system failed.
+void PrintTo(ImageKind kind, std::ostream* out) {
+    *out << name_of(kind);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Kind = Entry::Kind;
+
+// Entries whose names clean to the same name: the first of them in listing
+// order gets the first final name, and so on.
+struct Renames {
+    std::vector<std::string> names;
+    std::vector<std::string> final_names;
+};
+
+struct Layout {
+    std::vector<Entry> entries;                                   // a file holds its own name
+    std::vector<std::pair<std::string, std::string>> hard_links;  // new name, file it names
+    std::string held_open;         // a file another process keeps open during the pass
+    std::vector<Renames> renames;  // entries named nowhere here keep their names
+};
+
+// ntfs-3g accepts every name Linux does. exFAT refuses " * / : < > ? \ | and
+// control characters, so its dirty names use full-width forms and '#'; it
+// compares names without case.
+Layout layout_for(ImageKind kind) {
+    if (kind == ImageKind::ntfs) {
+        return {{{"a-b"},
+                 {"a:b"},
+                 {"x?"},
+                 {"x*"},
+                 {"d:1", Kind::directory, {"inside.txt"}},
+                 {"d?1"},
+                 {"notes."},
+                 {"notes "},
+                 {"--final--notes.txt"},
+                 {"“q”.txt"},
+                 {"target.txt"},
+                 {"link?", Kind::symlink, {}, "target.txt"},
+                 {"hard?.txt"},
+                 {"open?.txt"}},
+                {{"hard copy.txt", "hard?.txt"}},
+                "open?.txt",
+                {{{"a:b"}, {"a-b (1)"}},
+                 {{"x?", "x*"}, {"x-", "x- (1)"}},
+                 {{"d:1", "d?1"}, {"d-1", "d-1 (1)"}},
+                 {{"notes.", "notes "}, {"notes", "notes (1)"}},
+                 {{"--final--notes.txt"}, {"final - notes.txt"}},
+                 {{"“q”.txt"}, {"'q'.txt"}},
+                 {{"link?"}, {"link-"}},
+                 {{"hard?.txt"}, {"hard-.txt"}},
+                 {{"open?.txt"}, {"open-.txt"}}}};
+    }
+    return {{{"a-b"},
+             {"a：b"},
+             {"x#"},
+             {"x＃"},
+             {"d：1", Kind::directory, {"inside.txt"}},
+             {"d＃1"},
+             {"notes."},
+             {"notes "},
+             {"--final--notes.txt"},
+             {"“q”.txt"},
+             {"Case-"},
+             {"case＃"},
+             {"open＃.txt"}},
+            {},
+            "open＃.txt",
+            {{{"a：b"}, {"a-b (1)"}},
+             {{"x#", "x＃"}, {"x-", "x- (1)"}},
+             {{"d：1", "d＃1"}, {"d-1", "d-1 (1)"}},
+             {{"notes.", "notes "}, {"notes", "notes (1)"}},
+             {{"--final--notes.txt"}, {"final - notes.txt"}},
+             {{"“q”.txt"}, {"'q'.txt"}},
+             {{"case＃"}, {"case- (1)"}},  // "case-" is taken by "Case-"
+             {{"open＃.txt"}, {"open-.txt"}}}};
+}
+
+// Each name of the folder with the name it must have after the pass.
+std::map<std::string, std::string> final_names(const Layout& layout,
+                                               const std::vector<std::string>& listing) {
+    std::map<std::string, std::string> finals;
+    for (const std::string& name : listing) {
+        finals[name] = name;
+    }
+    for (const Renames& renames : layout.renames) {
+        const std::vector<std::string> ordered = in_listing_order(listing, renames.names);
+        if (ordered.size() != renames.final_names.size()) {
+            throw std::logic_error("a layout entry is missing from the folder");
+        }
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            finals[ordered[i]] = renames.final_names[i];
+        }
+    }
+    return finals;
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+    const std::vector<std::string> listing = listing_order(folder);
+    return {listing.begin(), listing.end()};
+}
+
+std::map<std::string, nlink_t> link_counts(const std::string& folder) {
+    std::map<std::string, nlink_t> counts;
+    for (const std::string& name : listing_order(folder)) {
+        struct stat status {};
+        if (::lstat((folder + "/" + name).c_str(), &status) != 0) {
+            throw std::system_error(errno, std::generic_category(), name);
+        }
+        counts[name] = status.st_nlink;
+    }
+    return counts;
+}
+
+class RenameOnMountedImage : public ::testing::TestWithParam<ImageKind> {};
+
+TEST_P(RenameOnMountedImage, EveryEntryEndsUnderOneCleanNameAsLogged) {
+    const TempFolder scratch;
+    std::string why_not;
+    const std::unique_ptr<MountedImage> image =
+        MountedImage::make(GetParam(), scratch.path(), why_not);
+    if (!image) {
+        GTEST_SKIP() << why_not;
+    }
+    const std::string folder = image->mount_point();
+    const Layout layout = layout_for(GetParam());
+    create_entries(folder, layout.entries);
+    for (const auto& [name, file] : layout.hard_links) {
+        fs::create_hard_link(folder + "/" + file, folder + "/" + name);
+    }
+    // Held through the checks: a file system may keep extra names only while
+    // a file is open.
+    const OpenFileHolder holder(folder + "/" + layout.held_open);
+
+    const std::map<std::string, std::string> before = snapshot(folder);
+    const std::map<std::string, nlink_t> links_before = link_counts(folder);
+    const std::map<std::string, std::string> finals = final_names(layout, listing_order(folder));
+
+    Journal journal;
+    FakeView view{journal};
+    FakeDialogs dialogs{journal};
+    PassContext context{view, dialogs, system_file_system()};
+    view.directory = folder;
+    apply_rename(context);
+
+    std::set<std::string> expected_names;
+    int expected_renamed = 0;
+    for (const auto& [name, final_name] : finals) {
+        expected_names.insert(final_name);
+        expected_renamed += name != final_name ? 1 : 0;
+    }
+    EXPECT_EQ(names_in(folder), expected_names) << "nothing lost, doubled or left behind";
+
+    const std::map<std::string, std::string> after = snapshot(folder);
+    for (const auto& [name, final_name] : finals) {
+        const auto found = after.find(final_name);
+        EXPECT_TRUE(found != after.end() && found->second == before.at(name))
+            << '"' << name << "\" should now be \"" << final_name << '"';
+    }
+
+    const std::map<std::string, nlink_t> links_after = link_counts(folder);
+    for (const auto& [name, final_name] : finals) {
+        const auto found = links_after.find(final_name);
+        if (found != links_after.end()) {
+            EXPECT_EQ(found->second, links_before.at(name)) << "link count of " << final_name;
+        }
+    }
+
+    // Every line but the summary says where one entry went; that must be true.
+    ASSERT_FALSE(view.log.empty());
+    const std::string prefix = "Renamed: ";
+    const std::string arrow = "  →  ";
+    for (std::size_t i = 0; i + 1 < view.log.size(); ++i) {
+        const LogLine& line = view.log[i];
+        const std::size_t arrow_at = line.text.find(arrow);
+        if (line.tag != LogTag::success || !line.text.starts_with(prefix) ||
+            arrow_at == std::string::npos) {
+            ADD_FAILURE() << "unexpected log line: " << line.text;
+            continue;
+        }
+        const std::string old_name = line.text.substr(prefix.size(), arrow_at - prefix.size());
+        const std::string new_name = line.text.substr(arrow_at + arrow.size());
+        const auto was = before.find(old_name);
+        const auto is = after.find(new_name);
+        EXPECT_TRUE(was != before.end() && is != after.end() && was->second == is->second)
+            << "the log says \"" << old_name << "\" is now \"" << new_name << '"';
+    }
+    EXPECT_EQ(view.log.size() - 1, static_cast<std::size_t>(expected_renamed));
+    EXPECT_EQ(view.log.back(),
+              (LogLine{"--- " + std::to_string(expected_renamed) + " Files Renamed. Errors: 0 ---",
+                       LogTag::summary}));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FuseMounts, RenameOnMountedImage,
+                         ::testing::Values(ImageKind::ntfs, ImageKind::exfat),
+                         [](const ::testing::TestParamInfo<ImageKind>& kind) {
+                             return name_of(kind.param);
+                         });
+
+}  // namespace
+}  // namespace velmora::testing
