@@ -48,6 +48,17 @@ std::u32string decimal(std::uint64_t number);
 // Logs an outcome of the rename or undo pass in red: "ERROR: name (text)".
 void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text);
 
+// How many candidates a rename pass tries for one entry of a folder of
+// `entries`: a folder of n entries leaves at most n of them taken, and the
+// margin covers entries created meanwhile, so the search ends even on a file
+// system that never answers "free".
+std::uint64_t candidate_limit(std::size_t entries);
+
+// The reasons given for a clean name that holds '/' and for a search that ran
+// out of candidates.
+std::u32string slash_refusal(std::u32string_view clean_name);
+std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name);
+
 // Sets the status line to the summary and adds it to the log.
 void report_summary(PassContext& context, std::u32string_view summary);
 

@@ -74,6 +74,19 @@ void log_entry_error(PassContext& context, std::u32string_view name, std::u32str
         U"ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")", LogTag::error);
 }
 
+std::uint64_t candidate_limit(std::size_t entries) {
+    return entries + 1000;
+}
+
+std::u32string slash_refusal(std::u32string_view clean_name) {
+    return U"clean name " + quote_path(clean_name) + U" contains '/'";
+}
+
+std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name) {
+    return U"no free name among the first " + decimal(limit) + U" candidates for " +
+           quote_path(clean_name);
+}
+
 void report_summary(PassContext& context, std::u32string_view summary) {
     context.view.set_status(summary);
     context.view.log_message(summary, LogTag::summary);

@@ -1,5 +1,6 @@
 #include "names/candidates.h"
 #include "names/entry_name.h"
+#include "names/folded_names.h"
 #include "names/name_parts.h"
 #include "names/sanitize.h"
 #include "names/system_error_text.h"
@@ -16,11 +17,6 @@ namespace velmora {
 
 namespace {
 
-// Taken candidates are existing entries, so a folder of n entries leaves at
-// most n of them taken; the margin covers entries created meanwhile. The
-// search ends even on a file system that never answers "free".
-constexpr std::uint64_t candidate_margin = 1000;
-
 struct Counters {
     std::uint64_t renamed = 0;
     std::uint64_t errors = 0;
@@ -35,8 +31,10 @@ public:
           folder_text_(folder_text),
           folder_(*listed.folder),
           renamer_(*listed.folder),
-          candidate_limit_(listed.names.size() + candidate_margin),
-          record_(record) {}
+          candidate_limit_(candidate_limit(listed.names.size())),
+          record_(record) {
+        for (const std::string& bytes : listed.names) folded_.add(decode_entry_name(bytes));
+    }
 
     void rename_entry(const std::string& bytes);
     const Counters& counters() const { return counters_; }
@@ -54,6 +52,8 @@ private:
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
     RenameRecord* record_;
+    // The folder's names as Windows compares them, kept up to date as entries are renamed.
+    FoldedNames folded_;
     Counters counters_;
 };
 
@@ -83,7 +83,7 @@ void RenamePass::rename_entry(const std::string& bytes) {
     }
     // Such a name would move the entry into another folder.
     if (new_name.find(U'/') != std::u32string::npos) {
-        log_sanitize_error(name, U"clean name " + quote_path(new_name) + U" contains '/'");
+        log_sanitize_error(name, slash_refusal(new_name));
         return;
     }
 
@@ -97,15 +97,15 @@ void RenamePass::rename_entry(const std::string& bytes) {
         return;
     }
     if (!settled) {
-        log_error(name, U"no free name among the first " + decimal(candidate_limit_) +
-                            U" candidates for " + quote_path(new_name));
+        log_error(name, no_free_name(candidate_limit_, new_name));
     }
 }
 
 CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
                                           const std::u32string& candidate) {
-    // The folder itself and its parent: taken without asking.
-    if (is_dot_or_dot_dot(candidate)) {
+    // The folder itself and its parent, and names Windows would take for
+    // another entry's: taken without asking.
+    if (is_dot_or_dot_dot(candidate) || folded_.clashes(candidate, name)) {
         return CandidateAnswer::taken;
     }
     const std::string new_bytes = encode_entry_name(candidate);
@@ -114,6 +114,8 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
         return CandidateAnswer::taken;
     }
     if (result.error == 0) {
+        folded_.remove(name);
+        folded_.add(candidate);
         if (record_ != nullptr) {
             // An entry that cannot be identified now keeps a zero identity,
             // which no entry has: an undo then leaves it alone.

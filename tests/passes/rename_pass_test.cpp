@@ -199,6 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    1,
                    0},
+        RenameCase{"name_that_differs_only_in_case_is_taken",
+                   {{"Été："}, {"été-"}},
+                   {{"Été- (1)", "Été："}, {"été-", "été-"}},
+                   {{"Été：", renamed("Été：", "Été- (1)")}},
+                   {},
+                   1,
+                   0},
         RenameCase{"undecodable_bytes_survive",
                    {{"bad\xff:name"}, {"ok\xfe"}},
                    {{"bad\xff-name", "bad\xff:name"}, {"ok\xfe", "ok\xfe"}},
@@ -222,6 +229,30 @@ TEST(Rename, CollidingCleanNamesGetSuffixInListingOrder) {
               expected_snapshot(before, {{"x-", listing[0]}, {"x- (1)", listing[1]}}));
     EXPECT_EQ(rig.view.log, (std::vector<LogLine>{renamed(listing[0], "x-"),
                                                   renamed(listing[1], "x- (1)"), summary(2, 0)}));
+}
+
+// Windows compares names without regard to case: names that clash there get
+// a suffix, whether the clash is with an entry or with a rename of the pass.
+TEST(Rename, CleanNamesThatDifferOnlyInCaseGetSuffixInListingOrder) {
+    for (const std::vector<std::string>& pair :
+         {std::vector<std::string>{"Ａｕｘ：", "aux:"}, std::vector<std::string>{"A:b", "a?b"}}) {
+        TempFolder folder;
+        create_entries(folder.path(), {{pair[0]}, {pair[1]}});
+        const std::vector<std::string> listing = listing_order(folder.path());
+        const std::map<std::string, std::string> clean{
+            {"Ａｕｘ：", "Aux-"}, {"aux:", "aux-"}, {"A:b", "A-b"}, {"a?b", "a-b"}};
+        PassRig rig;
+        rig.view.directory = folder.path();
+
+        apply_rename(rig.context);
+
+        const std::string first = clean.at(listing[0]);
+        const std::string second = clean.at(listing[1]) + " (1)";
+        EXPECT_EQ(rig.view.log, (std::vector<LogLine>{renamed(listing[0], first),
+                                                      renamed(listing[1], second), summary(2, 0)}));
+        EXPECT_EQ(snapshot(folder.path()), (Snapshot{{first, "file holding " + listing[0]},
+                                                     {second, "file holding " + listing[1]}}));
+    }
 }
 
 TEST(Rename, FolderTextEndingInSlash) {
@@ -349,8 +380,7 @@ TEST(RenameRace, TargetCreatedMeanwhileSurvivesAndNextSuffixIsUsed) {
 
 TEST(RenameRace, FailedExistenceTestIsAnErrorAndNeverLeadsToReplacing) {
     TempFolder folder;
-    create_entries(folder.path(), {{"a:b"}, {"a-b"}, {"c:d"}});
-    const Snapshot before = snapshot(folder.path());
+    create_entries(folder.path(), {{"a:b"}, {"c:d"}});
     const std::vector<std::string> listing = listing_order(folder.path());
     PassRig rig;
     rig.view.directory = folder.path();
@@ -360,7 +390,7 @@ TEST(RenameRace, FailedExistenceTestIsAnErrorAndNeverLeadsToReplacing) {
     apply_rename(rig.context);
 
     EXPECT_EQ(snapshot(folder.path()),
-              expected_snapshot(before, {{"a:b", "a:b"}, {"a-b", "a-b"}, {"c-d", "c:d"}}));
+              (Snapshot{{"a:b", "file holding a:b"}, {"c-d", "file holding c:d"}}));
     std::vector<LogLine> expected_log = in_order(
         listing, {{"a:b",
                    {"ERROR: a:b ([Errno 5] Input/output error: '" + folder.path() + "/a-b')",
@@ -383,9 +413,9 @@ TEST(RenameCalls, WhereTheRenameIsAtomicItIsTheOnlyTest) {
     std::copy_if(rig.file_system.calls.begin(), rig.file_system.calls.end(),
                  std::back_inserter(renames),
                  [](const std::string& call) { return call.rfind("list", 0) != 0; });
-    // "." is never tried: it names the folder itself.
-    const std::vector<std::string> a_b{"rename_no_replace a:b -> a-b",
-                                       "rename_no_replace a:b -> a-b (1)"};
+    // "." is never tried: it names the folder itself; nor is "a-b", which the
+    // listing holds.
+    const std::vector<std::string> a_b{"rename_no_replace a:b -> a-b (1)"};
     const std::vector<std::string> dot{"rename_no_replace ． -> . (1)"};
     std::vector<std::string> expected;
     for (const std::string& name : listing) {
