@@ -3,6 +3,7 @@
 #include "names/entry_name.h"
 
 #include "window/display_text.h"
+#include "window/log_view.h"
 #include "window/needs_fix_model.h"
 #include "window/qt_dialogs.h"
 
@@ -15,17 +16,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTreeView>
 
 #include <algorithm>
@@ -41,10 +37,7 @@ constexpr int paned_gap = 10;
 constexpr int folder_field_characters = 70;
 constexpr int list_column_width = 700;
 
-const QColor success_colour{0x00, 0x80, 0x00};  // "green"
-const QColor error_colour{0xFF, 0x00, 0x00};    // "red"
-const QColor blue{0x00, 0x00, 0xFF};            // "blue"
-const QColor log_background{0xF9, 0xF9, 0xF9};
+const QColor blue{0x00, 0x00, 0xFF};
 
 // Raised blue buttons that turn lighter while the pointer is over them.
 const QString classic_button_style = QStringLiteral(
@@ -74,25 +67,26 @@ void add_with_gaps(QBoxLayout* layout, QWidget* widget) {
     layout->addSpacing(widget_gap);
 }
 
-bool is_arrow_or_shift(const QKeyEvent& event) {
-    // Keypad arrows are other keys; like every other key they are swallowed.
-    if (event.modifiers() & Qt::KeypadModifier) {
-        return false;
-    }
-    switch (event.key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Shift:
-            return true;
-        default:
-            return false;
+void log_failure(LogView& log, const std::exception& failure) noexcept {
+    try {
+        log.log_message(U"ERROR: " + decode_entry_name(failure.what()), LogTag::error);
+    } catch (...) {
+        // Not even memory for the message: the command just ends.
     }
 }
 
-// Characters of log text gathered before they go into the document.
-constexpr qsizetype pending_log_slice = 1 << 16;
+// Runs a command of the window so that no exception reaches Qt's event loop:
+// the command stops, and a standard exception shows as one red log line.
+template <typename Command>
+void run_guarded(LogView& log, Command&& command) noexcept {
+    try {
+        command();
+    } catch (const std::exception& failure) {
+        log_failure(log, failure);
+    } catch (...) {
+        // Nothing that could be told; the command ends.
+    }
+}
 
 }  // namespace
 
@@ -119,11 +113,7 @@ public:
     }
 
 private:
-    void show_log() {
-        if (!window_.log_batch_open_) return;
-        window_.close_log_batch();
-        window_.open_log_batch();
-    }
+    void show_log() { window_.log_text_->flush_batch(); }
 
     MainWindow& window_;
     Dialogs& dialogs_;
@@ -143,8 +133,6 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     create_paned_area();
     create_preview_pane();
     create_log_pane();
-    bind_log_handlers();
-    define_log_tags();
     paned_->addWidget(log_frame_);
     paned_->setStretchFactor(1, 1);
 
@@ -153,10 +141,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     set_tab_order();
 }
 
-MainWindow::~MainWindow() {
-    // The log's selection signal must not reach a half-destroyed window.
-    disconnect(log_text_, nullptr, this, nullptr);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::create_top_bar() {
     top_frame_ = new QFrame(this);
@@ -196,7 +181,8 @@ void MainWindow::create_status_bar() {
 
     apply_rename_button_ =
         make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
-    connect(apply_rename_button_, &QPushButton::clicked, this, [this] { run_pass(apply_rename); });
+    connect(apply_rename_button_, &QPushButton::clicked, this,
+            [this] { run_pass([](PassContext& context) { apply_rename(context); }); });
 
     clear_button_ = make_button(QStringLiteral("Clear"), "clear_button", status_frame_);
     clear_button_->setStyleSheet(classic_button_style);
@@ -273,47 +259,16 @@ void MainWindow::create_log_pane() {
     log_frame_ = new QGroupBox(QStringLiteral("Rename Log"), paned_);
     log_frame_->setObjectName(QStringLiteral("log_frame"));
 
-    log_text_ = new QPlainTextEdit(log_frame_);
+    log_text_ = new LogView(log_frame_);
     log_text_->setObjectName(QStringLiteral("log_text"));
-    log_text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    log_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    log_text_->setUndoRedoEnabled(false);
-    // Read-only, yet selectable by mouse and keyboard: the arrow keys move the
-    // cursor and nothing, not even a middle-button paste, edits the text.
-    log_text_->setReadOnly(true);
-    log_text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette palette = log_text_->palette();
-    palette.setColor(QPalette::Base, log_background);
-    log_text_->setPalette(palette);
-    // A long line runs past the right edge; only cursor moves bring it into view.
-    log_text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     scrollbar2_ = new QScrollBar(Qt::Vertical, log_frame_);
     scrollbar2_->setObjectName(QStringLiteral("scrollbar2"));
     log_text_->setVerticalScrollBar(scrollbar2_);
     log_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    log_end_ = QTextCursor(log_text_->document());
-    log_end_.movePosition(QTextCursor::End);
-
     auto* layout = new QHBoxLayout(log_frame_);
     layout->addWidget(log_text_);
-}
-
-void MainWindow::bind_log_handlers() {
-    log_text_->installEventFilter(this);
-    log_text_->viewport()->installEventFilter(this);
-    log_text_->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(log_text_, &QPlainTextEdit::selectionChanged, this, &MainWindow::export_log_selection);
-    connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this,
-            &MainWindow::drop_lost_log_selection);
-}
-
-void MainWindow::define_log_tags() {
-    success_format_.setForeground(success_colour);
-    error_format_.setForeground(error_colour);
-    summary_format_.setForeground(blue);
-    summary_format_.setFont(bold_sans_serif(10));
 }
 
 void MainWindow::place_areas() {
@@ -385,178 +340,45 @@ void MainWindow::append_rows(std::vector<std::u32string> rows) {
 }
 
 void MainWindow::clear_log() {
-    const bool batch_was_open = log_batch_open_;
-    if (batch_was_open) close_log_batch();
-    pending_log_text_.clear();
-    log_text_->clear();
-    log_end_ = QTextCursor(log_text_->document());
-    if (batch_was_open) open_log_batch();
+    log_text_->clear_log();
 }
 
 void MainWindow::log_message(std::u32string_view message, LogTag tag) {
-    try {
-        append_log_line(display_text(message), tag_format(tag));
-    } catch (...) {
-        try {
-            append_log_line(QString(QChar(0xFFFD)), plain_format_);
-        } catch (...) {
-            // Writing to the log never fails towards the pass that writes.
-        }
-    }
+    log_text_->log_message(message, tag);
 }
 
 void MainWindow::set_status(std::u32string_view text) {
     status_label_->setText(to_qstring(text));
 }
 
-void MainWindow::append_log_line(const QString& line, const QTextCharFormat& format) {
-    if (log_batch_open_) {
-        if (!pending_log_text_.isEmpty() && pending_log_format_ != &format) write_pending_log();
-        pending_log_format_ = &format;
-        pending_log_text_ += line;
-        pending_log_text_ += QLatin1Char('\n');
-        // Written in slices, so the waiting text never holds a whole pass.
-        if (pending_log_text_.size() >= pending_log_slice) write_pending_log();
-        return;
-    }
-    if (!log_end_.atEnd()) log_end_.movePosition(QTextCursor::End);
-    log_end_.insertText(line + QLatin1Char('\n'), format);
-    scroll_log_to_end();
-}
-
-void MainWindow::write_pending_log() {
-    if (pending_log_text_.isEmpty()) return;
-    if (!log_end_.atEnd()) log_end_.movePosition(QTextCursor::End);
-    log_end_.insertText(pending_log_text_, *pending_log_format_);
-    pending_log_text_.clear();
-}
-
-void MainWindow::scroll_log_to_end() {
-    QScrollBar* scrollbar = log_text_->verticalScrollBar();
-    scrollbar->setValue(scrollbar->maximum());
-}
-
-// A pass writes its log lines in runs of one tag, as one edit of the document:
-// the view then lays out and scrolls once per pass instead of once per line,
-// which keeps a pass over 100,000 entries close to the cost of the renames
-// themselves. Nothing is drawn while a pass runs, so the user sees the same log.
-void MainWindow::open_log_batch() {
-    log_end_.beginEditBlock();
-    log_batch_open_ = true;
-}
-
-void MainWindow::close_log_batch() {
-    write_pending_log();
-    log_batch_open_ = false;
-    log_end_.endEditBlock();
-    scroll_log_to_end();
-}
-
 void MainWindow::run_pass(void (*pass)(PassContext&)) {
-    open_log_batch();
-    try {
-        pass(context_);
-    } catch (const std::exception& exception) {
-        // Only running out of memory gets here; the pass ends, the program goes on.
-        log_message(U"ERROR: " + decode_entry_name(exception.what()), LogTag::error);
-    }
-    close_log_batch();
-}
-
-const QTextCharFormat& MainWindow::tag_format(LogTag tag) const {
-    switch (tag) {
-        case LogTag::success:
-            return success_format_;
-        case LogTag::error:
-            return error_format_;
-        case LogTag::summary:
-            return summary_format_;
-        case LogTag::none:
-            break;
-    }
-    return plain_format_;
+    log_text_->open_batch();
+    // Only running out of memory makes a pass throw; it ends, the program goes on.
+    run_guarded(*log_text_, [this, pass] { pass(context_); });
+    log_text_->close_batch();
 }
 
 void MainWindow::clear_all() {
-    set_directory_text(U"");
-    clear_list();
-    clear_log();
-    set_status(U"Idle");
+    run_guarded(*log_text_, [this] {
+        set_directory_text(U"");
+        clear_list();
+        clear_log();
+        set_status(U"Idle");
+    });
 }
 
 void MainWindow::copy_all_log() {
-    // Raw text keeps no-break spaces; blocks are separated by U+2029 there.
-    QString text = log_text_->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (text.trimmed().isEmpty()) {
-        dialogs_->show_information(U"Copied", U"Log is empty.");
-        return;
-    }
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    clipboard->setText(text, QClipboard::Clipboard);
-    dialogs_->show_information(U"Copied", U"Entire log copied to clipboard.");
-}
-
-bool MainWindow::block_edit(const QKeyEvent& event) {
-    if (is_arrow_or_shift(event)) {
-        return false;
-    }
-    if ((event.modifiers() & Qt::ControlModifier) && event.key() == Qt::Key_C) {
-        copy_primary_selection();
-    }
-    return true;
-}
-
-void MainWindow::copy_primary_selection() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    if (!clipboard->supportsSelection()) {
-        return;
-    }
-    const QString selection = clipboard->text(QClipboard::Selection);
-    if (!selection.isEmpty()) {
-        clipboard->setText(selection, QClipboard::Clipboard);
-    }
-}
-
-void MainWindow::export_log_selection() {
-    // Like an X text widget, the log owns the primary selection while it has
-    // one, whether made by mouse or keyboard, and gives it up when it ends.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) {
-        return;
-    }
-    const QTextCursor cursor = log_text_->textCursor();
-    if (cursor.hasSelection()) {
-        exported_selection_ = cursor.selectedText();
-        exported_selection_.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        clipboard->setText(exported_selection_, QClipboard::Selection);
-    } else if (!exported_selection_.isEmpty()) {
-        if (clipboard->ownsSelection() &&
-            clipboard->text(QClipboard::Selection) == exported_selection_) {
-            clipboard->clear(QClipboard::Selection);
+    run_guarded(*log_text_, [this] {
+        const QString text = log_text_->all_text();
+        if (text.trimmed().isEmpty()) {
+            dialogs_->show_information(U"Copied", U"Log is empty.");
+            return;
         }
-        exported_selection_.clear();
-    }
-}
-
-void MainWindow::drop_lost_log_selection() {
-    // When another widget or program takes the primary selection, the log's
-    // selection ends, as in an X text widget: what the log shows selected is
-    // then always what Ctrl+C copies.
-    if (exported_selection_.isEmpty()) {
-        return;
-    }
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->ownsSelection() &&
-        clipboard->text(QClipboard::Selection) == exported_selection_) {
-        return;
-    }
-    exported_selection_.clear();
-    QTextCursor cursor = log_text_->textCursor();
-    cursor.clearSelection();
-    log_text_->setTextCursor(cursor);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear(QClipboard::Clipboard);
+        clipboard->setText(text, QClipboard::Clipboard);
+        dialogs_->show_information(U"Copied", U"Entire log copied to clipboard.");
+    });
 }
 
 void MainWindow::share_height_change(const QResizeEvent& event) {
@@ -577,22 +399,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == paned_ && event->type() == QEvent::Resize) {
         share_height_change(*static_cast<QResizeEvent*>(event));
         return false;
-    }
-    if (watched == log_text_ && event->type() == QEvent::KeyPress) {
-        return block_edit(*static_cast<QKeyEvent*>(event));
-    }
-    const bool in_log =
-        log_text_ != nullptr && (watched == log_text_ || watched == log_text_->viewport());
-    if (in_log) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-                return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-            case QEvent::ContextMenu:
-                return true;
-            default:
-                break;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,9 +4,6 @@
 #include "passes/pass_view.h"
 #include "passes/passes.h"
 
-#include <QString>
-#include <QTextCharFormat>
-#include <QTextCursor>
 #include <QWidget>
 
 #include <memory>
@@ -16,10 +13,8 @@
 
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QResizeEvent;
 class QScrollBar;
@@ -28,6 +23,7 @@ class QTreeView;
 
 namespace velmora {
 
+class LogView;
 class NeedsFixModel;
 
 // The one window: folder field on top, needs-fix list above the rename log,
@@ -51,12 +47,12 @@ public:
     void log_message(std::u32string_view message, LogTag tag = LogTag::none) override;
     void set_status(std::u32string_view text) override;
 
+    // The button commands let no exception out, as Qt's event loop cannot carry
+    // one; a failure shows as one red log line.
     // Clear: empties the folder field, the list and the log; status back to "Idle".
     void clear_all();
     // Copy All Log: every log line with its line feed onto the clipboard.
     void copy_all_log();
-    // Key handler of the log. Returns true when the key's default handling is stopped.
-    bool block_edit(const QKeyEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,24 +63,13 @@ private:
     void create_paned_area();
     void create_preview_pane();
     void create_log_pane();
-    void bind_log_handlers();
-    void define_log_tags();
     void place_areas();
     void describe_for_accessibility();
     void set_tab_order();
 
     void share_height_change(const QResizeEvent& event);
-    void export_log_selection();
-    void drop_lost_log_selection();
-    void copy_primary_selection();
-    void append_log_line(const QString& line, const QTextCharFormat& format);
-    void scroll_log_to_end();
-    void write_pending_log();
-    void open_log_batch();
-    void close_log_batch();
     // Runs a pass from its button; its log lines form one edit of the log.
     void run_pass(void (*pass)(PassContext&));
-    const QTextCharFormat& tag_format(LogTag tag) const;
 
     class LogShowingDialogs;
 
@@ -114,21 +99,8 @@ private:
     QTreeView* file_list_ = nullptr;
     QScrollBar* scrollbar1_ = nullptr;
     QGroupBox* log_frame_ = nullptr;
-    QPlainTextEdit* log_text_ = nullptr;
+    LogView* log_text_ = nullptr;
     QScrollBar* scrollbar2_ = nullptr;
-
-    QTextCharFormat plain_format_;
-    QTextCharFormat success_format_;
-    QTextCharFormat error_format_;
-    QTextCharFormat summary_format_;
-    // Kept at the end of the log so an append never searches the document.
-    QTextCursor log_end_;
-    bool log_batch_open_ = false;
-    // Lines of the open batch not yet in the document, all with one format.
-    QString pending_log_text_;
-    const QTextCharFormat* pending_log_format_ = nullptr;
-    // What the log last put on the primary selection.
-    QString exported_selection_;
 };
 
 }  // namespace velmora

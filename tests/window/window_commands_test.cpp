@@ -1,6 +1,7 @@
 // Clear, Copy All Log and the read-only log, on the offscreen platform.
 #include "tests/window/window_harness.h"
 #include "window/display_text.h"
+#include "window/log_view.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -260,8 +261,10 @@ void WindowCommandsTest::block_edit_stops_all_but_arrows_and_shift() {
     QFETCH(int, modifiers);
     QFETCH(bool, stopped);
     WindowUnderTest ui;
+    auto* log = qobject_cast<velmora::LogView*>(ui.log_text());
+    QVERIFY(log != nullptr);
     const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(ui.window().block_edit(event), stopped);
+    QCOMPARE(log->block_edit(event), stopped);
 }
 
 void WindowCommandsTest::ctrl_c_without_a_primary_selection_leaves_the_clipboard_empty_data() {
