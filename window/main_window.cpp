@@ -5,10 +5,15 @@
 #include "window/display_text.h"
 #include "window/log_view.h"
 #include "window/needs_fix_model.h"
+#include "window/pass_runner.h"
 #include "window/qt_dialogs.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -16,16 +21,25 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeView>
+#include <QUrl>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace velmora {
 
@@ -36,6 +50,11 @@ constexpr int widget_gap = 5;
 constexpr int paned_gap = 10;
 constexpr int folder_field_characters = 70;
 constexpr int list_column_width = 700;
+
+// A pass shows that it is busy only once it has run this long, so a short
+// one looks as if it ran in one go; its progress is shown this often.
+constexpr int busy_after_ms = 300;
+constexpr int progress_every_ms = 100;
 
 const QColor blue{0x00, 0x00, 0xFF};
 
@@ -88,6 +107,55 @@ void run_guarded(LogView& log, Command&& command) noexcept {
     }
 }
 
+QString progress_text(const PassRunner::Progress& progress) {
+    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+    const QString done = numbers.toString(static_cast<qulonglong>(progress.done));
+    const QString total = numbers.toString(static_cast<qulonglong>(progress.total));
+    switch (progress.stage) {
+        case PassProgress::Stage::listing:
+            return QStringLiteral("Scanning… %1 entries").arg(done);
+        case PassProgress::Stage::scanning:
+            return QStringLiteral("Scanning… %1 of %2 entries").arg(done, total);
+        case PassProgress::Stage::renaming:
+            return QStringLiteral("Renaming… %1 of %2").arg(done, total);
+        case PassProgress::Stage::restoring:
+            return QStringLiteral("Restoring… %1 of %2").arg(done, total);
+    }
+    return {};
+}
+
+// The folder that a drag carries, as exact bytes: exactly one local folder.
+std::optional<std::u32string> dropped_folder(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    // The encoded path keeps bytes that are not UTF-8; toLocalFile would not.
+    const QByteArray path =
+        QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1());
+    struct stat status {};
+    if (path.isEmpty() || ::stat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return std::nullopt;
+    }
+    return decode_entry_name(
+        std::string_view(path.constData(), static_cast<std::size_t>(path.size())));
+}
+
+bool is_user_input(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // Shows the log as it stands before a modal box or chooser lets the window redraw.
@@ -122,7 +190,8 @@ private:
 MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       pass_dialogs_(std::make_unique<LogShowingDialogs>(*this, *dialogs_)),
-      context_{*this, *pass_dialogs_, file_system} {
+      file_system_(file_system),
+      status_var_(QStringLiteral("Idle")) {
     setObjectName(QStringLiteral("root"));
     setWindowTitle(QStringLiteral("Velmora"));
     resize(900, 700);
@@ -139,9 +208,28 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     place_areas();
     describe_for_accessibility();
     set_tab_order();
+
+    runner_ = std::make_unique<PassRunner>(*this, *pass_dialogs_, file_system_);
+    // Each slice of a pass's output is one edit of the log: one layout, one scroll.
+    runner_->before_batch = [this] { log_text_->open_batch(); };
+    runner_->after_batch = [this] { log_text_->close_batch(); };
+    connect(runner_.get(), &PassRunner::finished, this, &MainWindow::end_pass);
+    progress_timer_ = new QTimer(this);
+    progress_timer_->setInterval(progress_every_ms);
+    connect(progress_timer_, &QTimer::timeout, this, &MainWindow::show_progress);
+
+    auto* undo_shortcut = new QShortcut(QKeySequence::Undo, this);
+    connect(undo_shortcut, &QShortcut::activated, this, [this] {
+        if (undo_button_->isEnabled() && !pass_running()) undo_last_rename_pass();
+    });
+    setAcceptDrops(true);
 }
 
-MainWindow::~MainWindow() = default;
+// The runner goes first: it stops a running pass while the window still stands.
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    runner_.reset();
+}
 
 void MainWindow::create_top_bar() {
     top_frame_ = new QFrame(this);
@@ -158,9 +246,14 @@ void MainWindow::create_top_bar() {
         directory_entry_->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
     directory_entry_->setFixedWidth(frame_width + folder_field_characters *
                                                       metrics.horizontalAdvance(QLatin1Char('0')));
+    // A folder dropped on the field is opened by the window, not typed in as a URL.
+    directory_entry_->setAcceptDrops(false);
+    folder_label_->setBuddy(directory_entry_);
 
     browse_button_ = make_button(QStringLiteral("Browse"), "browse_button", top_frame_);
-    connect(browse_button_, &QPushButton::clicked, this, [this] { run_pass(browse_directory); });
+    // A chosen folder is previewed: the Preview button stops that pass.
+    connect(browse_button_, &QPushButton::clicked, this,
+            [this] { run_pass(browse_directory, preview_button_); });
 
     auto* layout = new QHBoxLayout(top_frame_);
     layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
@@ -177,12 +270,20 @@ void MainWindow::create_status_bar() {
     status_frame_->setObjectName(QStringLiteral("status_frame"));
 
     preview_button_ = make_button(QStringLiteral("Preview"), "preview_button", status_frame_);
-    connect(preview_button_, &QPushButton::clicked, this, [this] { run_pass(preview_files); });
+    connect(preview_button_, &QPushButton::clicked, this,
+            [this] { run_pass(preview_files, preview_button_); });
 
     apply_rename_button_ =
         make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
-    connect(apply_rename_button_, &QPushButton::clicked, this,
-            [this] { run_pass([](PassContext& context) { apply_rename(context); }); });
+    connect(apply_rename_button_, &QPushButton::clicked, this, [this] {
+        // The pass's record replaces what there was to undo once it has ended.
+        run_pass([this](PassContext& context) { apply_rename(context, &pass_record_); },
+                 apply_rename_button_, [this] { undo_record_ = std::move(pass_record_); });
+    });
+
+    undo_button_ = make_button(QStringLiteral("Undo Rename"), "undo_button", status_frame_);
+    undo_button_->setEnabled(false);
+    connect(undo_button_, &QPushButton::clicked, this, &MainWindow::undo_last_rename_pass);
 
     clear_button_ = make_button(QStringLiteral("Clear"), "clear_button", status_frame_);
     clear_button_->setStyleSheet(classic_button_style);
@@ -206,6 +307,7 @@ void MainWindow::create_status_bar() {
     layout->setSpacing(0);
     add_with_gaps(layout, preview_button_);
     add_with_gaps(layout, apply_rename_button_);
+    add_with_gaps(layout, undo_button_);
     add_with_gaps(layout, clear_button_);
     add_with_gaps(layout, copy_all_log_button_);
     layout->addStretch(1);
@@ -291,6 +393,9 @@ void MainWindow::describe_for_accessibility() {
     browse_button_->setAccessibleName(QStringLiteral("Browse"));
     preview_button_->setAccessibleName(QStringLiteral("Preview"));
     apply_rename_button_->setAccessibleName(QStringLiteral("Apply Rename"));
+    undo_button_->setAccessibleName(QStringLiteral("Undo Rename"));
+    undo_button_->setAccessibleDescription(
+        QStringLiteral("Renames back what the last rename pass renamed, in its folder"));
     clear_button_->setAccessibleName(QStringLiteral("Clear"));
     copy_all_log_button_->setAccessibleName(QStringLiteral("Copy All Log"));
     file_list_->setAccessibleName(QStringLiteral("Filenames Requiring Sanitization"));
@@ -299,14 +404,16 @@ void MainWindow::describe_for_accessibility() {
     log_text_->setAccessibleName(QStringLiteral("Rename Log"));
     log_text_->setAccessibleDescription(
         QStringLiteral("One line per renamed entry or error, then a summary; read-only"));
-    status_label_->setAccessibleName(QStringLiteral("Status"));
+    // The status line is read by its text, which changes as passes run.
+    status_label_->setAccessibleDescription(QStringLiteral("Status"));
 }
 
 void MainWindow::set_tab_order() {
     QWidget::setTabOrder(directory_entry_, browse_button_);
     QWidget::setTabOrder(browse_button_, preview_button_);
     QWidget::setTabOrder(preview_button_, apply_rename_button_);
-    QWidget::setTabOrder(apply_rename_button_, clear_button_);
+    QWidget::setTabOrder(apply_rename_button_, undo_button_);
+    QWidget::setTabOrder(undo_button_, clear_button_);
     QWidget::setTabOrder(clear_button_, copy_all_log_button_);
     QWidget::setTabOrder(copy_all_log_button_, file_list_);
     QWidget::setTabOrder(file_list_, log_text_);
@@ -348,14 +455,90 @@ void MainWindow::log_message(std::u32string_view message, LogTag tag) {
 }
 
 void MainWindow::set_status(std::u32string_view text) {
-    status_label_->setText(to_qstring(text));
+    status_var_ = to_qstring(text);
+    // While a pass shows its progress, the status shows once it has ended.
+    if (!busy_shown_) status_label_->setText(status_var_);
 }
 
-void MainWindow::run_pass(void (*pass)(PassContext&)) {
-    log_text_->open_batch();
-    // Only running out of memory makes a pass throw; it ends, the program goes on.
-    run_guarded(*log_text_, [this, pass] { pass(context_); });
-    log_text_->close_batch();
+bool MainWindow::pass_running() const {
+    return runner_ && runner_->running();
+}
+
+void MainWindow::open_folder(std::u32string_view folder) {
+    if (pass_running()) return;
+    set_directory_text(folder);
+    run_pass(preview_files, preview_button_);
+}
+
+void MainWindow::run_pass(std::function<void(PassContext&)> pass, QPushButton* button,
+                          std::function<void()> when_ended) {
+    if (runner_->running()) {
+        if (button == stop_button_) runner_->request_stop();
+        return;
+    }
+    stop_button_ = button;
+    when_ended_ = std::move(when_ended);
+    busy_shown_ = false;
+    pass_clock_.start();
+    qApp->installEventFilter(this);
+    progress_timer_->start();
+    runner_->start(std::move(pass));
+}
+
+void MainWindow::show_progress() {
+    if (!runner_->running()) return;
+    if (!busy_shown_) {
+        if (pass_clock_.elapsed() < busy_after_ms) return;
+        show_busy(true);
+    }
+    const PassRunner::Progress progress = runner_->progress();
+    if (!progress.reported) return;
+    const QString text = progress_text(progress);
+    if (status_label_->text() != text) status_label_->setText(text);
+}
+
+void MainWindow::show_busy(bool busy) {
+    busy_shown_ = busy;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{directory_entry_, browse_button_, preview_button_,
+                                         apply_rename_button_, undo_button_, clear_button_}) {
+        if (control != stop_button_) control->setEnabled(!busy);
+    }
+    if (busy) {
+        stop_button_text_ = stop_button_->text();
+        stop_button_->setText(QStringLiteral("Stop"));
+        stop_button_->setAccessibleName(QStringLiteral("Stop"));
+        setCursor(Qt::BusyCursor);
+    } else {
+        stop_button_->setText(stop_button_text_);
+        stop_button_->setAccessibleName(stop_button_text_);
+        unsetCursor();
+        update_undo_button();
+    }
+}
+
+void MainWindow::end_pass() {
+    progress_timer_->stop();
+    qApp->removeEventFilter(this);
+    if (busy_shown_) show_busy(false);
+    status_label_->setText(status_var_);
+    stop_button_ = nullptr;
+    if (when_ended_) {
+        when_ended_();
+        when_ended_ = nullptr;
+    }
+    update_undo_button();
+    emit pass_finished();
+    if (close_requested_) close();
+}
+
+void MainWindow::undo_last_rename_pass() {
+    if (undo_record_.empty()) return;
+    run_pass([this](PassContext& context) { undo_rename(context, undo_record_); }, undo_button_);
+}
+
+void MainWindow::update_undo_button() {
+    undo_button_->setEnabled(!undo_record_.empty());
 }
 
 void MainWindow::clear_all() {
@@ -364,6 +547,8 @@ void MainWindow::clear_all() {
         clear_list();
         clear_log();
         set_status(U"Idle");
+        undo_record_ = RenameRecord();
+        update_undo_button();
     });
 }
 
@@ -396,11 +581,73 @@ void MainWindow::share_height_change(const QResizeEvent& event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (pass_running() && blocks_input_during_pass(watched, event)) {
+        return true;
+    }
     if (watched == paned_ && event->type() == QEvent::Resize) {
         share_height_change(*static_cast<QResizeEvent*>(event));
         return false;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+// While a pass runs, only stopping it and reading the log and the list are
+// possible: every other control of the window ignores input.
+bool MainWindow::blocks_input_during_pass(QObject* watched, QEvent* event) {
+    if (!is_user_input(event->type())) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        runner_->request_stop();
+        return true;
+    }
+    const bool readable = widget == copy_all_log_button_ || widget == stop_button_ ||
+                          log_frame_->isAncestorOf(widget) || preview_frame_->isAncestorOf(widget);
+    const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                      event->type() == QEvent::Drop;
+    return drag || !readable;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (pass_running()) {
+        // Closes once the pass has stopped after the entry in hand.
+        close_requested_ = true;
+        runner_->stop_for_good();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropped_folder(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (dropped_folder(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<std::u32string> folder = dropped_folder(event->mimeData());
+    if (!folder || pass_running()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    open_folder(*folder);
 }
 
 }  // namespace velmora

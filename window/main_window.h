@@ -4,13 +4,19 @@
 #include "passes/pass_view.h"
 #include "passes/passes.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -19,16 +25,23 @@ class QPushButton;
 class QResizeEvent;
 class QScrollBar;
 class QSplitter;
+class QTimer;
 class QTreeView;
 
 namespace velmora {
 
 class LogView;
 class NeedsFixModel;
+class PassRunner;
 
 // The one window: folder field on top, needs-fix list above the rename log,
 // action buttons and status line at the bottom. The passes reach it as a
 // PassView; message boxes and the directory chooser go through `Dialogs`.
+//
+// A pass runs on a worker thread while the window keeps answering. Nothing
+// else can start meanwhile; the button that started it stops it, as does
+// Escape. A pass that runs for longer than a moment shows its progress in the
+// status line and a busy pointer; a short one looks as if it ran in one go.
 class MainWindow : public QWidget, public PassView {
     Q_OBJECT
 
@@ -54,8 +67,23 @@ public:
     // Copy All Log: every log line with its line feed onto the clipboard.
     void copy_all_log();
 
+    // Puts `folder` into the folder field and previews it, as Browse does
+    // with a chosen folder.
+    void open_folder(std::u32string_view folder);
+
+    // Whether a pass is running; it has ended once everything it wrote shows.
+    bool pass_running() const;
+
+signals:
+    // A pass has ended and the window is ready for the next one.
+    void pass_finished();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void create_top_bar();
@@ -68,14 +96,22 @@ private:
     void set_tab_order();
 
     void share_height_change(const QResizeEvent& event);
-    // Runs a pass from its button; its log lines form one edit of the log.
-    void run_pass(void (*pass)(PassContext&));
+    // Runs a pass from its button, which stops it while it runs; `when_ended`
+    // runs on the event thread once it has ended.
+    void run_pass(std::function<void(PassContext&)> pass, QPushButton* button,
+                  std::function<void()> when_ended = nullptr);
+    void show_progress();
+    void show_busy(bool busy);
+    void end_pass();
+    bool blocks_input_during_pass(QObject* watched, QEvent* event);
+    void undo_last_rename_pass();
+    void update_undo_button();
 
     class LogShowingDialogs;
 
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Dialogs> pass_dialogs_;
-    PassContext context_;
+    FileSystem& file_system_;
 
     // The exact text behind the folder field, kept while the field shows it,
     // so a chosen path with undecodable bytes reaches the passes unchanged.
@@ -89,6 +125,7 @@ private:
     QFrame* status_frame_ = nullptr;
     QPushButton* preview_button_ = nullptr;
     QPushButton* apply_rename_button_ = nullptr;
+    QPushButton* undo_button_ = nullptr;
     QPushButton* clear_button_ = nullptr;
     QPushButton* copy_all_log_button_ = nullptr;
     QLabel* status_label_ = nullptr;
@@ -101,6 +138,23 @@ private:
     QGroupBox* log_frame_ = nullptr;
     LogView* log_text_ = nullptr;
     QScrollBar* scrollbar2_ = nullptr;
+
+    // The text behind the status line; progress shows over it during a pass.
+    QString status_var_;
+
+    std::unique_ptr<PassRunner> runner_;
+    QPushButton* stop_button_ = nullptr;  // the running pass's button
+    QString stop_button_text_;
+    std::function<void()> when_ended_;
+    QTimer* progress_timer_ = nullptr;
+    QElapsedTimer pass_clock_;
+    bool busy_shown_ = false;
+    bool close_requested_ = false;
+
+    // What the last rename pass did, for Undo Rename. The worker fills or
+    // empties it while a pass runs; the window reads it once the pass has ended.
+    RenameRecord undo_record_;
+    RenameRecord pass_record_;
 };
 
 }  // namespace velmora

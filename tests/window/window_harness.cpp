@@ -122,6 +122,11 @@ void WindowUnderTest::click(const char* object_name) {
         throw std::runtime_error("no such button");
     }
     QTest::mouseClick(target, Qt::LeftButton);
+    wait_for_pass();
+}
+
+bool WindowUnderTest::wait_for_pass(int timeout_ms) {
+    return QTest::qWaitFor([this] { return !window_->pass_running(); }, timeout_ms);
 }
 
 void WindowUnderTest::type_folder(const QString& path) {

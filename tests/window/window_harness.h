@@ -75,7 +75,10 @@ public:
     QLabel* status_label() const;
     QPushButton* button(const char* object_name) const;
 
+    // Clicks a button and waits until a pass it started has ended.
     void click(const char* object_name);
+    // Lets the event loop run until no pass runs; false if one still runs.
+    bool wait_for_pass(int timeout_ms = 20000);
     void type_folder(const QString& path);
 
     QStringList rows() const;

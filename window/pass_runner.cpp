@@ -1,0 +1,280 @@
+#include "window/pass_runner.h"
+
+#include "names/entry_name.h"
+
+#include <QMetaObject>
+
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Work queued for the event thread is done in slices of this length, so that
+// redraws, input and the accessibility bus are answered in between.
+constexpr auto slice = std::chrono::milliseconds(15);
+// Log lines wait on the worker until this many have gathered or this long has
+// passed, and go over as one piece of work.
+constexpr std::size_t line_batch = 1024;
+constexpr auto line_delay = std::chrono::milliseconds(40);
+// Rows go over in pieces of this size, each a short insertion into the list.
+constexpr std::ptrdiff_t row_batch = 4096;
+
+}  // namespace
+
+// The window as the worker's pass sees it: PassView, Dialogs and PassProgress
+// at once. Every method but the queued tasks' bodies runs on the worker.
+class PassRunner::Relay final : public PassView, public Dialogs, public PassProgress {
+public:
+    Relay(PassRunner& runner, std::u32string directory)
+        : runner_(runner), directory_(std::move(directory)) {}
+
+    std::u32string directory_text() const override { return directory_; }
+
+    void set_directory_text(std::u32string_view text) override {
+        directory_ = text;
+        post_in_order(
+            [&view = runner_.view_, shown = directory_] { view.set_directory_text(shown); });
+    }
+
+    void clear_list() override {
+        post_in_order([&view = runner_.view_] { view.clear_list(); });
+    }
+
+    void append_rows(std::vector<std::u32string> rows) override {
+        for (auto begin = rows.begin(); begin != rows.end();) {
+            const auto end = begin + std::min<std::ptrdiff_t>(row_batch, rows.end() - begin);
+            std::vector<std::u32string> piece(std::make_move_iterator(begin),
+                                              std::make_move_iterator(end));
+            begin = end;
+            post_in_order([&view = runner_.view_, piece = std::move(piece)]() mutable {
+                view.append_rows(std::move(piece));
+            });
+        }
+    }
+
+    void clear_log() override {
+        post_in_order([&view = runner_.view_] { view.clear_log(); });
+    }
+
+    void log_message(std::u32string_view message, LogTag tag) override {
+        try {
+            lines_.emplace_back(std::u32string(message), tag);
+        } catch (...) {
+            return;  // writing to the log never fails towards the pass
+        }
+        if (lines_.size() >= line_batch || lines_due()) send_lines();
+    }
+
+    void set_status(std::u32string_view text) override {
+        post_in_order(
+            [&view = runner_.view_, shown = std::u32string(text)] { view.set_status(shown); });
+    }
+
+    void show_error(std::u32string_view title, std::u32string_view message) override {
+        ask([&dialogs = runner_.dialogs_, title = std::u32string(title),
+             message = std::u32string(message)] {
+            dialogs.show_error(title, message);
+            return std::u32string();
+        });
+    }
+
+    void show_warning(std::u32string_view title, std::u32string_view message) override {
+        ask([&dialogs = runner_.dialogs_, title = std::u32string(title),
+             message = std::u32string(message)] {
+            dialogs.show_warning(title, message);
+            return std::u32string();
+        });
+    }
+
+    void show_information(std::u32string_view title, std::u32string_view message) override {
+        ask([&dialogs = runner_.dialogs_, title = std::u32string(title),
+             message = std::u32string(message)] {
+            dialogs.show_information(title, message);
+            return std::u32string();
+        });
+    }
+
+    std::u32string choose_directory() override {
+        return ask([&dialogs = runner_.dialogs_] { return dialogs.choose_directory(); });
+    }
+
+    void report(Stage stage, std::size_t done, std::size_t total) override {
+        runner_.stage_.store(static_cast<int>(stage), std::memory_order_relaxed);
+        runner_.done_.store(done, std::memory_order_relaxed);
+        runner_.total_.store(total, std::memory_order_relaxed);
+        runner_.reported_.store(true, std::memory_order_relaxed);
+        // Lines keep coming on screen while a slow pass writes few of them.
+        if (!lines_.empty() && lines_due()) send_lines();
+    }
+
+    bool take_stop_request() override {
+        if (runner_.stop_for_good_.load()) return true;
+        return runner_.stop_requested_.exchange(false);
+    }
+
+    // Hands the waiting log lines to the event thread.
+    void send_lines() {
+        last_sent_ = Clock::now();
+        if (lines_.empty()) return;
+        runner_.post([&view = runner_.view_, lines = std::move(lines_)] {
+            for (const auto& [text, tag] : lines) view.log_message(text, tag);
+        });
+        lines_ = {};
+    }
+
+    // The event thread answered a question, or the window is going away.
+    struct Answer {
+        std::optional<std::u32string> text;
+    };
+
+private:
+    bool lines_due() const { return Clock::now() - last_sent_ >= line_delay; }
+
+    void post_in_order(std::function<void()> task) {
+        send_lines();
+        runner_.post(std::move(task));
+    }
+
+    // Shows a box or the chooser on the event thread and waits for it.
+    template <typename Question>
+    std::u32string ask(Question question) {
+        send_lines();
+        auto answer = std::make_shared<Answer>();
+        runner_.post([&runner = runner_, answer, question = std::move(question)]() mutable {
+            std::u32string text;
+            try {
+                text = question();
+            } catch (...) {
+                // The pass goes on as if the box had been closed.
+            }
+            const std::lock_guard lock(runner.answer_mutex_);
+            answer->text = std::move(text);
+            runner.answered_.notify_all();
+        });
+        std::unique_lock lock(runner_.answer_mutex_);
+        runner_.answered_.wait(lock, [&] { return answer->text || runner_.abandoned_; });
+        return answer->text.value_or(std::u32string());
+    }
+
+    PassRunner& runner_;
+    std::u32string directory_;
+    std::vector<std::pair<std::u32string, LogTag>> lines_;
+    Clock::time_point last_sent_ = Clock::now();
+};
+
+PassRunner::PassRunner(PassView& view, Dialogs& dialogs, FileSystem& file_system, QObject* parent)
+    : QObject(parent), view_(view), dialogs_(dialogs), file_system_(file_system) {}
+
+PassRunner::~PassRunner() {
+    if (!worker_.joinable()) return;
+    stop_for_good_ = true;
+    {
+        const std::lock_guard lock(answer_mutex_);
+        abandoned_ = true;
+    }
+    answered_.notify_all();
+    worker_.join();
+    // What the pass queued for a window that is going away is dropped.
+}
+
+void PassRunner::start(Pass pass) {
+    if (running_) return;
+    running_ = true;
+    stop_requested_ = false;
+    stop_for_good_ = false;
+    reported_ = false;
+    relay_ = std::make_unique<Relay>(*this, view_.directory_text());
+    worker_ = std::thread([this, pass = std::move(pass)] {
+        Relay& relay = *relay_;
+        PassContext context{relay, relay, file_system_, relay};
+        try {
+            pass(context);
+        } catch (const std::exception& failure) {
+            try {
+                relay.log_message(U"ERROR: " + decode_entry_name(failure.what()), LogTag::error);
+            } catch (...) {
+                // Not even memory for the message: the pass just ends.
+            }
+        } catch (...) {
+            // Nothing that could be told; the pass ends.
+        }
+        relay.send_lines();
+        post([this] { end_of_pass(); });
+    });
+}
+
+void PassRunner::request_stop() {
+    if (running_) stop_requested_ = true;
+}
+
+void PassRunner::stop_for_good() {
+    if (running_) stop_for_good_ = true;
+}
+
+PassRunner::Progress PassRunner::progress() const {
+    return {static_cast<PassProgress::Stage>(stage_.load(std::memory_order_relaxed)),
+            done_.load(std::memory_order_relaxed), total_.load(std::memory_order_relaxed),
+            reported_.load(std::memory_order_relaxed)};
+}
+
+void PassRunner::post(std::function<void()> task) {
+    const std::lock_guard lock(queue_mutex_);
+    queue_.push_back(std::move(task));
+    if (!run_posted_) {
+        run_posted_ = true;
+        QMetaObject::invokeMethod(this, &PassRunner::run_queued, Qt::QueuedConnection);
+    }
+}
+
+void PassRunner::run_queued() {
+    // A modal box shown by a task runs its own event loop; the run that
+    // showed it goes on once the box is closed.
+    if (running_queue_) return;
+    running_queue_ = true;
+    if (before_batch) before_batch();
+    const auto deadline = Clock::now() + slice;
+    for (;;) {
+        std::function<void()> task;
+        {
+            const std::lock_guard lock(queue_mutex_);
+            if (queue_.empty()) {
+                run_posted_ = false;
+                break;
+            }
+            task = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        try {
+            task();
+        } catch (...) {
+            // The window's own methods do not throw; a failure drops this piece only.
+        }
+        if (Clock::now() >= deadline) {
+            QMetaObject::invokeMethod(this, &PassRunner::run_queued, Qt::QueuedConnection);
+            break;
+        }
+    }
+    if (after_batch) after_batch();
+    running_queue_ = false;
+    if (finished_pending_) {
+        finished_pending_ = false;
+        emit finished();
+    }
+}
+
+void PassRunner::end_of_pass() {
+    worker_.join();
+    relay_.reset();
+    running_ = false;
+    finished_pending_ = true;
+}
+
+}  // namespace velmora
