@@ -76,15 +76,6 @@ QString convert(std::u32string_view text, Filter filter) {
 
 }  // namespace
 
-std::u32string tk_safe(std::u32string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
-    for (const char32_t c : text) {
-        if (const char32_t shown = filtered(c)) out += shown;
-    }
-    return out;
-}
-
 QString to_qstring(std::u32string_view text) {
     return convert(text, Filter::none);
 }

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "names/display_filter.h"
+
 #include <QString>
 
 #include <string>
 #include <string_view>
 
 namespace velmora {
-
-// The display filter for everything shown in the needs-fix list and the log:
-// code points above U+FFFF become U+FFFD, then U+0000..U+001F and U+007F are
-// deleted. Changes only what is shown; names for the file system never pass here.
-std::u32string tk_safe(std::u32string_view text);
 
 // Text as Qt shows it, otherwise unfiltered (folder field, status line, message
 // boxes). An undecodable byte U+DC80..U+DCFF is shown as the four characters

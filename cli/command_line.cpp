@@ -1,0 +1,82 @@
+#include "cli/command_line.h"
+
+#include "cli/command_options.h"
+#include "cli/commands.h"
+#include "names/entry_name.h"
+#include "passes/pass_steps.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+using Command = CommandOptions::Command;
+
+int exit_status(const Outcome& outcome, bool strict) {
+    if (outcome.errors) return exit_error;
+    if (outcome.needs_fix || (strict && outcome.warnings)) return exit_needs_fix;
+    return exit_clean;
+}
+
+}  // namespace
+
+TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_terminal,
+                                   const char* no_color) {
+    const bool allowed = stdout_is_terminal && (no_color == nullptr || *no_color == '\0');
+    return {allowed, allowed && stderr_is_terminal};
+}
+
+int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err, TerminalSettings settings, FileSystem& file_system) {
+    const CommandOptions options = parse_command_options(arguments);
+    Terminal terminal(out, err, settings);
+    if (!options.usage_error.empty()) {
+        terminal.print_error_raw("velmora: " + options.usage_error +
+                                 "\nTry 'velmora --help' for more information.\n");
+        return exit_error;
+    }
+    if (options.command == Command::help) {
+        terminal.print_raw(help_text);
+        return exit_clean;
+    }
+    if (options.command == Command::version) {
+        terminal.print_raw(version_text);
+        return exit_clean;
+    }
+
+    Outcome outcome;
+    ApplyTally tally;
+    const bool headed = options.paths.size() > 1;
+    for (std::size_t i = 0; i < options.paths.size(); ++i) {
+        const std::string& path = options.paths[i];
+        // As ls does for several folders: each one's lines under its name.
+        if (headed) {
+            if (i > 0) terminal.print(U"");
+            terminal.print(decode_entry_name(path) + U":");
+        }
+        if (options.command == Command::check) {
+            check_path(terminal, file_system, path, options.recursive, outcome);
+        } else {
+            apply_path(terminal, file_system, path, options.recursive, tally, outcome);
+        }
+    }
+    if (options.command == Command::apply) {
+        terminal.print(U"--- " + decimal(tally.renamed) + U" Files Renamed. Errors: " +
+                           decimal(tally.errors) + U" ---",
+                       LineKind::summary);
+    }
+    return exit_status(outcome, options.strict);
+}
+
+int run_command_line(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const TerminalSettings settings = terminal_settings(
+        ::isatty(STDOUT_FILENO) == 1, ::isatty(STDERR_FILENO) == 1, std::getenv("NO_COLOR"));
+    return run_command_line(arguments, std::cout, std::cerr, settings);
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/terminal.h"
+#include "passes/file_system.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The exit statuses of a command-line run.
+constexpr int exit_clean = 0;      // nothing needed a fix, or everything was fixed
+constexpr int exit_needs_fix = 1;  // --check found entries to fix, or --strict a warning
+constexpr int exit_error = 2;      // an error, or arguments that make no sense
+
+// Whether each stream gets colours: only on a terminal, standard error only
+// when standard output is one too, and never when NO_COLOR is set and not
+// empty (`no_color` is its value, or null when it is not set).
+TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_terminal,
+                                   const char* no_color);
+
+// Runs --check, --apply, --help or --version with `arguments`, the arguments
+// after the program name, writing to `out` and `err`, and returns the exit
+// status. Folders are reached through `file_system`.
+int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err, TerminalSettings settings,
+                     FileSystem& file_system = system_file_system());
+
+// The same for the program's own arguments and streams: standard output and
+// standard error, their terminals and NO_COLOR, the real file system.
+int run_command_line(int argc, char** argv);
+
+}  // namespace velmora

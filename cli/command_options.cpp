@@ -1,0 +1,125 @@
+#include "cli/command_options.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using Command = CommandOptions::Command;
+
+CommandOptions usage_error(std::string text) {
+    CommandOptions options;
+    options.usage_error = std::move(text);
+    return options;
+}
+
+CommandOptions only(Command command) {
+    CommandOptions options;
+    options.command = command;
+    return options;
+}
+
+}  // namespace
+
+CommandOptions parse_command_options(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") break;
+        if (argument == "--help") return only(Command::help);
+        if (argument == "--version") return only(Command::version);
+    }
+
+    CommandOptions options;
+    bool only_paths = false;
+    for (const std::string& argument : arguments) {
+        if (only_paths || argument == "-" || !argument.starts_with('-')) {
+            if (argument.empty()) return usage_error("a folder argument is empty");
+            options.paths.push_back(argument);
+        } else if (argument == "--") {
+            only_paths = true;
+        } else if (argument == "--check" || argument == "--apply") {
+            const Command command = argument == "--check" ? Command::check : Command::apply;
+            if (options.command != Command::none && options.command != command) {
+                return usage_error("--check and --apply cannot be given together");
+            }
+            options.command = command;
+        } else if (argument == "--recursive") {
+            options.recursive = true;
+        } else if (argument == "--strict") {
+            options.strict = true;
+        } else {
+            return usage_error("unknown option '" + argument + "'");
+        }
+    }
+    if (options.command == Command::none) return usage_error("give --check or --apply");
+    if (options.strict && options.command != Command::check) {
+        return usage_error("--strict goes with --check only");
+    }
+    if (options.paths.empty()) return usage_error("no folder given");
+    return options;
+}
+
+const char* const version_text = "velmora " VELMORA_VERSION "\n";
+
+const char* const help_text =
+    "Usage: velmora [FOLDER]\n"
+    "       velmora --check [--recursive] [--strict] [--] PATH...\n"
+    "       velmora --apply [--recursive] [--] PATH...\n"
+    "\n"
+    "Renames the entries of a folder so that Windows file systems accept their\n"
+    "names. Never deletes, copies, moves out or replaces anything.\n"
+    "Without --check or --apply, opens the window, on FOLDER when one is given\n"
+    "(\"velmora -- FOLDER\" for a folder whose name begins with '-').\n"
+    "\n"
+    "  --check      show what --apply would rename, and warn about names that\n"
+    "               Windows would still refuse; changes nothing\n"
+    "  --apply      rename every entry whose name needs a fix\n"
+    "  --recursive  also the entries of every sub-folder on the same file system,\n"
+    "               never through a symbolic link; a folder's entries come before\n"
+    "               the folder itself\n"
+    "  --strict     with --check: any warning makes the exit status 1\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "  --           every argument after it is a PATH, even one beginning with '-'\n"
+    "\n"
+    "Output, on standard output:\n"
+    "  --check   OLD  \u2192  NEW\n"
+    "            WARNING: NAME: Windows refuses this name: RULE[, RULE...]\n"
+    "            WARNING: NAME: Windows takes it for OTHER (names differ only in letter case)\n"
+    "  --apply   Renamed: OLD  \u2192  NEW\n"
+    "            --- N Files Renamed. Errors: M ---\n"
+    "The arrow has two spaces on each side. OLD, NAME and OTHER are paths relative\n"
+    "to the PATH given, the folders in them named as they are when the entry's turn\n"
+    "comes; NEW is the new name alone, in the same folder, with any \" (N)\" that\n"
+    "keeps it apart from another entry. NAME and OTHER are names as they will be\n"
+    "after the fix. Entries come in file-system order, sub-folders' entries first\n"
+    "(a folder is renamed after its entries); --check shows a PATH's warnings\n"
+    "after its renames; --apply ends with one summary for all PATHs. With more\n"
+    "than one PATH, each PATH's lines come after a line \"PATH:\", and an empty\n"
+    "line separates them. Bytes that are not UTF-8 show as \\xNN (upper-case hex);\n"
+    "characters U+0000..U+001F and U+007F are left out and those above U+FFFF\n"
+    "show as U+FFFD, so each entry takes one line.\n"
+    "RULE is one of: reserved device name, forbidden character, ends with a dot or\n"
+    "space, longer than 255 UTF-16 units.\n"
+    "\n"
+    "Errors, on standard error, as the window words them:\n"
+    "  ERROR: NAME (REASON)\n"
+    "  SANITIZE ERROR: NAME (REASON)\n"
+    "  PREVIEW ERROR on NAME: REASON\n"
+    "  Cannot read directory:   (then the folder, an empty line and the reason)\n"
+    "\n"
+    "Exit status:\n"
+    "  0  nothing needed a fix, or everything was fixed\n"
+    "  1  --check found entries to fix, or, with --strict, a warning\n"
+    "  2  an error: a folder could not be read, a rename or a cleaning failed, or\n"
+    "     the arguments were wrong\n"
+    "\n"
+    "Colours: renames green, errors red, warnings yellow, the summary bold blue,\n"
+    "only when standard output is a terminal (errors only when standard error is\n"
+    "one too), and never when the environment variable NO_COLOR is set and not\n"
+    "empty.\n"
+    "\n"
+    "A Git pre-commit hook that stops a commit while a name needs a fix:\n"
+    "  velmora --check --recursive .\n";
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/terminal.h"
+#include "passes/file_system.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// What a command found or did, for its exit status.
+struct Outcome {
+    bool needs_fix = false;  // --check: an entry would be renamed
+    bool warnings = false;   // --check: a name Windows would still object to
+    bool errors = false;     // anything went to standard error
+};
+
+// Prints the renames a pass would make in the folder `path` (raw bytes) and
+// its sub-folders when `recursive`, then the warnings. Changes nothing.
+void check_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
+                bool recursive, Outcome& outcome);
+
+// What --apply did over all its folders, for the summary.
+struct ApplyTally {
+    std::uint64_t renamed = 0;
+    std::uint64_t errors = 0;
+};
+
+// Runs the rename pass on the folder `path` (raw bytes), and before it on
+// each of its sub-folders when `recursive`, printing the window's log lines.
+void apply_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
+                bool recursive, ApplyTally& tally, Outcome& outcome);
+
+}  // namespace velmora

@@ -1,0 +1,112 @@
+#include "cli/start_arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> command_options = {"--check", "--apply", "--help",
+                                                             "--version"};
+
+// The options QApplication and its platform plugins take out of argv, without
+// their leading '-'; Qt reads "--name" as "-name" too.
+constexpr std::array<std::string_view, 17> qt_options_with_value = {"platform",
+                                                                    "platformpluginpath",
+                                                                    "platformtheme",
+                                                                    "plugin",
+                                                                    "qwindowgeometry",
+                                                                    "geometry",
+                                                                    "qwindowtitle",
+                                                                    "title",
+                                                                    "qwindowicon",
+                                                                    "icon",
+                                                                    "session",
+                                                                    "style",
+                                                                    "stylesheet",
+                                                                    "display",
+                                                                    "name",
+                                                                    "visual",
+                                                                    "qmljsdebugger"};
+constexpr std::array<std::string_view, 6> qt_flags = {"reverse", "widgetcount", "testability",
+                                                      "sync",    "nograb",      "dograb"};
+// Options that also come as one argument with their value after '='.
+constexpr std::array<std::string_view, 3> qt_options_with_equals = {
+    "style=", "stylesheet=", "qmljsdebugger="};
+
+template <std::size_t n>
+bool contains(const std::array<std::string_view, n>& options, std::string_view option) {
+    return std::find(options.begin(), options.end(), option) != options.end();
+}
+
+// How many arguments a Qt option takes up, itself included, or 0 when
+// `argument` is not one of Qt's options.
+int qt_option_length(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-') return 0;
+    std::string_view option = argument.substr(argument[1] == '-' ? 2 : 1);
+    if (contains(qt_flags, option)) return 1;
+    if (contains(qt_options_with_value, option)) return 2;
+    for (const std::string_view prefix : qt_options_with_equals) {
+        if (option.starts_with(prefix)) return 1;
+    }
+    return 0;
+}
+
+StartArguments usage_error(std::string text) {
+    StartArguments start;
+    start.usage_error = std::move(text);
+    return start;
+}
+
+}  // namespace
+
+StartArguments parse_start_arguments(int argc, char** argv) {
+    int separator = argc;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            separator = i;
+            break;
+        }
+        if (contains(command_options, argument)) {
+            StartArguments start;
+            start.command_line = true;
+            return start;
+        }
+    }
+
+    StartArguments start;
+    if (argc > 0) start.qt_arguments.push_back(argv[0]);
+    const auto take_folder = [&](char* argument) {
+        if (start.folder) return false;
+        start.folder = argument;
+        return true;
+    };
+    const std::string too_many = "give one folder at most";
+
+    if (separator < argc) {
+        for (int i = 1; i < separator; ++i) start.qt_arguments.push_back(argv[i]);
+        for (int i = separator + 1; i < argc; ++i) {
+            if (!take_folder(argv[i])) return usage_error(too_many);
+        }
+        return start;
+    }
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (const int length = qt_option_length(argument)) {
+            for (int k = 0; k < length && i < argc; ++k) start.qt_arguments.push_back(argv[i++]);
+            --i;
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            return usage_error("unknown option '" + std::string(argument) +
+                               "' (a folder whose name begins with '-' goes after \"--\")");
+        } else if (!take_folder(argv[i])) {
+            return usage_error(too_many);
+        }
+    }
+    return start;
+}
+
+}  // namespace velmora

@@ -1,0 +1,129 @@
+#include "cli/terminal_pass_view.h"
+
+#include "names/display_filter.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// How the passes' log lines that name an entry begin: the name follows at once.
+constexpr std::array<std::u32string_view, 4> entry_prefixes = {
+    U"Renamed: ", U"ERROR: ", U"SANITIZE ERROR: ", U"PREVIEW ERROR on "};
+
+struct Tally {
+    std::uint64_t renamed = 0;
+    std::uint64_t errors = 0;
+};
+
+// Reads a decimal number at the front of `text` and takes it off.
+std::optional<std::uint64_t> take_number(std::u32string_view& text) {
+    std::uint64_t number = 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 19 && text[digits] >= U'0' && text[digits] <= U'9') {
+        number = number * 10 + (text[digits] - U'0');
+        ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    text.remove_prefix(digits);
+    return number;
+}
+
+bool take_text(std::u32string_view& text, std::u32string_view expected) {
+    if (!text.starts_with(expected)) return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+// The rename pass's summary, "--- N Files Renamed. Errors: M ---".
+std::optional<Tally> read_summary(std::u32string_view text) {
+    if (!take_text(text, U"--- ")) return std::nullopt;
+    const auto renamed = take_number(text);
+    if (!renamed || !take_text(text, U" Files Renamed. Errors: ")) return std::nullopt;
+    const auto errors = take_number(text);
+    if (!errors || text != U" ---") return std::nullopt;
+    return Tally{*renamed, *errors};
+}
+
+}  // namespace
+
+std::u32string with_relative_folder(std::u32string_view message,
+                                    std::u32string_view relative_folder) {
+    for (const std::u32string_view prefix : entry_prefixes) {
+        if (message.starts_with(prefix)) {
+            std::u32string line(prefix);
+            line += relative_folder;
+            line += message.substr(prefix.size());
+            return line;
+        }
+    }
+    return std::u32string(message);
+}
+
+TerminalView::TerminalView(Terminal& terminal, std::u32string folder_text,
+                           std::u32string relative_folder)
+    : terminal_(terminal),
+      folder_text_(std::move(folder_text)),
+      relative_folder_(std::move(relative_folder)) {}
+
+void TerminalView::log_message(std::u32string_view message, LogTag tag) {
+    switch (tag) {
+        case LogTag::summary:
+            // The command prints one summary for all its folders.
+            if (const auto tally = read_summary(message)) {
+                renamed_ += tally->renamed;
+                errors_ += tally->errors;
+                return;
+            }
+            terminal_.print(message, LineKind::summary);
+            return;
+        case LogTag::error:
+            showed_error_ = true;
+            terminal_.print_error(with_relative_folder(message, relative_folder_));
+            return;
+        case LogTag::success:
+            terminal_.print(with_relative_folder(message, relative_folder_), LineKind::success);
+            return;
+        case LogTag::none:
+            terminal_.print(with_relative_folder(message, relative_folder_));
+            return;
+    }
+}
+
+TerminalDialogs::TerminalDialogs(Terminal& terminal, std::u32string folder_text)
+    : terminal_(terminal), folder_text_(std::move(folder_text)) {}
+
+void TerminalDialogs::show_error(std::u32string_view, std::u32string_view message) {
+    show(message);
+}
+
+void TerminalDialogs::show_warning(std::u32string_view, std::u32string_view message) {
+    show(message);
+}
+
+void TerminalDialogs::show_information(std::u32string_view, std::u32string_view message) {
+    show(message);
+}
+
+void TerminalDialogs::show(std::u32string_view message) {
+    showed_error_ = true;
+    std::u32string text(message);
+    if (!folder_text_.empty()) {
+        const std::size_t at = text.find(folder_text_);
+        if (at != std::u32string::npos)
+            text.replace(at, folder_text_.size(), tk_safe(folder_text_));
+    }
+    // Each line of the box is one line on the terminal.
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(U'\n', start);
+        terminal_.print_error(std::u32string_view(text).substr(start, end - start));
+        if (end == std::u32string::npos) break;
+        start = end + 1;
+    }
+}
+
+}  // namespace velmora

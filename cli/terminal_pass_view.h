@@ -1,0 +1,74 @@
+#pragma once
+
+#include "cli/terminal.h"
+#include "passes/pass_view.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The window of a pass, played by the terminal for one folder of a
+// command-line run. Log lines go out as the window's log shows them, each
+// entry named by its path relative to the folder the user gave: successes and
+// plain lines on standard output, errors on standard error. The list and the
+// status line have nothing to show on a terminal.
+class TerminalView final : public PassView {
+public:
+    TerminalView(Terminal& terminal, std::u32string folder_text, std::u32string relative_folder);
+
+    std::u32string directory_text() const override { return folder_text_; }
+    void set_directory_text(std::u32string_view) override {}
+    void clear_list() override {}
+    void append_rows(std::vector<std::u32string>) override {}
+    void clear_log() override {}
+    void log_message(std::u32string_view message, LogTag tag) override;
+    void set_status(std::u32string_view) override {}
+
+    // What the pass's summary told; the command sums these over every folder.
+    std::uint64_t renamed() const { return renamed_; }
+    std::uint64_t errors() const { return errors_; }
+    // Whether any line went to standard error.
+    bool showed_error() const { return showed_error_; }
+
+private:
+    Terminal& terminal_;
+    std::u32string folder_text_;
+    std::u32string relative_folder_;
+    std::uint64_t renamed_ = 0;
+    std::uint64_t errors_ = 0;
+    bool showed_error_ = false;
+};
+
+// The message boxes of a pass on one folder, as lines on standard error. The
+// folder's path in a message passes the display filter as one piece, so that
+// it stays on one line even when a name in it holds a line feed.
+class TerminalDialogs final : public Dialogs {
+public:
+    TerminalDialogs(Terminal& terminal, std::u32string folder_text);
+
+    void show_error(std::u32string_view title, std::u32string_view message) override;
+    void show_warning(std::u32string_view title, std::u32string_view message) override;
+    void show_information(std::u32string_view title, std::u32string_view message) override;
+    // There is no one to ask.
+    std::u32string choose_directory() override { return {}; }
+
+    bool showed_error() const { return showed_error_; }
+
+private:
+    void show(std::u32string_view message);
+
+    Terminal& terminal_;
+    std::u32string folder_text_;
+    bool showed_error_ = false;
+};
+
+// A log line with the entry's folder, relative to the folder the user gave,
+// put before the entry's name: "Renamed: a:b  →  a-b" in "sub" becomes
+// "Renamed: sub/a:b  →  a-b". Lines that name no entry stay as they are.
+std::u32string with_relative_folder(std::u32string_view message,
+                                    std::u32string_view relative_folder);
+
+}  // namespace velmora
