@@ -18,7 +18,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace velmora::testing {
 
@@ -51,31 +53,44 @@ FixtureFolder::FixtureFolder(const QList<QByteArray>& names) {
             }
             continue;
         }
-        const int fd = ::open(full.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
-        if (fd < 0) {
-            throw std::runtime_error("cannot create a fixture file");
-        }
-        ::close(fd);
+        create_file(full);
     }
 }
 
-FixtureFolder::~FixtureFolder() {
-    const QByteArray folder = path();
-    for (const QByteArray& name : entries()) {
+void FixtureFolder::create_file(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+    if (fd < 0) {
+        throw std::runtime_error("cannot create a fixture file");
+    }
+    ::close(fd);
+}
+
+namespace {
+
+// Removes the entries of a folder and of its sub-folders by their raw names.
+void remove_content(const QByteArray& folder) {
+    for (const QByteArray& name : FixtureFolder::entries_of(folder)) {
         const QByteArray full = folder + '/' + name;
         if (::unlink(full.constData()) != 0) {
+            remove_content(full);
             ::rmdir(full.constData());
         }
     }
+}
+
+}  // namespace
+
+FixtureFolder::~FixtureFolder() {
+    remove_content(path());
 }
 
 QByteArray FixtureFolder::path() const {
     return QFile::encodeName(dir_.path());
 }
 
-QList<QByteArray> FixtureFolder::entries() const {
+QList<QByteArray> FixtureFolder::entries_of(const QByteArray& folder) {
     QList<QByteArray> names;
-    DIR* dir = ::opendir(path().constData());
+    DIR* dir = ::opendir(folder.constData());
     if (dir == nullptr) {
         return names;
     }
@@ -90,10 +105,54 @@ QList<QByteArray> FixtureFolder::entries() const {
     return names;
 }
 
-WindowUnderTest::WindowUnderTest() {
+namespace {
+
+class SlowFolder final : public Folder {
+public:
+    SlowFolder(std::unique_ptr<Folder> real, int delay_ms)
+        : real_(std::move(real)), delay_(delay_ms) {}
+
+    Listing list(const ListingProgress& progress) override {
+        wait();
+        return real_->list(progress);
+    }
+    int stat_entry(const std::string& name, EntryStatus& status) override {
+        wait();
+        return real_->stat_entry(name, status);
+    }
+    int rename_no_replace(const std::string& from, const std::string& to) override {
+        wait();
+        return real_->rename_no_replace(from, to);
+    }
+    int rename_replacing(const std::string& from, const std::string& to) override {
+        wait();
+        return real_->rename_replacing(from, to);
+    }
+    int identity(EntryIdentity& identity) override { return real_->identity(identity); }
+    OpenedFolder open_subfolder(const std::string& name) override {
+        return real_->open_subfolder(name);
+    }
+
+private:
+    void wait() const { std::this_thread::sleep_for(delay_); }
+
+    std::unique_ptr<Folder> real_;
+    std::chrono::milliseconds delay_;
+};
+
+}  // namespace
+
+OpenedFolder SlowFileSystem::open_folder(const std::string& path) {
+    OpenedFolder opened = system_file_system().open_folder(path);
+    if (opened.folder)
+        opened.folder = std::make_unique<SlowFolder>(std::move(opened.folder), delay_ms_);
+    return opened;
+}
+
+WindowUnderTest::WindowUnderTest(FileSystem& file_system) {
     auto dialogs = std::make_unique<RecordingDialogs>();
     dialogs_ = dialogs.get();
-    window_ = std::make_unique<MainWindow>(std::move(dialogs));
+    window_ = std::make_unique<MainWindow>(std::move(dialogs), file_system);
 }
 
 QLineEdit* WindowUnderTest::folder_field() const {

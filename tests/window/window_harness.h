@@ -55,16 +55,31 @@ public:
     QByteArray path() const;
     QString path_text() const { return QString::fromUtf8(path()); }
     // The names of the folder's entries, sorted, as raw bytes.
-    QList<QByteArray> entries() const;
+    QList<QByteArray> entries() const { return entries_of(path()); }
+
+    // The same for any folder, and an empty file at any path.
+    static QList<QByteArray> entries_of(const QByteArray& folder);
+    static void create_file(const QByteArray& path);
 
 private:
     QTemporaryDir dir_;
 };
 
+// The real file system, each call of an opened folder slowed down, as on a
+// network share or a FUSE drive.
+class SlowFileSystem final : public FileSystem {
+public:
+    explicit SlowFileSystem(int milliseconds_per_call) : delay_ms_(milliseconds_per_call) {}
+    OpenedFolder open_folder(const std::string& path) override;
+
+private:
+    int delay_ms_;
+};
+
 // The real window with the real passes and file system; only the dialogs are doubles.
 class WindowUnderTest {
 public:
-    WindowUnderTest();
+    explicit WindowUnderTest(FileSystem& file_system = system_file_system());
 
     MainWindow& window() { return *window_; }
     RecordingDialogs& dialogs() { return *dialogs_; }

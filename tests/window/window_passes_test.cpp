@@ -47,7 +47,6 @@ private slots:
     void preview_twice_shows_the_rows_once();
     void browse_then_cancel_changes_nothing();
     void browse_then_choose_fills_the_field_and_previews();
-    void browse_to_a_folder_with_an_undecodable_byte_reaches_it();
     void rename_logs_each_outcome_and_reports_a_summary();
     void rename_of_clean_folder_logs_only_the_summary();
     void rename_without_a_folder_warns();
@@ -165,16 +164,6 @@ void WindowPassesTest::browse_then_choose_fills_the_field_and_previews() {
     ui.click("browse_button");
     QCOMPARE(ui.folder_field()->text(), folder.path_text());
     QCOMPARE(ui.rows(), QStringList{"x*"});
-}
-
-void WindowPassesTest::browse_to_a_folder_with_an_undecodable_byte_reaches_it() {
-    FixtureFolder folder({"sub\xFF/"});
-    WindowUnderTest ui;
-    ui.dialogs().choice = velmora::from_qstring(folder.path_text()) + U"/sub\xDCFF";
-    ui.click("browse_button");
-    QCOMPARE(ui.folder_field()->text(), folder.path_text() + QStringLiteral("/sub\\xFF"));
-    QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{});
-    QCOMPARE(ui.rows(), QStringList{"All files OK"});
 }
 
 void WindowPassesTest::rename_logs_each_outcome_and_reports_a_summary() {

@@ -1,0 +1,229 @@
+// Passes that take a while, through the real window on a slowed-down file
+// system: the window keeps answering, shows progress, and can stop a pass.
+#include "tests/window/window_harness.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using velmora::testing::FixtureFolder;
+using velmora::testing::ShownBox;
+using velmora::testing::SlowFileSystem;
+using velmora::testing::WindowUnderTest;
+
+namespace {
+
+constexpr int entry_count = 400;
+constexpr int delay_ms = 2;  // per file-system call: about a second per pass
+
+QList<QByteArray> dirty_names() {
+    QList<QByteArray> names;
+    for (int i = 0; i < entry_count; ++i) names.push_back("item:" + QByteArray::number(i));
+    return names;
+}
+
+// A folder of entries that all need a fix, in a window on a slow file system.
+struct SlowPass {
+    FixtureFolder folder{dirty_names()};
+    SlowFileSystem file_system{delay_ms};
+    WindowUnderTest ui{file_system};
+
+    SlowPass() {
+        ui.window().show();
+        ui.type_folder(folder.path_text());
+    }
+
+    // Clicks without waiting for the pass to end.
+    void start(const char* button) { QTest::mouseClick(ui.button(button), Qt::LeftButton); }
+
+    // Renamed entries, by the log's lines and by the folder itself.
+    int renamed_in_log() const {
+        const QStringList lines = ui.log_lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const QString& line) {
+            return line.startsWith(QStringLiteral("Renamed: item:"));
+        }));
+    }
+    int renamed_on_disk() const {
+        const QList<QByteArray> entries = folder.entries();
+        return static_cast<int>(
+            std::count_if(entries.begin(), entries.end(),
+                          [](const QByteArray& name) { return name.startsWith("item-"); }));
+    }
+};
+
+QString summary(int renamed) {
+    return QStringLiteral("--- %1 Files Renamed. Errors: 0 ---").arg(renamed);
+}
+
+}  // namespace
+
+class LongPassTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shows_progress_busy_pointer_and_stop_then_the_summary();
+    void keeps_handling_events_and_ignores_other_controls();
+    void stop_ends_after_the_entry_in_hand_with_consistent_counts_data();
+    void stop_ends_after_the_entry_in_hand_with_consistent_counts();
+    void stopped_preview_keeps_the_rows_found_so_far();
+    void closing_mid_pass_stops_then_closes();
+    void uninterrupted_pass_gives_the_usual_log_and_list();
+    void status_line_is_read_by_its_text();
+};
+
+void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
+    SlowPass pass;
+    pass.start("apply_rename_button");
+
+    QVERIFY(QTest::qWaitFor(
+        [&] { return pass.ui.status_label()->text().startsWith(QStringLiteral("Renaming… ")); }));
+    QVERIFY(pass.ui.status_label()->text().endsWith(QStringLiteral(" of 400")));
+    QCOMPARE(pass.ui.window().cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("Stop"));
+    QVERIFY(pass.ui.button("apply_rename_button")->isEnabled());
+    for (const char* name : {"browse_button", "preview_button", "undo_button", "clear_button"}) {
+        QVERIFY2(!pass.ui.button(name)->isEnabled(), name);
+    }
+    QVERIFY(!pass.ui.folder_field()->isEnabled());
+    QVERIFY(pass.ui.button("copy_all_log_button")->isEnabled());
+
+    QVERIFY(pass.ui.wait_for_pass());
+    QCOMPARE(pass.ui.status_label()->text(), summary(entry_count));
+    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("Apply Rename"));
+    QCOMPARE(pass.ui.window().cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(pass.ui.folder_field()->isEnabled());
+    QVERIFY(pass.ui.button("undo_button")->isEnabled());
+}
+
+void LongPassTest::keeps_handling_events_and_ignores_other_controls() {
+    SlowPass pass;
+    pass.start("apply_rename_button");
+    bool timer_fired_during_pass = false;
+    QTimer::singleShot(50, [&] { timer_fired_during_pass = pass.ui.window().pass_running(); });
+    // Within the first moment nothing looks busy yet, but other controls
+    // already ignore clicks and typing.
+    QTest::mouseClick(pass.ui.button("clear_button"), Qt::LeftButton);
+    QTest::keyClicks(pass.ui.folder_field(), QStringLiteral("typed"));
+    QVERIFY(pass.ui.window().pass_running());
+
+    QVERIFY(pass.ui.wait_for_pass());
+    QVERIFY(timer_fired_during_pass);
+    QCOMPARE(pass.ui.folder_field()->text(), pass.folder.path_text());
+    QCOMPARE(pass.ui.log_lines().size(), entry_count + 1);
+}
+
+void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts_data() {
+    QTest::addColumn<bool>("by_escape");
+    QTest::newRow("Stop button") << false;
+    QTest::newRow("Escape in the log") << true;
+}
+
+void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts() {
+    QFETCH(bool, by_escape);
+    SlowPass pass;
+    pass.start("apply_rename_button");
+    QVERIFY(QTest::qWaitFor([&] { return pass.renamed_on_disk() >= 20; }));
+
+    if (by_escape) {
+        QTest::keyClick(pass.ui.log_text(), Qt::Key_Escape);
+    } else {
+        QVERIFY(QTest::qWaitFor([&] {
+            return pass.ui.button("apply_rename_button")->text() == QStringLiteral("Stop");
+        }));
+        QTest::mouseClick(pass.ui.button("apply_rename_button"), Qt::LeftButton);
+    }
+    QVERIFY(pass.ui.wait_for_pass());
+
+    const int renamed = pass.renamed_on_disk();
+    QVERIFY(renamed < entry_count);
+    QCOMPARE(pass.renamed_in_log(), renamed);
+    const QStringList lines = pass.ui.log_lines();
+    QCOMPARE(lines.size(), renamed + 2);
+    QCOMPARE(lines.at(renamed), QStringLiteral("Stopped after %1 of 400 entries.").arg(renamed));
+    QCOMPARE(lines.back(), summary(renamed));
+    QCOMPARE(pass.ui.status_label()->text(), summary(renamed));
+    QCOMPARE(pass.ui.rows().size(), entry_count - renamed);
+}
+
+void LongPassTest::stopped_preview_keeps_the_rows_found_so_far() {
+    // Listing is one call; slow the cleaning instead with a larger folder.
+    QList<QByteArray> names;
+    for (int i = 0; i < 60000; ++i) names.push_back("entry:" + QByteArray::number(i));
+    FixtureFolder folder(names);
+    WindowUnderTest ui;
+    ui.window().show();
+    ui.type_folder(folder.path_text());
+    QTest::mouseClick(ui.button("preview_button"), Qt::LeftButton);
+    QTest::keyClick(ui.log_text(), Qt::Key_Escape);
+    QVERIFY(ui.wait_for_pass());
+
+    const QStringList lines = ui.log_lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.front().startsWith(QStringLiteral("Stopped ")), qPrintable(lines.front()));
+    QVERIFY(ui.rows().size() < names.size());
+    QVERIFY(!ui.rows().contains(QStringLiteral("All files OK")));
+    QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
+}
+
+void LongPassTest::closing_mid_pass_stops_then_closes() {
+    SlowPass pass;
+    pass.start("apply_rename_button");
+    QVERIFY(QTest::qWaitFor([&] { return pass.renamed_on_disk() >= 5; }));
+
+    QVERIFY(!pass.ui.window().close());  // not yet: the pass stops first
+    QVERIFY(pass.ui.wait_for_pass());
+
+    QVERIFY(QTest::qWaitFor([&] { return !pass.ui.window().isVisible(); }));
+    const int renamed = pass.renamed_on_disk();
+    QVERIFY(renamed < entry_count);
+    QCOMPARE(pass.renamed_in_log(), renamed);
+    QCOMPARE(pass.ui.log_lines().back(), summary(renamed));
+}
+
+void LongPassTest::uninterrupted_pass_gives_the_usual_log_and_list() {
+    SlowPass pass;
+    const QList<QByteArray> listed = pass.folder.entries();
+    pass.start("apply_rename_button");
+    QVERIFY(pass.ui.wait_for_pass());
+
+    QStringList expected;
+    for (const QByteArray& name : pass.folder.entries()) {
+        QByteArray old_name = name;
+        old_name.replace("item-", "item:");
+        expected.push_back(QStringLiteral("Renamed: %1  →  %2")
+                               .arg(QString::fromUtf8(old_name), QString::fromUtf8(name)));
+    }
+    QStringList lines = pass.ui.log_lines();
+    QCOMPARE(lines.takeLast(), summary(entry_count));
+    std::sort(lines.begin(), lines.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(lines, expected);
+    QCOMPARE(pass.ui.rows(), QStringList{QStringLiteral("All files OK")});
+    QCOMPARE(pass.ui.dialogs().boxes, QList<ShownBox>{});
+}
+
+void LongPassTest::status_line_is_read_by_its_text() {
+    FixtureFolder folder({"a:b", "notes"});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("apply_rename_button");
+
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(ui.status_label());
+    QVERIFY(status != nullptr);
+    QCOMPARE(status->text(QAccessible::Name), summary(1));
+    QCOMPARE(status->text(QAccessible::Description), QStringLiteral("Status"));
+
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(ui.folder_field());
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Selected folder"));
+    auto* label = ui.window().findChild<QLabel*>(QStringLiteral("folder_label"));
+    QCOMPARE(label->buddy(), static_cast<QWidget*>(ui.folder_field()));
+}
+
+QTEST_MAIN(LongPassTest)
+#include "long_pass_test.moc"

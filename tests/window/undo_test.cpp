@@ -1,0 +1,191 @@
+// Undo Rename through the real window on temporary folders.
+#include "tests/window/window_harness.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+
+using velmora::testing::FixtureFolder;
+using velmora::testing::ShownBox;
+using velmora::testing::WindowUnderTest;
+
+namespace {
+
+// Each entry's inode by name: an undo gives back the same entries, not copies.
+std::map<QByteArray, ino_t> inodes(const FixtureFolder& folder) {
+    std::map<QByteArray, ino_t> result;
+    for (const QByteArray& name : folder.entries()) {
+        struct stat status {};
+        ::lstat((folder.path() + '/' + name).constData(), &status);
+        result[name] = status.st_ino;
+    }
+    return result;
+}
+
+bool create_file(const QByteArray& path) {
+    std::FILE* file = std::fopen(path.constData(), "wx");
+    return file != nullptr && std::fclose(file) == 0;
+}
+
+bool undo_active(WindowUnderTest& ui) {
+    return ui.button("undo_button")->isEnabled();
+}
+
+}  // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undo_gives_the_folder_back_and_sets_the_field_to_it();
+    void button_is_active_only_while_there_is_something_to_undo();
+    void control_z_undoes_when_the_button_is_active();
+    void folder_replaced_since_the_pass_is_left_alone();
+    void old_name_taken_meanwhile_is_an_error_line();
+    void button_is_placed_and_described_for_screen_readers();
+};
+
+void UndoTest::undo_gives_the_folder_back_and_sets_the_field_to_it() {
+    FixtureFolder folder(
+        {"a:b", "a-b", "x?", "x*", ".\xEF\xBD\x83onfig", "Sub:dir/", "bad\xFF:name", "notes.txt"});
+    const QList<QByteArray> before = folder.entries();
+    const auto inodes_before = inodes(folder);
+    FixtureFolder elsewhere({"c:d"});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("apply_rename_button");
+    QVERIFY(folder.entries() != before);
+    ui.type_folder(elsewhere.path_text());
+
+    ui.click("undo_button");
+
+    QCOMPARE(folder.entries(), before);
+    QVERIFY(inodes(folder) == inodes_before);
+    QCOMPARE(elsewhere.entries(), QList<QByteArray>{"c:d"});
+    QCOMPARE(ui.folder_field()->text(), folder.path_text());
+    const QString summary = QStringLiteral("--- 6 Files Restored. Errors: 0 ---");
+    QCOMPARE(ui.log_lines().size(), 7);
+    QCOMPARE(ui.log_lines().back(), summary);
+    QVERIFY(ui.log_lines().front().startsWith(QStringLiteral("Restored: ")));
+    QCOMPARE(ui.status_label()->text(), summary);
+    QCOMPARE(ui.rows().size(), 6);
+    QVERIFY(!undo_active(ui));
+}
+
+void UndoTest::button_is_active_only_while_there_is_something_to_undo() {
+    FixtureFolder dirty({"a:b"});
+    FixtureFolder clean({"notes.txt"});
+    WindowUnderTest ui;
+    QVERIFY(!undo_active(ui));
+
+    ui.type_folder(clean.path_text());
+    ui.click("apply_rename_button");
+    QVERIFY(!undo_active(ui));
+
+    ui.type_folder(dirty.path_text());
+    ui.click("apply_rename_button");
+    QVERIFY(undo_active(ui));
+    ui.click("preview_button");
+    QVERIFY(undo_active(ui));
+
+    ui.click("clear_button");
+    QVERIFY(!undo_active(ui));
+    QCOMPARE(dirty.entries(), QList<QByteArray>{"a-b"});
+
+    // A new pass that renames nothing replaces what there was to undo.
+    FixtureFolder again({"c:d"});
+    ui.type_folder(again.path_text());
+    ui.click("apply_rename_button");
+    QVERIFY(undo_active(ui));
+    ui.type_folder(clean.path_text());
+    ui.click("apply_rename_button");
+    QVERIFY(!undo_active(ui));
+    QCOMPARE(again.entries(), QList<QByteArray>{"c-d"});
+}
+
+void UndoTest::control_z_undoes_when_the_button_is_active() {
+    FixtureFolder folder({"a:b"});
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("apply_rename_button");
+    QCOMPARE(folder.entries(), QList<QByteArray>{"a-b"});
+
+    ui.file_list()->setFocus();
+    QTest::keyClick(ui.file_list(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(ui.wait_for_pass());
+    QCOMPARE(folder.entries(), QList<QByteArray>{"a:b"});
+    QVERIFY(!undo_active(ui));
+
+    // Inactive now: Ctrl+Z does nothing.
+    QTest::keyClick(ui.file_list(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(ui.wait_for_pass());
+    QCOMPARE(folder.entries(), QList<QByteArray>{"a:b"});
+}
+
+void UndoTest::folder_replaced_since_the_pass_is_left_alone() {
+    FixtureFolder root({"inbox/"});
+    const QByteArray inbox = root.path() + "/inbox";
+    QVERIFY(create_file(inbox + "/a:b"));
+    WindowUnderTest ui;
+    ui.type_folder(QString::fromUtf8(inbox));
+    ui.click("apply_rename_button");
+    QVERIFY(std::rename(inbox.constData(), (root.path() + "/moved").constData()) == 0);
+    QVERIFY(::mkdir(inbox.constData(), 0700) == 0);
+
+    ui.click("undo_button");
+
+    const ShownBox expected{QStringLiteral("error"), QStringLiteral("Error"),
+                            QStringLiteral("Cannot undo the renames in:\n%1\n\nThe folder was "
+                                           "moved or replaced since the renames; nothing was "
+                                           "renamed back.")
+                                .arg(QString::fromUtf8(inbox))};
+    QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{expected});
+    QVERIFY(std::remove((root.path() + "/moved/a-b").constData()) == 0);
+    QVERIFY(::rmdir((root.path() + "/moved").constData()) == 0);
+    QVERIFY(undo_active(ui));  // the folder may come back
+}
+
+void UndoTest::old_name_taken_meanwhile_is_an_error_line() {
+    FixtureFolder folder({"a:b", "c:d"});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("apply_rename_button");
+    QVERIFY(create_file(folder.path() + "/a:b"));
+
+    ui.click("undo_button");
+
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a-b", "a:b", "c:d"}));
+    QVERIFY(
+        ui.log_lines().contains(QStringLiteral("ERROR: a-b (the old name 'a:b' is taken now)")));
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 1 Files Restored. Errors: 1 ---"));
+}
+
+void UndoTest::button_is_placed_and_described_for_screen_readers() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    QPushButton* undo = ui.button("undo_button");
+    QCOMPARE(undo->text(), QStringLiteral("Undo Rename"));
+    QCOMPARE(ui.button("apply_rename_button")->nextInFocusChain(), undo);
+    QCOMPARE(undo->nextInFocusChain(), ui.button("clear_button"));
+    // The same gaps as between the other buttons: 5 on each side.
+    QCOMPARE(undo->geometry().left() - ui.button("apply_rename_button")->geometry().right() - 1,
+             10);
+    QCOMPARE(ui.button("clear_button")->geometry().left() - undo->geometry().right() - 1, 10);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(undo);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Undo Rename"));
+    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+}
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
