@@ -50,6 +50,8 @@ private slots:
     void rename_logs_each_outcome_and_reports_a_summary();
     void rename_of_clean_folder_logs_only_the_summary();
     void rename_without_a_folder_warns();
+    void folder_text_with_a_null_byte_cannot_be_read_data();
+    void folder_text_with_a_null_byte_cannot_be_read();
 };
 
 void WindowPassesTest::preview_lists_names_that_need_a_fix_data() {
@@ -220,6 +222,32 @@ void WindowPassesTest::rename_without_a_folder_warns() {
     QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{expected});
     QCOMPARE(ui.log_lines(), QStringList{"kept"});
     QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
+}
+
+void WindowPassesTest::folder_text_with_a_null_byte_cannot_be_read_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("preview") << "preview_button";
+    QTest::newRow("apply rename") << "apply_rename_button";
+}
+
+// A pasted null byte stays in the field; the system would see only the text
+// before it, which names another folder.
+void WindowPassesTest::folder_text_with_a_null_byte_cannot_be_read() {
+    QFETCH(QString, button);
+    FixtureFolder folder({"a:b"});
+    WindowUnderTest ui;
+    const QString text = folder.path_text() + QChar(0) + QStringLiteral("/more");
+    ui.folder_field()->setText(text);
+    QCOMPARE(ui.folder_field()->text(), text);
+
+    ui.click(button.toLatin1().constData());
+
+    const ShownBox expected{QStringLiteral("error"), QStringLiteral("Error"),
+                            QStringLiteral("Cannot read directory:\n") + text +
+                                QStringLiteral("\n\nembedded null byte")};
+    QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{expected});
+    QCOMPARE(folder.entries(), QList<QByteArray>{"a:b"});
+    QCOMPARE(ui.rows(), QStringList{});
 }
 
 QTEST_MAIN(WindowPassesTest)
