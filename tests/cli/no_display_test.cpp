@@ -1,0 +1,153 @@
+// The built program on a machine with no display at all: the command line
+// must answer without ever starting Qt's window system.
+#include "tests/passes/pass_doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace velmora::testing {
+namespace {
+
+struct ProgramRun {
+    int status = -1;  // the exit status, or -1 when it did not exit by itself
+    std::string out;
+    std::string err;
+};
+void PrintTo(const ProgramRun& run, std::ostream* out) {
+    *out << "status " << run.status << "\nout:\n" << run.out << "err:\n" << run.err;
+}
+
+// The environment of the tests without anything that names a display or a
+// Qt platform, so that a window could not open anywhere.
+std::vector<std::string> environment_without_display() {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text = *variable;
+        const std::string_view name = text.substr(0, text.find('='));
+        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM") continue;
+        environment.emplace_back(text);
+    }
+    return environment;
+}
+
+std::vector<char*> pointers_to(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::string read_all(int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+// Runs the program with `arguments` and no display, standard output and
+// standard error each into a pipe; stops it when it has not ended after a while.
+ProgramRun run_program(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv_texts{VELMORA_BINARY};
+    argv_texts.insert(argv_texts.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment = environment_without_display();
+    std::vector<char*> argv = pointers_to(argv_texts);
+    std::vector<char*> envp = pointers_to(environment);
+
+    int out_pipe[2];
+    int err_pipe[2];
+    if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out_pipe[1]);
+    ::close(err_pipe[1]);
+    ProgramRun run;
+    if (spawned != 0) {
+        run.err = std::string("posix_spawn: ") + std::strerror(spawned);
+    } else {
+        int wait_status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (::waitpid(pid, &wait_status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &wait_status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (WIFEXITED(wait_status)) run.status = WEXITSTATUS(wait_status);
+        run.out = read_all(out_pipe[0]);
+        run.err += read_all(err_pipe[0]);
+    }
+    ::close(out_pipe[0]);
+    ::close(err_pipe[0]);
+    return run;
+}
+
+const std::string arrow = "  \xE2\x86\x92  ";
+
+TEST(NoDisplay, VersionAndHelp) {
+    const ProgramRun version = run_program({"--version"});
+    EXPECT_EQ(version.status, 0) << ::testing::PrintToString(version);
+    EXPECT_EQ(version.out, "velmora 0.1.0\n");
+    EXPECT_EQ(version.err, "");
+
+    const ProgramRun help = run_program({"--help"});
+    EXPECT_EQ(help.status, 0) << ::testing::PrintToString(help);
+    EXPECT_TRUE(help.out.starts_with("Usage: velmora")) << help.out;
+}
+
+TEST(NoDisplay, CheckThenApplyThenCheckAgain) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"sub:dir", Entry::Kind::directory, {"a:b"}}});
+
+    const ProgramRun check = run_program({"--check", "--recursive", folder.path()});
+    EXPECT_EQ(check.status, 1) << ::testing::PrintToString(check);
+    // Standard output is a pipe: no colours.
+    EXPECT_EQ(check.out, "sub:dir/a:b" + arrow + "a-b\nsub:dir" + arrow + "sub-dir\n");
+    EXPECT_EQ(check.err, "");
+
+    const ProgramRun apply = run_program({"--apply", "--recursive", folder.path()});
+    EXPECT_EQ(apply.status, 0) << ::testing::PrintToString(apply);
+    EXPECT_EQ(apply.out, "Renamed: sub:dir/a:b" + arrow + "a-b\nRenamed: sub:dir" + arrow +
+                             "sub-dir\n--- 2 Files Renamed. Errors: 0 ---\n");
+
+    const ProgramRun again = run_program({"--check", "--recursive", folder.path()});
+    EXPECT_EQ(again.status, 0) << ::testing::PrintToString(again);
+    EXPECT_EQ(again.out, "");
+}
+
+TEST(NoDisplay, MissingFolderAndBadArguments) {
+    TempFolder folder;
+    const ProgramRun missing = run_program({"--check", folder / "missing"});
+    EXPECT_EQ(missing.status, 2) << ::testing::PrintToString(missing);
+    EXPECT_TRUE(missing.err.starts_with("Cannot read directory:\n")) << missing.err;
+
+    const ProgramRun bad = run_program({"--check", "--bogus", folder.path()});
+    EXPECT_EQ(bad.status, 2) << ::testing::PrintToString(bad);
+    EXPECT_NE(bad.err.find("--help"), std::string::npos) << bad.err;
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,127 @@
+#include "cli/start_arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+struct StartCase {
+    const char* label;
+    std::vector<std::string> arguments;  // argv[0] included
+    bool command_line;
+    std::vector<std::string> qt_arguments;
+    std::optional<std::string> folder;
+    bool usage_error = false;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+const StartCase start_cases[] = {
+    {"no arguments", {"velmora"}, false, {"velmora"}, std::nullopt},
+    {"one folder", {"velmora", "photos"}, false, {"velmora"}, "photos"},
+    {"check", {"velmora", "--check", "."}, true, {}, std::nullopt},
+    {"apply", {"velmora", "--apply", "--recursive", "."}, true, {}, std::nullopt},
+    {"help", {"velmora", "--help"}, true, {}, std::nullopt},
+    {"version", {"velmora", "--version"}, true, {}, std::nullopt},
+    {"check after another option", {"velmora", "--recursive", "--check", "."}, true, {}, {}},
+    {"check after a folder", {"velmora", "photos", "--check"}, true, {}, std::nullopt},
+    {"check after -- is a folder", {"velmora", "--", "--check"}, false, {"velmora"}, "--check"},
+    {"help after -- is a folder", {"velmora", "--", "--help"}, false, {"velmora"}, "--help"},
+    {"a Qt flag's name after -- is a folder",
+     {"velmora", "--", "-reverse"},
+     false,
+     {"velmora"},
+     "-reverse"},
+    {"everything before -- goes to Qt",
+     {"velmora", "-reverse", "-style", "fusion", "--", "-style"},
+     false,
+     {"velmora", "-reverse", "-style", "fusion"},
+     "-style"},
+    {"nothing after --", {"velmora", "-reverse", "--"}, false, {"velmora", "-reverse"}, {}},
+    {"Qt flag", {"velmora", "-reverse"}, false, {"velmora", "-reverse"}, std::nullopt},
+    {"Qt option with its value",
+     {"velmora", "-style", "fusion", "photos"},
+     false,
+     {"velmora", "-style", "fusion"},
+     "photos"},
+    {"Qt option with =",
+     {"velmora", "-style=fusion", "photos"},
+     false,
+     {"velmora", "-style=fusion"},
+     "photos"},
+    {"Qt option with two dashes",
+     {"velmora", "--platform", "offscreen", "photos"},
+     false,
+     {"velmora", "--platform", "offscreen"},
+     "photos"},
+    {"Qt option after the folder",
+     {"velmora", "photos", "-name", "other"},
+     false,
+     {"velmora", "-name", "other"},
+     "photos"},
+    {"Qt option missing its value", {"velmora", "-platform"}, false, {"velmora", "-platform"}, {}},
+    {"a lone dash is a folder", {"velmora", "-"}, false, {"velmora"}, "-"},
+    {"raw bytes", {"velmora", "caf\xe9 \xff"}, false, {"velmora"}, "caf\xe9 \xff"},
+    {"two folders", {"velmora", "a", "b"}, false, {}, std::nullopt, true},
+    {"two folders after --", {"velmora", "--", "a", "b"}, false, {}, std::nullopt, true},
+    {"a check option after -- is a second folder",
+     {"velmora", "--", "a", "--check"},
+     false,
+     {},
+     std::nullopt,
+     true},
+    {"unknown option", {"velmora", "-x"}, false, {}, std::nullopt, true},
+    {"unknown long option", {"velmora", "--recursive", "photos"}, false, {}, std::nullopt, true},
+};
+
+class StartArgumentsTable : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartArgumentsTable, SplitsBetweenQtTheFolderAndTheCommandLine) {
+    const StartCase& c = GetParam();
+    std::vector<std::string> storage = c.arguments;
+    std::vector<char*> argv;
+    for (std::string& argument : storage) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const StartArguments start =
+        parse_start_arguments(static_cast<int>(storage.size()), argv.data());
+
+    EXPECT_EQ(start.command_line, c.command_line);
+    EXPECT_EQ(!start.usage_error.empty(), c.usage_error) << start.usage_error;
+    if (c.command_line || c.usage_error) return;
+    std::vector<std::string> qt_arguments;
+    for (char* argument : start.qt_arguments) {
+        // Qt gets the very strings of argv, which live as long as the program.
+        EXPECT_NE(std::find(argv.begin(), argv.end(), argument), argv.end());
+        qt_arguments.emplace_back(argument);
+    }
+    EXPECT_EQ(qt_arguments, c.qt_arguments);
+    EXPECT_EQ(start.folder, c.folder);
+}
+
+std::string case_name(const ::testing::TestParamInfo<StartCase>& row) {
+    std::string name = row.param.label;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartArgumentsTable, ::testing::ValuesIn(start_cases), case_name);
+
+TEST(StartArguments, UsageErrorSaysHowToNameAFolderThatLooksLikeAnOption) {
+    char program[] = "velmora";
+    char option[] = "-weird";
+    char* argv[] = {program, option, nullptr};
+    EXPECT_NE(parse_start_arguments(2, argv).usage_error.find("--"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
