@@ -12,7 +12,9 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -33,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,18 +140,36 @@ std::size_t rename_floor(const std::string& folder) {
     return renamed + preview_floor(folder);
 }
 
+// The window, shown, with a pass run from a button until it has ended. The
+// longest time the event loop went without turning is kept: a timer that
+// should fire every 5 ms notes each gap.
 struct Window {
     SilentDialogs* dialogs = new SilentDialogs;
     velmora::MainWindow window{std::unique_ptr<velmora::Dialogs>(dialogs)};
+    QTimer heartbeat;
+    QElapsedTimer since_beat;
+    double longest_block_ms = 0;
 
     Window() {
         window.show();
         QApplication::processEvents();
+        heartbeat.setInterval(5);
+        QObject::connect(&heartbeat, &QTimer::timeout, [this] {
+            longest_block_ms = std::max(longest_block_ms,
+                                        static_cast<double>(since_beat.nsecsElapsed()) / 1e6 - 5);
+            since_beat.restart();
+        });
     }
     void click(const char* button_name, const std::string& folder) {
         window.set_directory_text(velmora::decode_entry_name(folder));
+        since_beat.start();
+        heartbeat.start();
         window.findChild<QPushButton*>(QLatin1String(button_name))->click();
+        while (window.pass_running()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
         QApplication::processEvents();  // the redraw that follows a pass
+        heartbeat.stop();
     }
 };
 
@@ -157,10 +178,20 @@ double preview_in_window(const std::string& folder) {
     return seconds_of([&] { w.click("preview_button", folder); });
 }
 
-double rename_in_window(std::size_t entries) {
+struct RenameRun {
+    double seconds;
+    double longest_block_ms;
+};
+
+RenameRun rename_run_in_window(std::size_t entries) {
     FixtureFolder folder(entries, true);
     Window w;
-    return seconds_of([&] { w.click("apply_rename_button", folder.path()); });
+    const double seconds = seconds_of([&] { w.click("apply_rename_button", folder.path()); });
+    return {seconds, w.longest_block_ms};
+}
+
+double rename_in_window(std::size_t entries) {
+    return rename_run_in_window(entries).seconds;
 }
 
 double rename_floor_seconds(std::size_t entries) {
@@ -187,6 +218,12 @@ void print_table(const std::vector<Row>& rows) {
     std::printf("| figure | measured | floor | ratio | target |\n");
     std::printf("|---|---|---|---|---|\n");
     for (const Row& row : rows) {
+        // A time the event loop was blocked has no floor: it is its own figure.
+        if (row.unit == "ms") {
+            std::printf("| %s | %.1f ms | - | - | <= %.0f ms |\n", row.figure.c_str(), row.measured,
+                        row.target);
+            continue;
+        }
         // Memory is compared by its difference, everything else by its ratio.
         const bool memory = row.unit == "MB";
         const double compared = memory ? row.measured - row.floor : row.measured / row.floor;
@@ -233,104 +270,149 @@ Row name_rules_row() {
             normalizing * per_name, 3.0, "ns"};
 }
 
-long peak_resident_kib() {
+// Resident and peak resident memory of this process, in KiB.
+std::pair<long, long> resident_kib() {
     std::ifstream status("/proc/self/status");
     std::string line;
+    long now = -1;
+    long peak = -1;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind("VmRSS:", 0) == 0) now = std::stol(line.substr(6));
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::stol(line.substr(6));
     }
-    return -1;
+    return {now, peak};
 }
 
 // Runs in a child process: the window, optionally with a full list and log.
 int memory_child(bool full, std::size_t entries) {
+    Window w;
     if (full) {
         FixtureFolder folder(entries, true);
-        Window w;
         w.click("apply_rename_button", folder.path());  // one log line per entry
         // Put the list back to every entry needing a fix.
         FixtureFolder listed(entries, true);
         w.click("preview_button", listed.path());
-        std::printf("%ld\n", peak_resident_kib());
-    } else {
-        Window w;
-        std::printf("%ld\n", peak_resident_kib());
     }
+    const auto [now, peak] = resident_kib();
+    std::printf("%ld %ld\n", now, peak);
     return 0;
 }
 
-double child_peak_mb(const char* self, bool full, std::size_t entries) {
+struct Memory {
+    double resident_mb;
+    double peak_mb;
+};
+
+// The platform is the child's: offscreen, or xcb on the display in DISPLAY.
+Memory child_memory(const char* self, bool full, std::size_t entries) {
     const std::string command = std::string(self) + " --memory-child " +
                                 (full ? "full " : "empty ") + std::to_string(entries);
     FILE* pipe = ::popen(command.c_str(), "r");
-    long kib = -1;
-    if (pipe == nullptr || std::fscanf(pipe, "%ld", &kib) != 1) std::abort();
+    long now = -1;
+    long peak = -1;
+    if (pipe == nullptr || std::fscanf(pipe, "%ld %ld", &now, &peak) != 2) std::abort();
     ::pclose(pipe);
-    return static_cast<double>(kib) / 1024.0;
+    return {static_cast<double>(now) / 1024.0, static_cast<double>(peak) / 1024.0};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: QT_QPA_PLATFORM=xcb measures a window
+    // shown on a real X server.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
     if (argc > 3 && std::string(argv[1]) == "--memory-child") {
         return memory_child(std::string(argv[2]) == "full", std::stoul(argv[3]));
     }
+    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    const bool memory_only = argc > 1 && std::string(argv[1]) == "--memory";
     const std::size_t base = quick ? 5000 : 50000;
+    const std::size_t huge = quick ? 100000 : 1000000;
     const int runs = quick ? 1 : 3;
 
     std::vector<Row> rows;
-    rows.push_back(name_rules_row());
+    if (!memory_only) {
+        rows.push_back(name_rules_row());
 
-    for (const bool needs_fix : {true, false}) {
-        FixtureFolder folder(2 * base, needs_fix);
-        const double window = best_of(runs, [&] { return preview_in_window(folder.path()); });
-        const double floor =
-            best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
-        rows.push_back({"preview, " + std::to_string(2 * base) +
-                            (needs_fix ? " entries, all need a fix" : " entries, all clean"),
-                        window, floor, 1.5, "s"});
-    }
-
-    const double rename_window = best_of(runs, [&] { return rename_in_window(2 * base); });
-    const double rename_plain = best_of(runs, [&] { return rename_floor_seconds(2 * base); });
-    rows.push_back({"rename pass, " + std::to_string(2 * base) + " entries", rename_window,
-                    rename_plain, 1.5, "s"});
-
-    // Growth: each size against half of it, the floors' growth beside it to
-    // show what the file system itself adds.
-    struct Times {
-        double preview = 0, rename = 0, preview_floor = 0, rename_floor = 0;
-    };
-    Times previous;
-    for (const std::size_t entries : {base, 2 * base, 4 * base}) {
-        FixtureFolder folder(entries, true);
-        Times now;
-        now.preview = best_of(runs, [&] { return preview_in_window(folder.path()); });
-        now.preview_floor =
-            best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
-        now.rename = best_of(runs, [&] { return rename_in_window(entries); });
-        now.rename_floor = best_of(runs, [&] { return rename_floor_seconds(entries); });
-        if (previous.preview > 0) {
-            const std::string step = std::to_string(entries / 2) + " -> " + std::to_string(entries);
-            rows.push_back({"growth: preview " + step, now.preview, previous.preview, 2.2, "s"});
-            rows.push_back({"growth: preview floor " + step, now.preview_floor,
-                            previous.preview_floor, 2.2, "s"});
-            rows.push_back({"growth: rename " + step, now.rename, previous.rename, 2.2, "s"});
-            rows.push_back({"growth: rename floor " + step, now.rename_floor, previous.rename_floor,
-                            2.2, "s"});
+        for (const bool needs_fix : {true, false}) {
+            FixtureFolder folder(2 * base, needs_fix);
+            const double window = best_of(runs, [&] { return preview_in_window(folder.path()); });
+            const double floor =
+                best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+            rows.push_back({"preview, " + std::to_string(2 * base) +
+                                (needs_fix ? " entries, all need a fix" : " entries, all clean"),
+                            window, floor, 1.5, "s"});
         }
-        previous = now;
+
+        RenameRun best_rename{1e300, 0};
+        for (int i = 0; i < runs; ++i) {
+            const RenameRun run = rename_run_in_window(2 * base);
+            if (run.seconds < best_rename.seconds) best_rename.seconds = run.seconds;
+            best_rename.longest_block_ms =
+                std::max(best_rename.longest_block_ms, run.longest_block_ms);
+        }
+        const double rename_plain = best_of(runs, [&] { return rename_floor_seconds(2 * base); });
+        rows.push_back({"rename pass, " + std::to_string(2 * base) + " entries",
+                        best_rename.seconds, rename_plain, 1.1, "s"});
+        rows.push_back(
+            {"event loop blocked at most, rename pass of " + std::to_string(2 * base) + " entries",
+             best_rename.longest_block_ms, 0, 100, "ms"});
+
+        // Growth: each size against half of it, the floors' growth beside it to
+        // show what the file system itself adds.
+        struct Times {
+            double preview = 0, rename = 0, preview_floor = 0, rename_floor = 0;
+        };
+        Times previous;
+        for (const std::size_t entries : {base, 2 * base, 4 * base}) {
+            FixtureFolder folder(entries, true);
+            Times now;
+            now.preview = best_of(runs, [&] { return preview_in_window(folder.path()); });
+            now.preview_floor =
+                best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+            now.rename = best_of(runs, [&] { return rename_in_window(entries); });
+            now.rename_floor = best_of(runs, [&] { return rename_floor_seconds(entries); });
+            if (previous.preview > 0) {
+                const std::string step =
+                    std::to_string(entries / 2) + " -> " + std::to_string(entries);
+                rows.push_back(
+                    {"growth: preview " + step, now.preview, previous.preview, 2.2, "s"});
+                rows.push_back({"growth: preview floor " + step, now.preview_floor,
+                                previous.preview_floor, 2.2, "s"});
+                rows.push_back({"growth: rename " + step, now.rename, previous.rename, 2.2, "s"});
+                rows.push_back({"growth: rename floor " + step, now.rename_floor,
+                                previous.rename_floor, 2.2, "s"});
+            }
+            previous = now;
+        }
+
+        // A huge folder, once: the ratios to the floors must not grow with it.
+        {
+            FixtureFolder folder(huge, true);
+            const double window = preview_in_window(folder.path());
+            const double floor = seconds_of([&] { preview_floor(folder.path()); });
+            rows.push_back({"preview, " + std::to_string(huge) + " entries, all need a fix", window,
+                            floor, 1.5, "s"});
+        }
+        const RenameRun huge_rename = rename_run_in_window(huge);
+        rows.push_back({"rename pass, " + std::to_string(huge) + " entries", huge_rename.seconds,
+                        rename_floor_seconds(huge), 1.1, "s"});
+        rows.push_back(
+            {"event loop blocked at most, rename pass of " + std::to_string(huge) + " entries",
+             huge_rename.longest_block_ms, 0, 100, "ms"});
     }
 
-    const double empty_mb = child_peak_mb(argv[0], false, 0);
-    const double full_mb = child_peak_mb(argv[0], true, 2 * base);
-    rows.push_back(
-        {"peak memory, " + std::to_string(2 * base) + " rows and log lines vs empty window",
-         full_mb, empty_mb, 60, "MB"});
+    const Memory empty = child_memory(argv[0], false, 0);
+    for (const std::size_t entries : {2 * base, huge}) {
+        const Memory full = child_memory(argv[0], true, entries);
+        const std::string what = std::to_string(entries) + " rows and log lines vs empty window";
+        rows.push_back({"memory, " + what, full.resident_mb, empty.resident_mb,
+                        entries == huge ? 400.0 : 60.0, "MB"});
+        rows.push_back({"peak memory, " + what, full.peak_mb, empty.peak_mb,
+                        entries == huge ? 400.0 : 60.0, "MB"});
+    }
 
     print_table(rows);
     return 0;

@@ -446,6 +446,18 @@ void MainWindow::append_rows(std::vector<std::u32string> rows) {
     needs_fix_model_->append(shown);
 }
 
+void MainWindow::append_shown_rows(QStringList rows) {
+    needs_fix_model_->append(rows);
+}
+
+void MainWindow::append_shown_log_lines(const QString& lines, LogTag tag) {
+    try {
+        log_text_->append_lines(lines, tag);
+    } catch (...) {
+        log_message(U"\uFFFD");  // out of memory: the lines are lost, not the window
+    }
+}
+
 void MainWindow::clear_log() {
     log_text_->clear_log();
 }

@@ -3,6 +3,7 @@
 #include "passes/file_system.h"
 #include "passes/pass_view.h"
 #include "passes/passes.h"
+#include "window/pass_runner.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -32,7 +33,6 @@ namespace velmora {
 
 class LogView;
 class NeedsFixModel;
-class PassRunner;
 
 // The one window: folder field on top, needs-fix list above the rename log,
 // action buttons and status line at the bottom. The passes reach it as a
@@ -42,7 +42,7 @@ class PassRunner;
 // else can start meanwhile; the button that started it stops it, as does
 // Escape. A pass that runs for longer than a moment shows its progress in the
 // status line and a busy pointer; a short one looks as if it ran in one go.
-class MainWindow : public QWidget, public PassView {
+class MainWindow : public QWidget, public RelayTarget {
     Q_OBJECT
 
 public:
@@ -59,6 +59,10 @@ public:
     void clear_log() override;
     void log_message(std::u32string_view message, LogTag tag = LogTag::none) override;
     void set_status(std::u32string_view text) override;
+
+    // RelayTarget
+    void append_shown_rows(QStringList rows) override;
+    void append_shown_log_lines(const QString& lines, LogTag tag) override;
 
     // The button commands let no exception out, as Qt's event loop cannot carry
     // one; a failure shows as one red log line.

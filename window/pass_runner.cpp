@@ -2,6 +2,8 @@
 
 #include "names/entry_name.h"
 
+#include "window/display_text.h"
+
 #include <QMetaObject>
 
 #include <chrono>
@@ -20,12 +22,12 @@ using Clock = std::chrono::steady_clock;
 // Work queued for the event thread is done in slices of this length, so that
 // redraws, input and the accessibility bus are answered in between.
 constexpr auto slice = std::chrono::milliseconds(15);
-// Log lines wait on the worker until this many have gathered or this long has
-// passed, and go over as one piece of work.
-constexpr std::size_t line_batch = 1024;
-constexpr auto line_delay = std::chrono::milliseconds(40);
-// Rows go over in pieces of this size, each a short insertion into the list.
-constexpr std::ptrdiff_t row_batch = 4096;
+// Rows and log lines wait on the worker until this long has passed or this
+// many have gathered, and go over as one piece of work. Few pieces keep the
+// list from laying out its rows again and again.
+constexpr auto send_delay = std::chrono::milliseconds(80);
+constexpr qsizetype row_batch = 1 << 16;
+constexpr qsizetype log_batch = 1 << 16;  // characters
 
 }  // namespace
 
@@ -49,15 +51,12 @@ public:
     }
 
     void append_rows(std::vector<std::u32string> rows) override {
-        for (auto begin = rows.begin(); begin != rows.end();) {
-            const auto end = begin + std::min<std::ptrdiff_t>(row_batch, rows.end() - begin);
-            std::vector<std::u32string> piece(std::make_move_iterator(begin),
-                                              std::make_move_iterator(end));
-            begin = end;
-            post_in_order([&view = runner_.view_, piece = std::move(piece)]() mutable {
-                view.append_rows(std::move(piece));
-            });
+        for (std::u32string& row : rows) {
+            rows_.push_back(display_text(row));
+            std::u32string().swap(row);  // a large folder's rows are not held twice
+            if (rows_.size() >= row_batch) send_rows();
         }
+        if (due(rows_sent_)) send_rows();
     }
 
     void clear_log() override {
@@ -66,11 +65,14 @@ public:
 
     void log_message(std::u32string_view message, LogTag tag) override {
         try {
-            lines_.emplace_back(std::u32string(message), tag);
+            if (tag != lines_tag_) send_lines();
+            lines_tag_ = tag;
+            lines_ += display_text(message);
+            lines_ += QLatin1Char('\n');
         } catch (...) {
             return;  // writing to the log never fails towards the pass
         }
-        if (lines_.size() >= line_batch || lines_due()) send_lines();
+        if (lines_.size() >= log_batch || due(lines_sent_)) send_lines();
     }
 
     void set_status(std::u32string_view text) override {
@@ -111,8 +113,9 @@ public:
         runner_.done_.store(done, std::memory_order_relaxed);
         runner_.total_.store(total, std::memory_order_relaxed);
         runner_.reported_.store(true, std::memory_order_relaxed);
-        // Lines keep coming on screen while a slow pass writes few of them.
-        if (!lines_.empty() && lines_due()) send_lines();
+        // Output keeps coming on screen while a slow pass writes little.
+        if (!lines_.isEmpty() && due(lines_sent_)) send_lines();
+        if (!rows_.isEmpty() && due(rows_sent_)) send_rows();
     }
 
     bool take_stop_request() override {
@@ -120,14 +123,28 @@ public:
         return runner_.stop_requested_.exchange(false);
     }
 
-    // Hands the waiting log lines to the event thread.
+    // Hands the waiting log lines and rows to the event thread.
     void send_lines() {
-        last_sent_ = Clock::now();
-        if (lines_.empty()) return;
-        runner_.post([&view = runner_.view_, lines = std::move(lines_)] {
-            for (const auto& [text, tag] : lines) view.log_message(text, tag);
+        lines_sent_ = Clock::now();
+        if (lines_.isEmpty()) return;
+        runner_.post([&view = runner_.view_, lines = std::move(lines_), tag = lines_tag_] {
+            view.append_shown_log_lines(lines, tag);
         });
-        lines_ = {};
+        lines_ = QString();
+    }
+
+    void send_rows() {
+        rows_sent_ = Clock::now();
+        if (rows_.isEmpty()) return;
+        runner_.post([&view = runner_.view_, rows = std::move(rows_)]() mutable {
+            view.append_shown_rows(std::move(rows));
+        });
+        rows_ = QStringList();
+    }
+
+    void send_all() {
+        send_lines();
+        send_rows();
     }
 
     // The event thread answered a question, or the window is going away.
@@ -136,17 +153,17 @@ public:
     };
 
 private:
-    bool lines_due() const { return Clock::now() - last_sent_ >= line_delay; }
+    static bool due(Clock::time_point sent) { return Clock::now() - sent >= send_delay; }
 
     void post_in_order(std::function<void()> task) {
-        send_lines();
+        send_all();
         runner_.post(std::move(task));
     }
 
     // Shows a box or the chooser on the event thread and waits for it.
     template <typename Question>
     std::u32string ask(Question question) {
-        send_lines();
+        send_all();
         auto answer = std::make_shared<Answer>();
         runner_.post([&runner = runner_, answer, question = std::move(question)]() mutable {
             std::u32string text;
@@ -166,11 +183,15 @@ private:
 
     PassRunner& runner_;
     std::u32string directory_;
-    std::vector<std::pair<std::u32string, LogTag>> lines_;
-    Clock::time_point last_sent_ = Clock::now();
+    QString lines_;  // all with one tag
+    LogTag lines_tag_ = LogTag::none;
+    Clock::time_point lines_sent_ = Clock::now();
+    QStringList rows_;
+    Clock::time_point rows_sent_ = Clock::now();
 };
 
-PassRunner::PassRunner(PassView& view, Dialogs& dialogs, FileSystem& file_system, QObject* parent)
+PassRunner::PassRunner(RelayTarget& view, Dialogs& dialogs, FileSystem& file_system,
+                       QObject* parent)
     : QObject(parent), view_(view), dialogs_(dialogs), file_system_(file_system) {}
 
 PassRunner::~PassRunner() {
@@ -206,7 +227,7 @@ void PassRunner::start(Pass pass) {
         } catch (...) {
             // Nothing that could be told; the pass ends.
         }
-        relay.send_lines();
+        relay.send_all();
         post([this] { end_of_pass(); });
     });
 }

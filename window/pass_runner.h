@@ -3,6 +3,8 @@
 #include "passes/passes.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -14,6 +16,16 @@
 #include <thread>
 
 namespace velmora {
+
+// The window as a pass on the worker reaches it, on the event thread: the
+// passes' view, plus rows and log lines that the worker has already turned
+// into what the list and the log show, so that the event thread only inserts.
+class RelayTarget : public PassView {
+public:
+    virtual void append_shown_rows(QStringList rows) = 0;
+    // Whole lines, each ending in a line feed, all with one tag.
+    virtual void append_shown_log_lines(const QString& lines, LogTag tag) = 0;
+};
 
 // Runs one pass at a time on a worker thread, so that the window keeps
 // answering while a pass works through a large or slow folder.
@@ -30,7 +42,7 @@ public:
     using Pass = std::function<void(PassContext&)>;
 
     // `view` and `dialogs` are the window's own, used on the event thread only.
-    PassRunner(PassView& view, Dialogs& dialogs, FileSystem& file_system,
+    PassRunner(RelayTarget& view, Dialogs& dialogs, FileSystem& file_system,
                QObject* parent = nullptr);
     // Stops a running pass after its entry in hand and waits for it.
     ~PassRunner() override;
@@ -71,7 +83,7 @@ private:
     void run_queued();
     void end_of_pass();
 
-    PassView& view_;
+    RelayTarget& view_;
     Dialogs& dialogs_;
     FileSystem& file_system_;
 
