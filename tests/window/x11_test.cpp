@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -92,6 +94,7 @@ class X11Test : public QObject {
 
 private slots:
     void init();
+    void window_manager_sees_class_title_and_size_data();
     void window_manager_sees_class_title_and_size();
     void ctrl_c_copies_text_selected_in_the_log_data();
     void ctrl_c_copies_text_selected_in_the_log();
@@ -107,9 +110,24 @@ void X11Test::init() {
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
 }
 
+void X11Test::window_manager_sees_class_title_and_size_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no argument") << QStringList{};
+    QTest::newRow("a folder") << QStringList{"inbox"};
+    // Named like Qt's own options: still folders after "--".
+    QTest::newRow("folder named -reverse") << QStringList{"--", "-reverse"};
+    QTest::newRow("folder named -style") << QStringList{"--", "-style"};
+}
+
 void X11Test::window_manager_sees_class_title_and_size() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folders;
+    for (const char* name : {"inbox", "-reverse", "-style"}) {
+        QVERIFY(QDir(folders.path()).mkdir(QLatin1String(name)));
+    }
     QProcess program;
-    program.start(QStringLiteral(VELMORA_BINARY), {});
+    program.setWorkingDirectory(folders.path());
+    program.start(QStringLiteral(VELMORA_BINARY), arguments);
     QVERIFY(program.waitForStarted());
     quint64 window = 0;
     QElapsedTimer clock;
