@@ -191,6 +191,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       pass_dialogs_(std::make_unique<LogShowingDialogs>(*this, *dialogs_)),
       file_system_(file_system),
+      hints_(file_system),
       status_var_(QStringLiteral("Idle")) {
     setObjectName(QStringLiteral("root"));
     setWindowTitle(QStringLiteral("Velmora"));
@@ -330,6 +331,10 @@ void MainWindow::create_preview_pane() {
     file_list_ = new QTreeView(preview_frame_);
     file_list_->setObjectName(QStringLiteral("file_list"));
     file_list_->setModel(needs_fix_model_);
+    needs_fix_model_->hint_for = [this](const QString& shown, int occurrence) {
+        // While a pass renames, what an entry will become is not known.
+        return pass_running() ? QString() : hints_.hint(shown, occurrence);
+    };
     // Flat rows of equal height: the view never measures 100,000 names one by one.
     file_list_->setRootIsDecorated(false);
     file_list_->setItemsExpandable(false);
@@ -535,6 +540,7 @@ void MainWindow::end_pass() {
     if (busy_shown_) show_busy(false);
     status_label_->setText(status_var_);
     stop_button_ = nullptr;
+    hints_.set_folder(directory_text());
     if (when_ended_) {
         when_ended_();
         when_ended_ = nullptr;
@@ -561,6 +567,7 @@ void MainWindow::clear_all() {
         set_status(U"Idle");
         undo_record_ = RenameRecord();
         update_undo_button();
+        hints_.set_folder({});
     });
 }
 

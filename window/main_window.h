@@ -3,6 +3,7 @@
 #include "passes/file_system.h"
 #include "passes/pass_view.h"
 #include "passes/passes.h"
+#include "window/new_name_hints.h"
 #include "window/pass_runner.h"
 
 #include <QElapsedTimer>
@@ -142,6 +143,9 @@ private:
     QGroupBox* log_frame_ = nullptr;
     LogView* log_text_ = nullptr;
     QScrollBar* scrollbar2_ = nullptr;
+
+    // What each row will become, for its tooltip.
+    NewNameHints hints_;
 
     // The text behind the status line; progress shows over it during a pass.
     QString status_var_;

@@ -1,5 +1,7 @@
 #include "window/needs_fix_model.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 NeedsFixModel::NeedsFixModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -18,9 +20,20 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
             return rows_.at(index.row());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return hint(index.row());
         default:
             return {};
     }
+}
+
+QVariant NeedsFixModel::hint(int row) const {
+    if (!hint_for) return {};
+    const QString& shown = rows_.at(row);
+    const auto occurrence = std::count(rows_.cbegin(), rows_.cbegin() + row, shown);
+    const QString text = hint_for(shown, static_cast<int>(occurrence));
+    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 QVariant NeedsFixModel::headerData(int section, Qt::Orientation orientation, int role) const {

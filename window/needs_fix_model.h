@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <functional>
+
 namespace velmora {
 
 // The rows of the needs-fix list: display text only, never read back by the passes.
@@ -25,7 +27,14 @@ public:
     // one view update.
     void append(const QStringList& rows);
 
+    // What a row will become, asked only when its tooltip or accessible
+    // description is wanted: given the row's text and how many rows before it
+    // show the same text.
+    std::function<QString(const QString& shown, int occurrence)> hint_for;
+
 private:
+    QVariant hint(int row) const;
+
     QStringList rows_;
 };
 

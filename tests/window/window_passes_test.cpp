@@ -3,11 +3,14 @@
 #include "tests/window/window_harness.h"
 #include "window/display_text.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -50,6 +53,7 @@ private slots:
     void rename_logs_each_outcome_and_reports_a_summary();
     void rename_of_clean_folder_logs_only_the_summary();
     void rename_without_a_folder_warns();
+    void rows_tell_what_they_will_become();
     void folder_text_with_a_null_byte_cannot_be_read_data();
     void folder_text_with_a_null_byte_cannot_be_read();
 };
@@ -222,6 +226,61 @@ void WindowPassesTest::rename_without_a_folder_warns() {
     QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{expected});
     QCOMPARE(ui.log_lines(), QStringList{"kept"});
     QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
+}
+
+// Each row's tooltip and accessible description: the name the rename pass
+// would give it right now, suffix included, names that differ only in case
+// counting as taken.
+void WindowPassesTest::rows_tell_what_they_will_become() {
+    const QList<QByteArray> entries{
+        "a:b", "a-b", "x?", "x*", utf8(u"\uFF21ux\uFF1A"), "aux:", "ok", utf8(u".a\uFF0Fb")};
+    FixtureFolder folder(entries);
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+
+    QMap<QString, QString> hints;
+    QAbstractItemModel* model = ui.file_list()->model();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.file_list());
+    QVERIFY(list != nullptr && list->tableInterface() != nullptr);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QString tooltip = index.data(Qt::ToolTipRole).toString();
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->text(QAccessible::Name), index.data().toString());
+        QCOMPARE(cell->text(QAccessible::Description), tooltip);
+        hints[index.data().toString()] = tooltip;
+    }
+
+    QCOMPARE(hints.value(QStringLiteral("a:b")), QStringLiteral("→ a-b (1)"));
+    // Of two names that clean alike, the one listed first gets the clean name.
+    const QStringList rows = ui.rows();
+    const bool question_first =
+        rows.indexOf(QStringLiteral("x?")) < rows.indexOf(QStringLiteral("x*"));
+    QCOMPARE(hints.value(QStringLiteral("x?")),
+             question_first ? QStringLiteral("→ x-") : QStringLiteral("→ x- (1)"));
+    QCOMPARE(hints.value(QStringLiteral("x*")),
+             question_first ? QStringLiteral("→ x- (1)") : QStringLiteral("→ x-"));
+    const QString full_width = QString::fromUtf16(u"\uFF21ux\uFF1A");
+    const bool full_width_first = rows.indexOf(full_width) < rows.indexOf(QStringLiteral("aux:"));
+    QCOMPARE(hints.value(full_width),
+             full_width_first ? QStringLiteral("→ Aux-") : QStringLiteral("→ Aux- (1)"));
+    QCOMPARE(hints.value(QStringLiteral("aux:")),
+             full_width_first ? QStringLiteral("→ aux- (1)") : QStringLiteral("→ aux-"));
+    QCOMPARE(hints.value(QString::fromUtf16(u".a\uFF0Fb")),
+             QStringLiteral("Not renamed: clean name '.a/b' contains '/'"));
+
+    // The hint follows the folder as it is now, not as it was listed.
+    FixtureFolder::create_file(folder.path() + "/a-b (1)");
+    QTest::qWait(2100);
+    const auto row = static_cast<int>(ui.rows().indexOf(QStringLiteral("a:b")));
+    QCOMPARE(model->index(row, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("→ a-b (2)"));
+
+    ui.click("apply_rename_button");
+    QCOMPARE(folder.entries().contains("a-b (2)"), true);
 }
 
 void WindowPassesTest::folder_text_with_a_null_byte_cannot_be_read_data() {
