@@ -59,6 +59,17 @@ public:
     // that refuse the atomic form, after a test has found the target free.
     virtual int rename_replacing(const std::string& from, const std::string& to) = 0;
 
+    // The identity of an entry as the system already knows it, e.g. right after
+    // renaming it: where the file system runs in another process (FUSE), the
+    // system answers from what it holds instead of asking that process again.
+    // Links are not followed. 0 or the errno of the failure. By default, a test.
+    virtual int known_identity(const std::string& name, EntryIdentity& identity) {
+        EntryStatus status;
+        const int error = stat_entry(name, status);
+        identity = status.identity;
+        return error;
+    }
+
     // The identity of the opened folder itself.
     virtual int identity(EntryIdentity& identity) = 0;
 

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -85,6 +86,17 @@ public:
 
     int rename_replacing(const std::string& from, const std::string& to) override {
         return result_of(::renameat(fd_, from.c_str(), fd_, to.c_str()));
+    }
+
+    int known_identity(const std::string& name, EntryIdentity& identity) override {
+        struct statx entry {};
+        if (::statx(fd_, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_INO,
+                    &entry) != 0) {
+            return errno;
+        }
+        identity = {static_cast<std::uint64_t>(makedev(entry.stx_dev_major, entry.stx_dev_minor)),
+                    static_cast<std::uint64_t>(entry.stx_ino)};
+        return 0;
     }
 
     int identity(EntryIdentity& identity) override {

@@ -119,9 +119,9 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
         if (record_ != nullptr) {
             // An entry that cannot be identified now keeps a zero identity,
             // which no entry has: an undo then leaves it alone.
-            EntryStatus status;
-            folder_.stat_entry(new_bytes, status);
-            record_->add(bytes, new_bytes, status.identity);
+            EntryIdentity entry;
+            folder_.known_identity(new_bytes, entry);
+            record_->add(bytes, new_bytes, entry);
         }
         ++counters_.renamed;
         context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,

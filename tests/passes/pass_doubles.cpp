@@ -155,6 +155,10 @@ public:
         return rename(from, to, &Folder::rename_replacing);
     }
 
+    int known_identity(const std::string& name, EntryIdentity& identity) override {
+        return real_->known_identity(name, identity);
+    }
+
     int identity(EntryIdentity& identity) override { return real_->identity(identity); }
 
     OpenedFolder open_subfolder(const std::string& name) override {

@@ -147,7 +147,7 @@ std::map<std::string, nlink_t> link_counts(const std::string& folder) {
 
 class RenameOnMountedImage : public ::testing::TestWithParam<ImageKind> {};
 
-TEST_P(RenameOnMountedImage, EveryEntryEndsUnderOneCleanNameAsLogged) {
+TEST_P(RenameOnMountedImage, EveryEntryEndsUnderOneCleanNameAsLoggedAndUndoGivesItBack) {
     const TempFolder scratch;
     std::string why_not;
     const std::unique_ptr<MountedImage> image =
@@ -174,7 +174,8 @@ TEST_P(RenameOnMountedImage, EveryEntryEndsUnderOneCleanNameAsLogged) {
     FakeDialogs dialogs{journal};
     PassContext context{view, dialogs, system_file_system()};
     view.directory = folder;
-    apply_rename(context);
+    RenameRecord record;
+    apply_rename(context, &record);
 
     std::set<std::string> expected_names;
     int expected_renamed = 0;
@@ -221,6 +222,17 @@ TEST_P(RenameOnMountedImage, EveryEntryEndsUnderOneCleanNameAsLogged) {
     EXPECT_EQ(view.log.size() - 1, static_cast<std::size_t>(expected_renamed));
     EXPECT_EQ(view.log.back(),
               (LogLine{"--- " + std::to_string(expected_renamed) + " Files Renamed. Errors: 0 ---",
+                       LogTag::summary}));
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // The identities the pass kept are those the file system reports later:
+    // the undo finds every entry and gives the folder back as it was.
+    EXPECT_EQ(record.size(), static_cast<std::size_t>(expected_renamed));
+    undo_rename(context, record);
+    EXPECT_EQ(snapshot(folder), before);
+    EXPECT_EQ(link_counts(folder), links_before);
+    EXPECT_EQ(view.log.back(),
+              (LogLine{"--- " + std::to_string(expected_renamed) + " Files Restored. Errors: 0 ---",
                        LogTag::summary}));
     EXPECT_TRUE(dialogs.boxes.empty());
 }

@@ -128,6 +128,9 @@ public:
         wait();
         return real_->rename_replacing(from, to);
     }
+    int known_identity(const std::string& name, EntryIdentity& identity) override {
+        return real_->known_identity(name, identity);
+    }
     int identity(EntryIdentity& identity) override { return real_->identity(identity); }
     OpenedFolder open_subfolder(const std::string& name) override {
         return real_->open_subfolder(name);
