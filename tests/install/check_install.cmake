@@ -27,14 +27,16 @@ if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed:\n  ${installed_lines}\nexpected:\n  ${expected_lines}")
 endif()
 
-# A desktop finds the program on PATH by its Exec name and the icon by its Icon name.
+# A desktop finds the program on PATH by its Exec name and the icon by its Icon
+# name; a file manager offers it for a folder, whose path it passes.
 function(require_line file pattern)
     file(STRINGS "${PREFIX}/${file}" lines REGEX "${pattern}")
     if(NOT lines)
         message(FATAL_ERROR "${file} has no line matching ${pattern}")
     endif()
 endfunction()
-require_line(share/applications/${APP_ID}.desktop "^Exec=velmora$")
+require_line(share/applications/${APP_ID}.desktop "^Exec=velmora %f$")
+require_line(share/applications/${APP_ID}.desktop "^MimeType=inode/directory;$")
 require_line(share/applications/${APP_ID}.desktop "^Icon=${APP_ID}$")
 require_line(share/metainfo/${APP_ID}.metainfo.xml "<id>${APP_ID}</id>")
 require_line(share/metainfo/${APP_ID}.metainfo.xml
