@@ -289,6 +289,7 @@ int memory_child(bool full, std::size_t entries) {
     if (full) {
         FixtureFolder folder(entries, true);
         w.click("apply_rename_button", folder.path());  // one log line per entry
+        std::fprintf(stderr, "after the rename pass: %ld KiB\n", resident_kib().first);
         // Put the list back to every entry needing a fix.
         FixtureFolder listed(entries, true);
         w.click("preview_button", listed.path());

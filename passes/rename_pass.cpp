@@ -176,6 +176,9 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         }
         counters = pass.counters();
     }
+    if (record != nullptr) {
+        record->shrink_to_fit();
+    }
     listed.reset();  // the refresh opens and lists the folder again; one listing at a time
 
     preview_files(context, clean_name);

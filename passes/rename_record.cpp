@@ -2,10 +2,13 @@
 
 namespace velmora {
 
-void RenameRecord::add(std::string_view old_name, std::string_view new_name, EntryIdentity entry) {
-    renames_.push_back({names_.size(), old_name.size(), new_name.size(), entry});
+void RenameRecord::add(std::string_view old_name, std::string_view new_name,
+                       EntryIdentity entry) {
+    renames_.push_back({names_.size(), entry});
     names_.append(old_name);
+    names_.push_back('\0');
     names_.append(new_name);
+    names_.push_back('\0');
 }
 
 void RenameRecord::remove_last() {
@@ -13,11 +16,17 @@ void RenameRecord::remove_last() {
     renames_.pop_back();
 }
 
+void RenameRecord::shrink_to_fit() {
+    names_.shrink_to_fit();
+    renames_.shrink_to_fit();
+}
+
 RenameRecord::Rename RenameRecord::at(std::size_t index) const {
     const Stored& stored = renames_.at(index);
-    const std::string_view names = names_;
-    return {names.substr(stored.begin, stored.old_size),
-            names.substr(stored.begin + stored.old_size, stored.new_size), stored.entry};
+    const std::string_view rest = std::string_view(names_).substr(stored.begin);
+    const std::string_view old_name = rest.substr(0, rest.find('\0'));
+    const std::string_view after = rest.substr(old_name.size() + 1);
+    return {old_name, after.substr(0, after.find('\0')), stored.entry};
 }
 
 }  // namespace velmora

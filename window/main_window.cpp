@@ -35,6 +35,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -442,16 +443,15 @@ void MainWindow::clear_list() {
 }
 
 void MainWindow::append_rows(std::vector<std::u32string> rows) {
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(rows.size()));
+    ShownRows shown;
     for (std::u32string& row : rows) {
-        shown.push_back(display_text(row));
+        shown.append(display_text(row));
         std::u32string().swap(row);  // a large folder's rows are not held twice
     }
     needs_fix_model_->append(shown);
 }
 
-void MainWindow::append_shown_rows(QStringList rows) {
+void MainWindow::append_shown_rows(const ShownRows& rows) {
     needs_fix_model_->append(rows);
 }
 
@@ -535,6 +535,10 @@ void MainWindow::show_busy(bool busy) {
 }
 
 void MainWindow::end_pass() {
+    // A pass over a huge folder frees much memory in small pieces, on two
+    // threads; give the pages back to the system rather than hold them.
+    needs_fix_model_->squeeze();
+    ::malloc_trim(0);
     progress_timer_->stop();
     qApp->removeEventFilter(this);
     if (busy_shown_) show_busy(false);

@@ -1,8 +1,33 @@
 #include "window/needs_fix_model.h"
 
-#include <algorithm>
 
 namespace velmora {
+
+void ShownRows::append(QStringView row) {
+    text_.append(row);
+    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+void ShownRows::append(const ShownRows& rows) {
+    const auto offset = static_cast<std::uint32_t>(text_.size());
+    text_.append(rows.text_);
+    for (const std::uint32_t end : rows.ends_) ends_.push_back(offset + end);
+}
+
+QStringView ShownRows::at(std::size_t row) const {
+    const std::uint32_t begin = row == 0 ? 0 : ends_[row - 1];
+    return QStringView(text_).mid(begin, ends_[row] - begin);
+}
+
+void ShownRows::clear() {
+    text_ = QString();
+    ends_ = {};
+}
+
+void ShownRows::squeeze() {
+    text_.squeeze();
+    ends_.shrink_to_fit();
+}
 
 NeedsFixModel::NeedsFixModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -11,13 +36,13 @@ int NeedsFixModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows_.size()) {
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size()) {
         return {};
     }
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return rows_.at(index.row());
+            return rows_.at(static_cast<std::size_t>(index.row())).toString();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         case Qt::ToolTipRole:
@@ -30,9 +55,13 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
 
 QVariant NeedsFixModel::hint(int row) const {
     if (!hint_for) return {};
-    const QString& shown = rows_.at(row);
-    const auto occurrence = std::count(rows_.cbegin(), rows_.cbegin() + row, shown);
-    const QString text = hint_for(shown, static_cast<int>(occurrence));
+    const auto at = static_cast<std::size_t>(row);
+    const QStringView shown = rows_.at(at);
+    int occurrence = 0;
+    for (std::size_t before = 0; before < at; ++before) {
+        if (rows_.at(before) == shown) ++occurrence;
+    }
+    const QString text = hint_for(shown.toString(), occurrence);
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -51,7 +80,7 @@ QVariant NeedsFixModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 void NeedsFixModel::clear() {
-    if (rows_.isEmpty()) {
+    if (rows_.empty()) {
         return;
     }
     beginResetModel();
@@ -59,13 +88,13 @@ void NeedsFixModel::clear() {
     endResetModel();
 }
 
-void NeedsFixModel::append(const QStringList& rows) {
-    if (rows.isEmpty()) {
+void NeedsFixModel::append(const ShownRows& rows) {
+    if (rows.empty()) {
         return;
     }
     const auto first = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    rows_ += rows;
+    rows_.append(rows);
     endInsertRows();
 }
 

@@ -1,11 +1,32 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QStringList>
+#include <QString>
+#include <QStringView>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace velmora {
+
+// Rows as shown, in one piece: their texts back to back and where each ends,
+// so that a list of a million rows holds no million small strings.
+class ShownRows {
+public:
+    void append(QStringView row);
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    QStringView at(std::size_t row) const;
+    void append(const ShownRows& rows);
+    void clear();
+    // Gives back the room kept for more rows.
+    void squeeze();
+
+private:
+    QString text_;
+    std::vector<std::uint32_t> ends_;
+};
 
 // The rows of the needs-fix list: display text only, never read back by the passes.
 class NeedsFixModel : public QAbstractListModel {
@@ -25,7 +46,9 @@ public:
     void clear();
     // One insertion for the whole batch, so a folder of 100,000 names costs
     // one view update.
-    void append(const QStringList& rows);
+    void append(const ShownRows& rows);
+    // Gives back the room kept for more rows, once a pass has ended.
+    void squeeze() { rows_.squeeze(); }
 
     // What a row will become, asked only when its tooltip or accessible
     // description is wanted: given the row's text and how many rows before it
@@ -35,7 +58,7 @@ public:
 private:
     QVariant hint(int row) const;
 
-    QStringList rows_;
+    ShownRows rows_;
 };
 
 }  // namespace velmora

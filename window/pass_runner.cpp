@@ -26,7 +26,7 @@ constexpr auto slice = std::chrono::milliseconds(15);
 // many have gathered, and go over as one piece of work. Few pieces keep the
 // list from laying out its rows again and again.
 constexpr auto send_delay = std::chrono::milliseconds(80);
-constexpr qsizetype row_batch = 1 << 16;
+constexpr std::size_t row_batch = 1 << 16;
 constexpr qsizetype log_batch = 1 << 16;  // characters
 
 }  // namespace
@@ -52,7 +52,7 @@ public:
 
     void append_rows(std::vector<std::u32string> rows) override {
         for (std::u32string& row : rows) {
-            rows_.push_back(display_text(row));
+            rows_.append(display_text(row));
             std::u32string().swap(row);  // a large folder's rows are not held twice
             if (rows_.size() >= row_batch) send_rows();
         }
@@ -115,7 +115,7 @@ public:
         runner_.reported_.store(true, std::memory_order_relaxed);
         // Output keeps coming on screen while a slow pass writes little.
         if (!lines_.isEmpty() && due(lines_sent_)) send_lines();
-        if (!rows_.isEmpty() && due(rows_sent_)) send_rows();
+        if (!rows_.empty() && due(rows_sent_)) send_rows();
     }
 
     bool take_stop_request() override {
@@ -135,11 +135,11 @@ public:
 
     void send_rows() {
         rows_sent_ = Clock::now();
-        if (rows_.isEmpty()) return;
-        runner_.post([&view = runner_.view_, rows = std::move(rows_)]() mutable {
-            view.append_shown_rows(std::move(rows));
+        if (rows_.empty()) return;
+        runner_.post([&view = runner_.view_, rows = std::move(rows_)] {
+            view.append_shown_rows(rows);
         });
-        rows_ = QStringList();
+        rows_ = ShownRows();
     }
 
     void send_all() {
@@ -186,7 +186,7 @@ private:
     QString lines_;  // all with one tag
     LogTag lines_tag_ = LogTag::none;
     Clock::time_point lines_sent_ = Clock::now();
-    QStringList rows_;
+    ShownRows rows_;
     Clock::time_point rows_sent_ = Clock::now();
 };
 

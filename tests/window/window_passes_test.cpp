@@ -245,6 +245,8 @@ void WindowPassesTest::rows_tell_what_they_will_become() {
     QAbstractItemModel* model = ui.file_list()->model();
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.file_list());
     QVERIFY(list != nullptr && list->tableInterface() != nullptr);
+    // The list lays its rows out once the event loop turns, as for a screen reader.
+    QTRY_VERIFY(list->tableInterface()->cellAt(0, 0) != nullptr);
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         const QString tooltip = index.data(Qt::ToolTipRole).toString();
