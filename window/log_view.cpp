@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace velmora {
@@ -147,9 +148,32 @@ void LogView::write_pending() {
     pending_text_.clear();
 }
 
+// Each block of a text document costs far more memory than its text, so
+// the log keeps up to `lines_per_block` lines in one block, ended by line
+// separators, which the view shows as line breaks. A million-line log then
+// takes about a third of the memory.
 void LogView::insert_at_end(const QString& text, const QTextCharFormat& format) {
+    QString broken = text;
+    int new_blocks = 0;
+    for (QChar& c : broken) {
+        if (c != QLatin1Char('\n')) continue;
+        if (++lines_in_block_ < lines_per_block) {
+            c = QChar::LineSeparator;
+        } else {
+            lines_in_block_ = 0;
+            ++new_blocks;
+        }
+    }
     if (!end_.atEnd()) end_.movePosition(QTextCursor::End);
-    end_.insertText(text, format);
+    QTextBlock first = end_.block();
+    end_.insertText(broken, format);
+    // The view lays out blocks only when shown and counts one line for each
+    // until then; give each block its number of lines now, so the scroll bar
+    // spans the whole log and reaches its last line.
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        block.setLineCount(static_cast<int>(block.text().count(QChar::LineSeparator)) + 1);
+    }
+    Q_UNUSED(new_blocks);
 }
 
 void LogView::scroll_to_end() {
@@ -162,6 +186,7 @@ void LogView::clear_log() {
     if (batch_was_open) close_batch();
     pending_text_.clear();
     clear();
+    lines_in_block_ = 0;
     end_ = QTextCursor(document());
     if (batch_was_open) open_batch();
 }
@@ -170,6 +195,7 @@ QString LogView::all_text() const {
     // Raw text keeps no-break spaces; blocks are separated by U+2029 there.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
 
@@ -230,6 +256,7 @@ void LogView::export_selection() {
     if (cursor.hasSelection()) {
         exported_selection_ = cursor.selectedText();
         exported_selection_.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        exported_selection_.replace(QChar::LineSeparator, QLatin1Char('\n'));
         clipboard->setText(exported_selection_, QClipboard::Selection);
     } else if (!exported_selection_.isEmpty()) {
         if (clipboard->ownsSelection() &&

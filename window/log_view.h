@@ -19,6 +19,8 @@ namespace velmora {
 // close_batch() go into the document as one edit, so a pass of 100,000 lines
 // is laid out and scrolled once instead of once per line.
 class LogView : public QPlainTextEdit {
+    static constexpr int lines_per_block = 64;
+
     Q_OBJECT
 
 public:
@@ -72,6 +74,8 @@ private:
     const QTextCharFormat* pending_format_ = nullptr;
     // What the log last put on the primary selection.
     QString exported_selection_;
+    // Lines ended so far in the log's last block.
+    int lines_in_block_ = 0;
 };
 
 }  // namespace velmora

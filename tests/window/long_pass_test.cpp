@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -206,6 +207,16 @@ void LongPassTest::uninterrupted_pass_gives_the_usual_log_and_list() {
     QCOMPARE(lines, expected);
     QCOMPARE(pass.ui.rows(), QStringList{QStringLiteral("All files OK")});
     QCOMPARE(pass.ui.dialogs().boxes, QList<ShownBox>{});
+
+    // The log shows its end: the summary sits at the bottom of the view.
+    QPlainTextEdit* log = pass.ui.log_text();
+    QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+    const int bottom = log->viewport()->height() - 4;
+    QString shown;
+    for (int y = bottom; y > 0 && shown.isEmpty(); y -= 4) {
+        shown = velmora::testing::line_at(log, QPoint(2, y));
+    }
+    QCOMPARE(shown, summary(entry_count));
 }
 
 void LongPassTest::status_line_is_read_by_its_text() {

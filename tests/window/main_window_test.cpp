@@ -39,11 +39,6 @@ QColor pixel(QWidget* widget, int x, int y) {
     return widget->grab().toImage().pixelColor(x, y);
 }
 
-// The format of the text of the log's given line.
-QTextCharFormat line_format(QPlainTextEdit* log, int line) {
-    return log->document()->findBlockByNumber(line).begin().fragment().charFormat();
-}
-
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -355,15 +350,11 @@ void MainWindowTest::log_tags_colour_whole_lines() {
     ui.window().log_message(U"Renamed: a:b  \u2192  a-b", tag);
     ui.window().log_message(U"after", LogTag::success);
 
-    const QTextBlock block = log->document()->findBlockByNumber(1);
-    QCOMPARE(block.text(), QStringLiteral("Renamed: a:b  \u2192  a-b"));
-    int fragments = 0;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        ++fragments;
-    }
-    QCOMPARE(fragments, 1);
+    QCOMPARE(ui.log_lines().at(1), QStringLiteral("Renamed: a:b  \u2192  a-b"));
+    const QList<QTextCharFormat> formats = velmora::testing::line_formats(log, 1);
+    QCOMPARE(formats.size(), 1);
 
-    const QTextCharFormat format = line_format(log, 1);
+    const QTextCharFormat format = formats.front();
     const QColor shown = format.hasProperty(QTextFormat::ForegroundBrush)
                              ? format.foreground().color()
                              : log->palette().color(QPalette::Text);
@@ -422,9 +413,8 @@ void MainWindowTest::log_message_scrolls_to_the_end() {
     QCOMPARE(scrollbar->value(), scrollbar->maximum());
     // The last line sits at the bottom of the view.
     QPlainTextEdit* log = ui.log_text();
-    const QTextBlock shown =
-        log->cursorForPosition(QPoint(2, log->viewport()->height() - 8)).block();
-    QVERIFY(shown.text() == QStringLiteral("one more") || shown == log->document()->lastBlock());
+    const QString shown = velmora::testing::line_at(log, QPoint(2, log->viewport()->height() - 8));
+    QVERIFY2(shown == QStringLiteral("one more") || shown.isEmpty(), qPrintable(shown));
 }
 
 void MainWindowTest::controls_have_accessible_names_data() {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTreeView>
 
 #include <dirent.h>
@@ -212,6 +213,35 @@ QStringList WindowUnderTest::log_lines() const {
         lines.pop_back();
     }
     return lines;
+}
+
+QList<QTextCharFormat> line_formats(const QPlainTextEdit* log, int line) {
+    const QString text = log->document()->toPlainText();
+    int begin = 0;
+    for (int skipped = 0; skipped < line && begin >= 0; ++skipped) {
+        begin = static_cast<int>(text.indexOf(QLatin1Char('\n'), begin));
+        if (begin >= 0) ++begin;
+    }
+    QList<QTextCharFormat> formats;
+    if (begin < 0) return formats;
+    auto end = static_cast<int>(text.indexOf(QLatin1Char('\n'), begin));
+    if (end < 0) end = static_cast<int>(text.size());
+    QTextCursor cursor(log->document());
+    for (int position = begin; position < end; ++position) {
+        // A cursor's format is that of the character before it.
+        cursor.setPosition(position + 1);
+        if (formats.isEmpty() || formats.back() != cursor.charFormat()) {
+            formats.push_back(cursor.charFormat());
+        }
+    }
+    return formats;
+}
+
+QString line_at(const QPlainTextEdit* log, QPoint point) {
+    QTextCursor cursor = log->cursorForPosition(point);
+    cursor.movePosition(QTextCursor::StartOfLine);
+    cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    return cursor.selectedText();
 }
 
 }  // namespace velmora::testing

@@ -13,6 +13,7 @@
 #include <string>
 
 class QLabel;
+class QTextCharFormat;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -103,5 +104,12 @@ private:
     RecordingDialogs* dialogs_;
     std::unique_ptr<MainWindow> window_;
 };
+
+// The character formats along one line of the log, counting lines as its plain
+// text does, each run of one format once: a whole line in one colour gives one.
+QList<QTextCharFormat> line_formats(const QPlainTextEdit* log, int line);
+
+// The text of the line shown at a point of the log's viewport.
+QString line_at(const QPlainTextEdit* log, QPoint point);
 
 }  // namespace velmora::testing

@@ -30,10 +30,11 @@ QByteArray utf8(const char16_t* text) {
 }
 
 QColor line_colour(QPlainTextEdit* log, int line) {
-    const QTextCharFormat format =
-        log->document()->findBlockByNumber(line).begin().fragment().charFormat();
-    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
-                                                            : QColor(Qt::black);
+    const QList<QTextCharFormat> formats = velmora::testing::line_formats(log, line);
+    if (formats.size() != 1) return {};  // a line is in one colour
+    return formats.front().hasProperty(QTextFormat::ForegroundBrush)
+               ? formats.front().foreground().color()
+               : QColor(Qt::black);
 }
 
 }  // namespace
@@ -197,7 +198,7 @@ void WindowPassesTest::rename_logs_each_outcome_and_reports_a_summary() {
                  failed ? QColor(0xFF, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
     }
     QCOMPARE(line_colour(log, 3), QColor(0x00, 0x00, 0xFF));
-    QVERIFY(log->document()->findBlockByNumber(3).begin().fragment().charFormat().font().bold());
+    QVERIFY(velmora::testing::line_formats(log, 3).front().font().bold());
 
     QCOMPARE(ui.status_label()->text(), summary);
     QCOMPARE(ui.rows(), QStringList{QString::fromUtf16(u".a\uFF0Fb")});
