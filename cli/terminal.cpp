@@ -31,7 +31,7 @@ std::string_view color_of(LineKind kind) {
 void append_line(std::string& out, std::u32string_view line, LineKind kind, bool color) {
     const std::string_view code = color && !line.empty() ? color_of(kind) : std::string_view();
     out += code;
-    out += terminal_line(line);
+    append_terminal_line(out, line);
     if (!code.empty()) out += reset;
     out += '\n';
 }

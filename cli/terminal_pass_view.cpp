@@ -52,6 +52,7 @@ std::optional<Tally> read_summary(std::u32string_view text) {
 
 std::u32string with_relative_folder(std::u32string_view message,
                                     std::u32string_view relative_folder) {
+    if (relative_folder.empty()) return std::u32string(message);
     for (const std::u32string_view prefix : entry_prefixes) {
         if (message.starts_with(prefix)) {
             std::u32string line(prefix);
@@ -85,7 +86,12 @@ void TerminalView::log_message(std::u32string_view message, LogTag tag) {
             terminal_.print_error(with_relative_folder(message, relative_folder_));
             return;
         case LogTag::success:
-            terminal_.print(with_relative_folder(message, relative_folder_), LineKind::success);
+            // Most lines of a large pass; in the folder given they need no copy.
+            if (relative_folder_.empty()) {
+                terminal_.print(message, LineKind::success);
+            } else {
+                terminal_.print(with_relative_folder(message, relative_folder_), LineKind::success);
+            }
             return;
         case LogTag::none:
             terminal_.print(with_relative_folder(message, relative_folder_));

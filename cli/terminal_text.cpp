@@ -25,29 +25,40 @@ void append_utf8(std::string& out, char32_t c) {
     }
 }
 
+// One code point as terminal_text shows it.
+void append_shown(std::string& out, char32_t c) {
+    static constexpr char hex_digits[] = "0123456789ABCDEF";
+    if (is_escaped_byte(c)) {
+        const auto byte = static_cast<unsigned>(c - 0xDC00);
+        out += "\\x";
+        out += hex_digits[byte >> 4];
+        out += hex_digits[byte & 0xF];
+    } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        append_utf8(out, U'\uFFFD');
+    } else {
+        append_utf8(out, c);
+    }
+}
+
 }  // namespace
 
 std::string terminal_text(std::u32string_view text) {
-    static constexpr char hex_digits[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
-    for (const char32_t c : text) {
-        if (is_escaped_byte(c)) {
-            const auto byte = static_cast<unsigned>(c - 0xDC00);
-            out += "\\x";
-            out += hex_digits[byte >> 4];
-            out += hex_digits[byte & 0xF];
-        } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-            append_utf8(out, U'\uFFFD');
-        } else {
-            append_utf8(out, c);
-        }
-    }
+    for (const char32_t c : text) append_shown(out, c);
     return out;
 }
 
 std::string terminal_line(std::u32string_view text) {
-    return terminal_text(tk_safe(text));
+    std::string out;
+    append_terminal_line(out, text);
+    return out;
+}
+
+void append_terminal_line(std::string& out, std::u32string_view text) {
+    for (const char32_t c : text) {
+        if (const char32_t shown = display_filtered(c)) append_shown(out, shown);
+    }
 }
 
 }  // namespace velmora

@@ -16,4 +16,8 @@ std::string terminal_text(std::u32string_view text);
 // shows as part of one line. Pure.
 std::string terminal_line(std::u32string_view text);
 
+// The same, added to the end of `out` without a copy in between: a large
+// pass prints a line per entry.
+void append_terminal_line(std::string& out, std::u32string_view text);
+
 }  // namespace velmora
