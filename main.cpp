@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
         return velmora::run_command_line(argc, argv);
     }
     if (!start.usage_error.empty()) {
-        std::fprintf(stderr, "%s\n", start.usage_error.c_str());
+        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help' for more information.\n",
+                     start.usage_error.c_str());
         return velmora::exit_error;
     }
 

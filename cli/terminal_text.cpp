@@ -25,6 +25,12 @@ void append_utf8(std::string& out, char32_t c) {
     }
 }
 
+// Control characters that a terminal could act on, as escape sequences from a
+// crafted name: all but the line feeds that messages are made of.
+constexpr bool is_terminal_control(char32_t c) {
+    return (c < 0x20 && c != U'\n') || (c >= 0x7F && c <= 0x9F);
+}
+
 // One code point as terminal_text shows it.
 void append_shown(std::string& out, char32_t c) {
     static constexpr char hex_digits[] = "0123456789ABCDEF";
@@ -33,7 +39,7 @@ void append_shown(std::string& out, char32_t c) {
         out += "\\x";
         out += hex_digits[byte >> 4];
         out += hex_digits[byte & 0xF];
-    } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || is_terminal_control(c)) {
         append_utf8(out, U'\uFFFD');
     } else {
         append_utf8(out, c);

@@ -18,14 +18,6 @@ bool breaks_qt_text(char32_t c) {
     return c == U'\u2028' || c == U'\u2029' || c == U'\uFDD0' || c == U'\uFDD1' || c == U'\uFFFC';
 }
 
-// The display filter on one code point; U+0000 stands for "deleted", since
-// the filter deletes U+0000 itself.
-constexpr char32_t filtered(char32_t c) {
-    if (c > 0xFFFF) return replacement_character;
-    if (c <= 0x1F || c == 0x7F) return 0;
-    return c;
-}
-
 // Qt text in two passes, counting first, so a call allocates once: a folder
 // of 100,000 names that need a fix passes through here row by row.
 enum class Filter { none, display };
@@ -33,7 +25,7 @@ enum class Filter { none, display };
 // The UTF-16 units that code point `c` shows as, or 0 when it is not shown.
 std::size_t shown_units(char32_t c, Filter filter) {
     if (filter == Filter::display) {
-        c = filtered(c);
+        c = display_filtered(c);
         if (c == 0) return 0;
     }
     if (is_escaped_byte(c)) return 4;
@@ -43,7 +35,7 @@ std::size_t shown_units(char32_t c, Filter filter) {
 
 QChar* write_code_point(QChar* out, char32_t c, Filter filter) {
     if (filter == Filter::display) {
-        c = filtered(c);
+        c = display_filtered(c);
         if (c == 0) return out;
         if (breaks_qt_text(c)) c = replacement_character;
     }

@@ -24,6 +24,19 @@ TEST(TerminalText, WritesUtf8AndReplacesWhatIsNotACharacter) {
     EXPECT_EQ(terminal_text(std::u32string{char32_t{0x110000}}), "\xEF\xBF\xBD");
 }
 
+// A crafted name must not reach the terminal as an escape sequence: C1
+// controls such as U+009B (a one-character escape on some terminals), and in
+// messages, which keep their own line feeds, C0 controls too.
+TEST(TerminalText, NeverWritesAControlCharacterButTheLineFeed) {
+    EXPECT_EQ(terminal_text(U"a\x1b[31m\u009b31m\u0085\x7f\tb\nc"),
+              "a\xEF\xBF\xBD[31m\xEF\xBF\xBD"
+              "31m\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b\nc");
+    EXPECT_EQ(terminal_line(U"x\u009b31m"),
+              "x\xEF\xBF\xBD"
+              "31m");
+}
+
 TEST(TerminalLine, PassesTheDisplayFilterSoANameStaysOnOneLine) {
     EXPECT_EQ(terminal_line(U"line\nfeed\r\t\x1b[31m\x7f.txt"), "linefeed[31m.txt");
     EXPECT_EQ(terminal_line(U"smile\U0001F600"), "smile\xEF\xBF\xBD");
