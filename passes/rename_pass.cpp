@@ -33,7 +33,7 @@ public:
           renamer_(*listed.folder),
           candidate_limit_(candidate_limit(listed.names.size())),
           record_(record) {
-        for (const std::string& bytes : listed.names) folded_.add(decode_entry_name(bytes));
+        for (const std::string& bytes : listed.names) folded_.add(FoldedNames::key_of_bytes(bytes));
     }
 
     void rename_entry(const std::string& bytes);
@@ -54,6 +54,7 @@ private:
     RenameRecord* record_;
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
+    std::string own_key_;  // of the entry in hand
     Counters counters_;
 };
 
@@ -87,6 +88,7 @@ void RenamePass::rename_entry(const std::string& bytes) {
         return;
     }
 
+    own_key_ = FoldedNames::key_of_bytes(bytes);
     std::optional<std::u32string> settled;
     try {
         settled = walk_candidates(new_name, candidate_limit_, [&](const std::u32string& candidate) {
@@ -105,17 +107,21 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
                                           const std::u32string& candidate) {
     // The folder itself and its parent, and names Windows would take for
     // another entry's: taken without asking.
-    if (is_dot_or_dot_dot(candidate) || folded_.clashes(candidate, name)) {
+    if (is_dot_or_dot_dot(candidate)) {
         return CandidateAnswer::taken;
     }
     const std::string new_bytes = encode_entry_name(candidate);
+    std::string candidate_key = FoldedNames::key_of_bytes(new_bytes);
+    if (folded_.clashes(candidate_key, own_key_)) {
+        return CandidateAnswer::taken;
+    }
     const NoReplaceRename::Result result = renamer_.rename(bytes, new_bytes);
     if (result.error == EEXIST) {
         return CandidateAnswer::taken;
     }
     if (result.error == 0) {
-        folded_.remove(name);
-        folded_.add(candidate);
+        folded_.remove(own_key_);
+        folded_.add(std::move(candidate_key));
         if (record_ != nullptr) {
             // An entry that cannot be identified now keeps a zero identity,
             // which no entry has: an undo then leaves it alone.

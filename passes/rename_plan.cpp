@@ -14,12 +14,13 @@ std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,
                                         const CleanName& clean_name) {
     std::unordered_set<std::string> taken(names.begin(), names.end());
     FoldedNames folded;
-    for (const std::string& bytes : names) folded.add(decode_entry_name(bytes));
+    for (const std::string& bytes : names) folded.add(FoldedNames::key_of_bytes(bytes));
 
     const std::uint64_t limit = candidate_limit(names.size());
     std::vector<PlannedRename> plan;
     for (std::size_t index = 0; index < names.size(); ++index) {
         const std::u32string name = decode_entry_name(names[index]);
+        const std::string own_key = FoldedNames::key_of_bytes(names[index]);
         PlannedRename planned{index, {}, {}, true};
         try {
             const std::u32string clean = clean_name(name);
@@ -30,9 +31,10 @@ std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,
                 continue;
             }
             const auto chosen = walk_candidates(clean, limit, [&](const std::u32string& candidate) {
+                const std::string bytes = encode_entry_name(candidate);
                 const bool is_taken = is_dot_or_dot_dot(candidate) ||
-                                      folded.clashes(candidate, name) ||
-                                      taken.count(encode_entry_name(candidate)) > 0;
+                                      folded.clashes(FoldedNames::key_of_bytes(bytes), own_key) ||
+                                      taken.count(bytes) > 0;
                 return is_taken ? CandidateAnswer::taken : CandidateAnswer::settled;
             });
             if (!chosen) {
@@ -43,8 +45,8 @@ std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,
             }
             taken.erase(names[index]);
             taken.insert(encode_entry_name(*chosen));
-            folded.remove(name);
-            folded.add(*chosen);
+            folded.remove(own_key);
+            folded.add(FoldedNames::key(*chosen));
             planned.new_name = *chosen;
             planned.sanitize_error = false;
         } catch (const std::exception& exception) {
