@@ -154,14 +154,12 @@ void LogView::write_pending() {
 // takes about a third of the memory.
 void LogView::insert_at_end(const QString& text, const QTextCharFormat& format) {
     QString broken = text;
-    int new_blocks = 0;
     for (QChar& c : broken) {
         if (c != QLatin1Char('\n')) continue;
         if (++lines_in_block_ < lines_per_block) {
             c = QChar::LineSeparator;
         } else {
-            lines_in_block_ = 0;
-            ++new_blocks;
+            lines_in_block_ = 0;  // the line feed stays: a new block begins
         }
     }
     if (!end_.atEnd()) end_.movePosition(QTextCursor::End);
@@ -173,7 +171,6 @@ void LogView::insert_at_end(const QString& text, const QTextCharFormat& format) 
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         block.setLineCount(static_cast<int>(block.text().count(QChar::LineSeparator)) + 1);
     }
-    Q_UNUSED(new_blocks);
 }
 
 void LogView::scroll_to_end() {

@@ -18,17 +18,6 @@ namespace {
 
 using Kind = Entry::Kind;
 
-const std::string arrow = "  \xE2\x86\x92  ";
-
-std::string in_order(const std::string& folder, const std::map<std::string, std::string>& lines) {
-    std::string text;
-    for (const std::string& name : listing_order(folder)) {
-        const auto found = lines.find(name);
-        if (found != lines.end()) text += found->second + "\n";
-    }
-    return text;
-}
-
 TEST(Apply, RenamesLogsAndSumsUpThenCheckFindsTheFolderClean) {
     TempFolder folder;
     create_entries(folder.path(), {"a:b", "Invoice 123: March?.pdf", "clean.txt"});

@@ -17,18 +17,6 @@ namespace {
 
 using Kind = Entry::Kind;
 
-const std::string arrow = "  \xE2\x86\x92  ";
-
-// The lines of the named entries, in the order the folder lists them.
-std::string in_order(const std::string& folder, const std::map<std::string, std::string>& lines) {
-    std::string text;
-    for (const std::string& name : listing_order(folder)) {
-        const auto found = lines.find(name);
-        if (found != lines.end()) text += found->second + "\n";
-    }
-    return text;
-}
-
 TEST(Check, CleanFolderPrintsNothingAndReturnsZero) {
     TempFolder folder;
     create_entries(folder.path(), {"notes.txt", {"photos", Kind::directory, {"a.jpg"}}});

@@ -1,4 +1,5 @@
 #include "tests/cli/cli_run.h"
+#include "tests/passes/pass_doubles.h"
 
 #include "cli/command_line.h"
 
@@ -19,6 +20,15 @@ CliRun run_cli(const std::vector<std::string>& arguments, FileSystem& file_syste
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+std::string in_order(const std::string& folder, const std::map<std::string, std::string>& lines) {
+    std::string text;
+    for (const std::string& name : listing_order(folder)) {
+        const auto found = lines.find(name);
+        if (found != lines.end()) text += found->second + "\n";
+    }
+    return text;
 }
 
 }  // namespace velmora::testing

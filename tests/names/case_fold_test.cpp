@@ -1,5 +1,7 @@
 #include "names/case_fold.h"
 
+#include "tests/names/printable.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,20 +10,6 @@
 
 namespace velmora {
 namespace {
-
-std::string printable(std::u32string_view name) {
-    std::string out;
-    for (const char32_t c : name) {
-        if (c >= 0x20 && c < 0x7F) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            char buffer[16];
-            std::snprintf(buffer, sizeof buffer, "<U+%04X>", static_cast<unsigned>(c));
-            out += buffer;
-        }
-    }
-    return out;
-}
 
 struct Case {
     const char* label;
