@@ -169,7 +169,7 @@ struct Fallback {
     }
 };
 
-TEST(RenameFallback, AskesForTheFlagOncePerPassThenTestsAndRenames) {
+TEST(RenameFallback, AsksForTheFlagOncePerPassThenTestsAndRenames) {
     Fallback fallback({{"a:b"}, {"c:d"}});
     NoReplaceRename renamer(*fallback.opened);
 
