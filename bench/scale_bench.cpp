@@ -2,8 +2,10 @@
 // same run: what the operating system and the name rules cost without any
 // window. Builds its fixture folders itself in a temporary directory.
 //
-//   scale_bench            all figures, printed as a table
-//   scale_bench --quick    smaller folders, for a smoke run
+//   scale_bench                  all figures, printed as a table
+//   scale_bench --quick          smaller folders, for a smoke run
+//   scale_bench --memory         only the memory figures
+//   scale_bench --rename-only N  one rename pass of N entries in the window
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/sanitize.h"
@@ -326,6 +328,11 @@ int main(int argc, char** argv) {
 
     if (argc > 3 && std::string(argv[1]) == "--memory-child") {
         return memory_child(std::string(argv[2]) == "full", std::stoul(argv[3]));
+    }
+    if (argc > 2 && std::string(argv[1]) == "--rename-only") {
+        const RenameRun run = rename_run_in_window(std::stoul(argv[2]));
+        std::printf("%.3f s, longest block %.1f ms\n", run.seconds, run.longest_block_ms);
+        return 0;
     }
     const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
     const bool memory_only = argc > 1 && std::string(argv[1]) == "--memory";

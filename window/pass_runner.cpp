@@ -27,7 +27,7 @@ constexpr auto slice = std::chrono::milliseconds(15);
 // list from laying out its rows again and again.
 constexpr auto send_delay = std::chrono::milliseconds(80);
 constexpr std::size_t row_batch = 1 << 16;
-constexpr qsizetype log_batch = 1 << 16;  // characters
+constexpr qsizetype log_batch = 1 << 14;  // characters
 
 }  // namespace
 
@@ -136,9 +136,8 @@ public:
     void send_rows() {
         rows_sent_ = Clock::now();
         if (rows_.empty()) return;
-        runner_.post([&view = runner_.view_, rows = std::move(rows_)] {
-            view.append_shown_rows(rows);
-        });
+        runner_.post(
+            [&view = runner_.view_, rows = std::move(rows_)] { view.append_shown_rows(rows); });
         rows_ = ShownRows();
     }
 
