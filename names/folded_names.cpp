@@ -4,40 +4,101 @@
 #include "names/entry_name.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace velmora {
 
-std::string FoldedNames::key(std::u32string_view name) {
-    return encode_entry_name(fold_case(name));
+namespace {
+
+// FNV-1a, beside the standard library's own string hash.
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3u;
+    }
+    return hash;
 }
 
-std::string FoldedNames::key_of_bytes(std::string_view bytes) {
+FoldedNames::Key key_of_folded(std::string_view folded) {
+    return {std::hash<std::string_view>{}(folded), fnv1a(folded)};
+}
+
+constexpr std::size_t first_size = 64;
+
+}  // namespace
+
+FoldedNames::Key FoldedNames::key(std::u32string_view name) {
+    return key_of_folded(encode_entry_name(fold_case(name)));
+}
+
+FoldedNames::Key FoldedNames::key_of_bytes(std::string_view bytes) {
     // Most names are ASCII, whose folding is A-Z to a-z: no decoding needed.
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
         std::string folded(bytes);
         for (char& c : folded) {
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         }
-        return folded;
+        return key_of_folded(folded);
     }
     return key(decode_entry_name(bytes));
 }
 
-void FoldedNames::add(std::string key) {
-    ++counts_[std::move(key)];
+void FoldedNames::reserve(std::size_t names) {
+    std::size_t size = first_size;
+    while (size < 2 * names) size *= 2;
+    if (size <= slots_.size()) return;
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(size, Slot{});
+    for (const Slot& slot : old) {
+        if (slot.count != 0) slots_[slot_of(slot.key)] = slot;
+    }
 }
 
-void FoldedNames::remove(const std::string& key) {
-    const auto found = counts_.find(key);
-    if (found == counts_.end()) return;
-    if (--found->second == 0) counts_.erase(found);
+void FoldedNames::grow() {
+    reserve(std::max<std::size_t>(used_ + 1, slots_.size()));
 }
 
-bool FoldedNames::clashes(const std::string& candidate_key, const std::string& own_key) const {
-    const auto found = counts_.find(candidate_key);
-    if (found == counts_.end()) return false;
-    const std::uint32_t own = candidate_key == own_key ? 1 : 0;
-    return found->second > own;
+std::size_t FoldedNames::slot_of(Key key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t index = static_cast<std::size_t>(key.first) & mask;
+    while (slots_[index].count != 0 && !(slots_[index].key == key)) index = (index + 1) & mask;
+    return index;
+}
+
+void FoldedNames::add(Key key) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    Slot& slot = slots_[slot_of(key)];
+    if (slot.count == 0) {
+        slot.key = key;
+        ++used_;
+    }
+    ++slot.count;
+}
+
+void FoldedNames::remove(Key key) {
+    if (slots_.empty()) return;
+    std::size_t hole = slot_of(key);
+    if (slots_[hole].count == 0 || --slots_[hole].count != 0) return;
+    // Shift later keys of the same run back, so that no search stops early.
+    --used_;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t next = (hole + 1) & mask; slots_[next].count != 0; next = (next + 1) & mask) {
+        const std::size_t home = static_cast<std::size_t>(slots_[next].key.first) & mask;
+        // Move it when its home is not in the stretch after the hole up to it.
+        if (((next - home) & mask) >= ((next - hole) & mask)) {
+            slots_[hole] = slots_[next];
+            hole = next;
+        }
+    }
+    slots_[hole] = Slot{};
+}
+
+bool FoldedNames::clashes(Key candidate, Key own) const {
+    if (slots_.empty()) return false;
+    const Slot& slot = slots_[slot_of(candidate)];
+    if (slot.count == 0) return false;
+    return slot.count > (candidate == own ? 1u : 0u);
 }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace velmora {
 
@@ -13,21 +13,40 @@ namespace velmora {
 // once per name. Pure: built from names the caller lists.
 class FoldedNames {
 public:
-    // The key of a name: its simple case folding, as UTF-8.
-    static std::string key(std::u32string_view name);
+    // A name's simple case folding, as two independent 64-bit hashes of its
+    // UTF-8: two different names would have to collide in both to be taken
+    // for one. Compact, so that a million names take little room and time.
+    struct Key {
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    static Key key(std::u32string_view name);
     // The same for an entry name as the listing gives it, in raw bytes.
-    static std::string key_of_bytes(std::string_view bytes);
+    static Key key_of_bytes(std::string_view bytes);
 
-    void add(std::string key);
-    void remove(const std::string& key);
+    // Room for `names` names without growing.
+    void reserve(std::size_t names);
+    void add(Key key);
+    void remove(Key key);
 
-    // Whether the name of `candidate_key` differs only in letter case from an
-    // entry other than the one of `own_key` (or is such an entry's name).
-    bool clashes(const std::string& candidate_key, const std::string& own_key) const;
+    // Whether the name of `candidate` differs only in letter case from an
+    // entry other than the one of `own` (or is such an entry's name).
+    bool clashes(Key candidate, Key own) const;
 
 private:
-    // Each key with the number of entries that have it.
-    std::unordered_map<std::string, std::uint32_t> counts_;
+    struct Slot {
+        Key key;
+        std::uint32_t count = 0;  // 0: the slot is free
+    };
+
+    std::size_t slot_of(Key key) const;
+    void grow();
+
+    // Open addressing with linear probing, at most half full.
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace velmora

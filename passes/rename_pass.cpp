@@ -33,6 +33,7 @@ public:
           renamer_(*listed.folder),
           candidate_limit_(candidate_limit(listed.names.size())),
           record_(record) {
+        folded_.reserve(listed.names.size());
         for (const std::string& bytes : listed.names) folded_.add(FoldedNames::key_of_bytes(bytes));
     }
 
@@ -54,7 +55,7 @@ private:
     RenameRecord* record_;
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
-    std::string own_key_;  // of the entry in hand
+    FoldedNames::Key own_key_;  // of the entry in hand
     Counters counters_;
 };
 
@@ -111,7 +112,7 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
         return CandidateAnswer::taken;
     }
     const std::string new_bytes = encode_entry_name(candidate);
-    std::string candidate_key = FoldedNames::key_of_bytes(new_bytes);
+    const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(new_bytes);
     if (folded_.clashes(candidate_key, own_key_)) {
         return CandidateAnswer::taken;
     }
@@ -121,7 +122,7 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
     }
     if (result.error == 0) {
         folded_.remove(own_key_);
-        folded_.add(std::move(candidate_key));
+        folded_.add(candidate_key);
         if (record_ != nullptr) {
             // An entry that cannot be identified now keeps a zero identity,
             // which no entry has: an undo then leaves it alone.

@@ -14,13 +14,14 @@ std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,
                                         const CleanName& clean_name) {
     std::unordered_set<std::string> taken(names.begin(), names.end());
     FoldedNames folded;
+    folded.reserve(names.size());
     for (const std::string& bytes : names) folded.add(FoldedNames::key_of_bytes(bytes));
 
     const std::uint64_t limit = candidate_limit(names.size());
     std::vector<PlannedRename> plan;
     for (std::size_t index = 0; index < names.size(); ++index) {
         const std::u32string name = decode_entry_name(names[index]);
-        const std::string own_key = FoldedNames::key_of_bytes(names[index]);
+        const FoldedNames::Key own_key = FoldedNames::key_of_bytes(names[index]);
         PlannedRename planned{index, {}, {}, true};
         try {
             const std::u32string clean = clean_name(name);

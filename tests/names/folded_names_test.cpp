@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <random>
+#include <utility>
+
 namespace velmora {
 namespace {
 
-std::string key(std::u32string_view name) {
+FoldedNames::Key key(std::u32string_view name) {
     return FoldedNames::key(name);
 }
 
@@ -45,6 +50,35 @@ TEST(FoldedNames, KeyOfBytesAgreesWithKeyOfTheName) {
                                     "bad\xFF\xFEName", "\xEF\xBC\xA1ux", "\xE2\x84\xAA"}) {
         SCOPED_TRACE(bytes);
         EXPECT_EQ(FoldedNames::key_of_bytes(bytes), key(decode_entry_name(bytes)));
+    }
+}
+
+// Keys that share their place in the table, added and removed in a random
+// order, must be found exactly as a plain count says.
+TEST(FoldedNames, AgreesWithACountUnderHeavyAddingAndRemoving) {
+    std::mt19937_64 random(7);
+    std::map<std::pair<std::uint64_t, std::uint64_t>, int> expected;
+    FoldedNames names;
+    const auto agrees = [&] {
+        for (const auto& [pair, count] : expected) {
+            const FoldedNames::Key probe{pair.first, pair.second};
+            if (names.clashes(probe, FoldedNames::Key{1, 1}) != (count > 0)) return false;
+            if (names.clashes(probe, probe) != (count > 1)) return false;
+        }
+        return true;
+    };
+    for (int step = 0; step < 5000; ++step) {
+        // Few first halves: long runs of keys that want the same slot.
+        const FoldedNames::Key k{random() % 4 * 1024, random() % 40};
+        const auto pair = std::make_pair(k.first, k.second);
+        if (random() % 2 == 0) {
+            names.add(k);
+            ++expected[pair];
+        } else if (expected[pair] > 0) {
+            names.remove(k);
+            --expected[pair];
+        }
+        ASSERT_TRUE(agrees()) << "after step " << step;
     }
 }
 
