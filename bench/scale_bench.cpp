@@ -6,6 +6,7 @@
 //   scale_bench --quick          smaller folders, for a smoke run
 //   scale_bench --memory         only the memory figures
 //   scale_bench --rename-only N  one rename pass of N entries in the window
+#include "cli/command_line.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/sanitize.h"
@@ -36,6 +37,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +89,9 @@ public:
             if (fd < 0) std::abort();
             ::close(fd);
         }
+        // What creating the entries left to write back must not land in a
+        // measured pass.
+        ::sync();
     }
     ~FixtureFolder() { std::filesystem::remove_all(path_); }
     FixtureFolder(const FixtureFolder&) = delete;
@@ -194,6 +199,16 @@ RenameRun rename_run_in_window(std::size_t entries) {
 
 double rename_in_window(std::size_t entries) {
     return rename_run_in_window(entries).seconds;
+}
+
+// The command line on a folder, its output thrown away as a script would.
+double command_line_seconds(const char* command, std::size_t entries) {
+    FixtureFolder folder(entries, true);
+    std::ostringstream out;
+    std::ostringstream err;
+    return seconds_of([&] {
+        velmora::run_command_line({command, folder.path()}, out, err, velmora::TerminalSettings{});
+    });
 }
 
 double rename_floor_seconds(std::size_t entries) {
@@ -329,6 +344,16 @@ int main(int argc, char** argv) {
     if (argc > 3 && std::string(argv[1]) == "--memory-child") {
         return memory_child(std::string(argv[2]) == "full", std::stoul(argv[3]));
     }
+    if (argc > 2 && std::string(argv[1]) == "--rename-floor-only") {
+        std::printf("%.3f s\n", rename_floor_seconds(std::stoul(argv[2])));
+        return 0;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--preview-only") {
+        FixtureFolder folder(std::stoul(argv[2]), true);
+        const double floor = seconds_of([&] { preview_floor(folder.path()); });
+        std::printf("%.3f s, floor %.3f s\n", preview_in_window(folder.path()), floor);
+        return 0;
+    }
     if (argc > 2 && std::string(argv[1]) == "--rename-only") {
         const RenameRun run = rename_run_in_window(std::stoul(argv[2]));
         std::printf("%.3f s, longest block %.1f ms\n", run.seconds, run.longest_block_ms);
@@ -367,6 +392,18 @@ int main(int argc, char** argv) {
         rows.push_back(
             {"event loop blocked at most, rename pass of " + std::to_string(2 * base) + " entries",
              best_rename.longest_block_ms, 0, 100, "ms"});
+        rows.push_back({"command line --apply, " + std::to_string(2 * base) + " entries",
+                        best_of(runs, [&] { return command_line_seconds("--apply", 2 * base); }),
+                        rename_plain, 1.1, "s"});
+        {
+            FixtureFolder folder(2 * base, true);
+            const double floor =
+                best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+            rows.push_back(
+                {"command line --check, " + std::to_string(2 * base) + " entries",
+                 best_of(runs, [&] { return command_line_seconds("--check", 2 * base); }), floor,
+                 1.5, "s"});
+        }
 
         // Growth: each size against half of it, the floors' growth beside it to
         // show what the file system itself adds.

@@ -38,6 +38,7 @@ public:
     QString all_text() const;
 
     void open_batch();
+    bool batch_open() const { return batch_open_; }
     // Writes the waiting lines and scrolls to the end; never throws.
     void close_batch();
     // Puts the open batch's lines so far on screen, as before a modal box; the

@@ -56,6 +56,7 @@ constexpr int list_column_width = 700;
 // one looks as if it ran in one go; its progress is shown this often.
 constexpr int busy_after_ms = 300;
 constexpr int progress_every_ms = 100;
+constexpr int log_shown_every_ms = 200;
 
 const QColor blue{0x00, 0x00, 0xFF};
 
@@ -212,9 +213,18 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     set_tab_order();
 
     runner_ = std::make_unique<PassRunner>(*this, *pass_dialogs_, file_system_);
-    // Each slice of a pass's output is one edit of the log: one layout, one scroll.
-    runner_->before_batch = [this] { log_text_->open_batch(); };
-    runner_->after_batch = [this] { log_text_->close_batch(); };
+    // A pass's output goes into the log as one edit per few slices: the log is
+    // laid out, scrolled and drawn a few times a second, not once per slice,
+    // which would take time from the pass itself.
+    runner_->before_batch = [this] {
+        if (!log_text_->batch_open()) {
+            log_text_->open_batch();
+            log_shown_.start();
+        }
+    };
+    runner_->after_batch = [this] {
+        if (log_shown_.elapsed() >= log_shown_every_ms) log_text_->close_batch();
+    };
     connect(runner_.get(), &PassRunner::finished, this, &MainWindow::end_pass);
     progress_timer_ = new QTimer(this);
     progress_timer_->setInterval(progress_every_ms);
@@ -535,6 +545,7 @@ void MainWindow::show_busy(bool busy) {
 }
 
 void MainWindow::end_pass() {
+    if (log_text_->batch_open()) log_text_->close_batch();
     // A pass over a huge folder frees much memory in small pieces, on two
     // threads; give the pages back to the system rather than hold them.
     needs_fix_model_->squeeze();

@@ -156,6 +156,7 @@ private:
     std::function<void()> when_ended_;
     QTimer* progress_timer_ = nullptr;
     QElapsedTimer pass_clock_;
+    QElapsedTimer log_shown_;  // since the log last showed a pass's lines
     bool busy_shown_ = false;
     bool close_requested_ = false;
 

@@ -1,6 +1,5 @@
 #include "window/needs_fix_model.h"
 
-
 namespace velmora {
 
 void ShownRows::append(QStringView row) {
