@@ -2,6 +2,7 @@
 
 #include "window/display_text.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QEvent>
 #include <QFont>
@@ -163,14 +164,22 @@ void LogView::insert_at_end(const QString& text, const QTextCharFormat& format) 
         }
     }
     if (!end_.atEnd()) end_.movePosition(QTextCursor::End);
-    QTextBlock first = end_.block();
+    const int first = end_.block().blockNumber();
     end_.insertText(broken, format);
-    // The view lays out blocks only when shown and counts one line for each
-    // until then; give each block its number of lines now, so the scroll bar
-    // spans the whole log and reaches its last line.
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    if (!batch_open_) count_lines_from(first);
+}
+
+// The view lays out blocks only when shown and counts one line for each until
+// then, also after every change; give each block from `first` on its number of
+// lines once the change is done, so the scroll bar spans the whole log and
+// reaches its last line.
+void LogView::count_lines_from(int first) {
+    for (QTextBlock block = document()->findBlockByNumber(first); block.isValid();
+         block = block.next()) {
         block.setLineCount(static_cast<int>(block.text().count(QChar::LineSeparator)) + 1);
     }
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
 }
 
 void LogView::scroll_to_end() {
@@ -201,6 +210,7 @@ QString LogView::all_text() const {
 void LogView::open_batch() {
     end_.beginEditBlock();
     batch_open_ = true;
+    batch_first_block_ = end_.block().blockNumber();
 }
 
 void LogView::close_batch() {
@@ -211,6 +221,7 @@ void LogView::close_batch() {
     }
     batch_open_ = false;
     end_.endEditBlock();
+    count_lines_from(batch_first_block_);
     scroll_to_end();
 }
 

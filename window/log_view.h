@@ -58,6 +58,7 @@ private:
     void append_text(const QString& text, const QTextCharFormat& format);
     void write_pending();
     void insert_at_end(const QString& text, const QTextCharFormat& format);
+    void count_lines_from(int first);
     void scroll_to_end();
     void copy_primary_selection();
     void export_selection();
@@ -77,6 +78,8 @@ private:
     QString exported_selection_;
     // Lines ended so far in the log's last block.
     int lines_in_block_ = 0;
+    // The block the open batch began to write into.
+    int batch_first_block_ = 0;
 };
 
 }  // namespace velmora

@@ -533,12 +533,15 @@ void MainWindow::show_busy(bool busy) {
     }
     if (busy) {
         stop_button_text_ = stop_button_->text();
+        // The button keeps its width, so the bar does not shift under the pointer.
+        stop_button_->setMinimumWidth(stop_button_->width());
         stop_button_->setText(QStringLiteral("Stop"));
         stop_button_->setAccessibleName(QStringLiteral("Stop"));
         setCursor(Qt::BusyCursor);
     } else {
         stop_button_->setText(stop_button_text_);
         stop_button_->setAccessibleName(stop_button_text_);
+        stop_button_->setMinimumWidth(0);
         unsetCursor();
         update_undo_button();
     }

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 
+using velmora::testing::FixtureFolder;
 using velmora::testing::WindowUnderTest;
 
 namespace {
@@ -103,6 +104,7 @@ private slots:
     void ctrl_c_with_nothing_selected_empties_the_clipboard();
     void ctrl_c_after_the_log_selection_ends_empties_the_clipboard();
     void middle_button_pastes_nothing_into_the_log();
+    void log_shows_its_last_line_after_a_large_pass();
 };
 
 void X11Test::init() {
@@ -221,6 +223,29 @@ void X11Test::middle_button_pastes_nothing_into_the_log() {
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"), QClipboard::Selection);
     QTest::mouseClick(ui.log_text()->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
     QCOMPARE(ui.log_lines(), sample_lines);
+}
+
+// The log keeps many lines in each block, which a shown window lays out only
+// when they come into view; its scroll bar must still reach the very last
+// line once a pass has written thousands of them.
+void X11Test::log_shows_its_last_line_after_a_large_pass() {
+    QList<QByteArray> names;
+    for (int i = 0; i < 40000; ++i) names.push_back("entry:" + QByteArray::number(i));
+    FixtureFolder folder(names);
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("apply_rename_button");
+    QTest::qWait(50);  // the last redraw
+
+    QPlainTextEdit* log = ui.log_text();
+    QString shown;
+    for (int y = log->viewport()->height() - 4; y > 0 && shown.isEmpty(); y -= 4) {
+        shown = velmora::testing::line_at(log, QPoint(2, y));
+    }
+    QCOMPARE(shown, QStringLiteral("--- 40000 Files Renamed. Errors: 0 ---"));
+    QCOMPARE(ui.log_lines().size(), 40001);
 }
 
 int main(int argc, char* argv[]) {
