@@ -6,6 +6,9 @@
 
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -28,6 +31,8 @@ constexpr auto slice = std::chrono::milliseconds(15);
 constexpr auto send_delay = std::chrono::milliseconds(80);
 constexpr std::size_t row_batch = 1 << 16;
 constexpr qsizetype log_batch = 1 << 14;  // characters
+// The worker's scheduling priority below the window's (a nice value).
+constexpr int worker_niceness = 5;
 
 }  // namespace
 
@@ -213,6 +218,9 @@ void PassRunner::start(Pass pass) {
     reported_ = false;
     relay_ = std::make_unique<Relay>(*this, view_.directory_text());
     worker_ = std::thread([this, pass = std::move(pass)] {
+        // When the processors are busy, the window goes first: the pass only
+        // waits a little longer, while a window that waits feels frozen.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), worker_niceness);
         Relay& relay = *relay_;
         PassContext context{relay, relay, file_system_, relay};
         try {
