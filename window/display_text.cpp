@@ -76,6 +76,15 @@ QString display_text(std::u32string_view text) {
     return convert(text, Filter::display);
 }
 
+void append_display_text(QString& out, std::u32string_view text) {
+    std::size_t length = 0;
+    for (const char32_t c : text) length += shown_units(c, Filter::display);
+    const qsizetype old_size = out.size();
+    out.resize(old_size + static_cast<qsizetype>(length));
+    QChar* end = out.data() + old_size;
+    for (const char32_t c : text) end = write_code_point(end, c, Filter::display);
+}
+
 std::u32string from_qstring(const QString& text) {
     const QList<uint> code_points = text.toUcs4();
     std::u32string out;

@@ -20,6 +20,9 @@ QString to_qstring(std::u32string_view text);
 // (U+2028, U+2029, U+FDD0, U+FDD1, U+FFFC) are shown as U+FFFD, so one log
 // call still makes exactly one line.
 QString display_text(std::u32string_view text);
+// The same, added to the end of `out`: a list of a million rows is written
+// into one buffer without a string per row.
+void append_display_text(QString& out, std::u32string_view text);
 
 // Text from a Qt widget as code points.
 std::u32string from_qstring(const QString& text);

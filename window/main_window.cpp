@@ -35,7 +35,6 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -455,14 +454,14 @@ void MainWindow::clear_list() {
 void MainWindow::append_rows(std::vector<std::u32string> rows) {
     ShownRows shown;
     for (std::u32string& row : rows) {
-        shown.append(display_text(row));
+        shown.append_shown(row);
         std::u32string().swap(row);  // a large folder's rows are not held twice
     }
-    needs_fix_model_->append(shown);
+    needs_fix_model_->append(std::move(shown));
 }
 
-void MainWindow::append_shown_rows(const ShownRows& rows) {
-    needs_fix_model_->append(rows);
+void MainWindow::append_shown_rows(ShownRows&& rows) {
+    needs_fix_model_->append(std::move(rows));
 }
 
 void MainWindow::append_shown_log_lines(const QString& lines, LogTag tag) {
@@ -549,10 +548,7 @@ void MainWindow::show_busy(bool busy) {
 
 void MainWindow::end_pass() {
     if (log_text_->batch_open()) log_text_->close_batch();
-    // A pass over a huge folder frees much memory in small pieces, on two
-    // threads; give the pages back to the system rather than hold them.
     needs_fix_model_->squeeze();
-    ::malloc_trim(0);
     progress_timer_->stop();
     qApp->removeEventFilter(this);
     if (busy_shown_) show_busy(false);

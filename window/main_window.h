@@ -62,7 +62,7 @@ public:
     void set_status(std::u32string_view text) override;
 
     // RelayTarget
-    void append_shown_rows(const ShownRows& rows) override;
+    void append_shown_rows(ShownRows&& rows) override;
     void append_shown_log_lines(const QString& lines, LogTag tag) override;
 
     // The button commands let no exception out, as Qt's event loop cannot carry

@@ -1,9 +1,16 @@
 #include "window/needs_fix_model.h"
 
+#include "window/display_text.h"
+
 namespace velmora {
 
 void ShownRows::append(QStringView row) {
     text_.append(row);
+    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+void ShownRows::append_shown(std::u32string_view name) {
+    append_display_text(text_, name);
     ends_.push_back(static_cast<std::uint32_t>(text_.size()));
 }
 
@@ -87,13 +94,18 @@ void NeedsFixModel::clear() {
     endResetModel();
 }
 
-void NeedsFixModel::append(const ShownRows& rows) {
+void NeedsFixModel::append(ShownRows&& rows) {
     if (rows.empty()) {
         return;
     }
     const auto first = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    rows_.append(rows);
+    // The first piece of a list is taken over whole, without a copy.
+    if (rows_.empty()) {
+        rows_ = std::move(rows);
+    } else {
+        rows_.append(rows);
+    }
     endInsertRows();
 }
 

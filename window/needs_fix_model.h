@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -15,6 +16,8 @@ namespace velmora {
 class ShownRows {
 public:
     void append(QStringView row);
+    // Adds one row shown through the display filter.
+    void append_shown(std::u32string_view name);
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     QStringView at(std::size_t row) const;
@@ -46,7 +49,7 @@ public:
     void clear();
     // One insertion for the whole batch, so a folder of 100,000 names costs
     // one view update.
-    void append(const ShownRows& rows);
+    void append(ShownRows&& rows);
     // Gives back the room kept for more rows, once a pass has ended.
     void squeeze() { rows_.squeeze(); }
 

@@ -57,7 +57,7 @@ public:
 
     void append_rows(std::vector<std::u32string> rows) override {
         for (std::u32string& row : rows) {
-            rows_.append(display_text(row));
+            rows_.append_shown(row);
             std::u32string().swap(row);  // a large folder's rows are not held twice
             if (rows_.size() >= row_batch) send_rows();
         }
@@ -141,8 +141,9 @@ public:
     void send_rows() {
         rows_sent_ = Clock::now();
         if (rows_.empty()) return;
-        runner_.post(
-            [&view = runner_.view_, rows = std::move(rows_)] { view.append_shown_rows(rows); });
+        runner_.post([&view = runner_.view_, rows = std::move(rows_)]() mutable {
+            view.append_shown_rows(std::move(rows));
+        });
         rows_ = ShownRows();
     }
 
