@@ -52,6 +52,8 @@ std::size_t valid_sequence_length(std::string_view bytes, std::size_t i, char32_
     return 0;
 }
 
+}  // namespace
+
 void append_utf8(std::string& out, char32_t c) {
     const auto put = [&](std::uint32_t v) { out.push_back(static_cast<char>(v)); };
     const std::uint32_t v = c;
@@ -71,8 +73,6 @@ void append_utf8(std::string& out, char32_t c) {
         put(0x80 | (v & 0x3F));
     }
 }
-
-}  // namespace
 
 std::u32string decode_entry_name(std::string_view bytes) {
     std::u32string name;

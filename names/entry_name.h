@@ -12,6 +12,9 @@ namespace velmora {
 std::u32string decode_entry_name(std::string_view bytes);
 std::string encode_entry_name(std::u32string_view name);
 
+// Adds one code point up to U+10FFFF to `out` as UTF-8, whatever it is.
+void append_utf8(std::string& out, char32_t c);
+
 // True for the code points that stand for undecodable bytes.
 constexpr bool is_escaped_byte(char32_t c) {
     return c >= 0xDC80 && c <= 0xDCFF;

@@ -1,5 +1,7 @@
 #include "passes/no_replace_rename.h"
 
+#include "names/system_error_text.h"
+
 #include <cerrno>
 
 namespace velmora {
@@ -17,6 +19,12 @@ NoReplaceRename::Result NoReplaceRename::rename(const std::string& from, const s
     if (test != ENOENT) return {test, true};
     // A tiny window remains between the test and the rename.
     return {folder_.rename_replacing(from, to)};
+}
+
+std::u32string NoReplaceRename::Result::error_text(std::u32string_view from_path,
+                                                   std::u32string_view to_path) const {
+    if (in_existence_test) return system_error_text(error, to_path);
+    return system_error_text(error, from_path, to_path);
 }
 
 }  // namespace velmora

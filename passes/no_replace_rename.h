@@ -3,6 +3,7 @@
 #include "passes/file_system.h"
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -22,6 +23,10 @@ public:
     struct Result {
         int error = 0;  // 0, EEXIST when the target is taken, or the errno of the failure
         bool in_existence_test = false;  // the failure came from testing the target
+
+        // The system error text of a failure: the tested path alone when the
+        // test failed, both paths when the rename did.
+        std::u32string error_text(std::u32string_view from_path, std::u32string_view to_path) const;
     };
     Result rename(const std::string& from, const std::string& to);
 

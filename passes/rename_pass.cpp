@@ -133,10 +133,8 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
         ++counters_.renamed;
         context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
                                   LogTag::success);
-    } else if (result.in_existence_test) {
-        log_error(name, system_error_text(result.error, join_path(folder_text_, candidate)));
     } else {
-        log_error(name, system_error_text(result.error, join_path(folder_text_, name),
+        log_error(name, result.error_text(join_path(folder_text_, name),
                                           join_path(folder_text_, candidate)));
     }
     return CandidateAnswer::settled;

@@ -67,10 +67,8 @@ bool restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
     if (result.error == EEXIST) {
         log_entry_error(context, new_name,
                         U"the old name " + quote_path(old_name) + U" is taken now");
-    } else if (result.in_existence_test) {
-        log_entry_error(context, new_name, system_error_text(result.error, old_path));
     } else if (result.error != 0) {
-        log_entry_error(context, new_name, system_error_text(result.error, new_path, old_path));
+        log_entry_error(context, new_name, result.error_text(new_path, old_path));
     } else {
         context.view.log_message(U"Restored: " + new_name + U"  \u2192  " + old_name,
                                  LogTag::success);

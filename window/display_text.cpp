@@ -57,12 +57,18 @@ QChar* write_code_point(QChar* out, char32_t c, Filter filter) {
     return out;
 }
 
-QString convert(std::u32string_view text, Filter filter) {
+void append_converted(QString& out, std::u32string_view text, Filter filter) {
     std::size_t length = 0;
     for (const char32_t c : text) length += shown_units(c, filter);
-    QString out(static_cast<qsizetype>(length), Qt::Uninitialized);
-    QChar* end = out.data();
+    const qsizetype old_size = out.size();
+    out.resize(old_size + static_cast<qsizetype>(length));
+    QChar* end = out.data() + old_size;
     for (const char32_t c : text) end = write_code_point(end, c, filter);
+}
+
+QString convert(std::u32string_view text, Filter filter) {
+    QString out;
+    append_converted(out, text, filter);
     return out;
 }
 
@@ -77,12 +83,7 @@ QString display_text(std::u32string_view text) {
 }
 
 void append_display_text(QString& out, std::u32string_view text) {
-    std::size_t length = 0;
-    for (const char32_t c : text) length += shown_units(c, Filter::display);
-    const qsizetype old_size = out.size();
-    out.resize(old_size + static_cast<qsizetype>(length));
-    QChar* end = out.data() + old_size;
-    for (const char32_t c : text) end = write_code_point(end, c, Filter::display);
+    append_converted(out, text, Filter::display);
 }
 
 std::u32string from_qstring(const QString& text) {

@@ -123,9 +123,10 @@ public:
         if (!rows_.empty() && due(rows_sent_)) send_rows();
     }
 
+    // Asked once per entry: a plain read first, the exchange only when set.
     bool take_stop_request() override {
         if (runner_.stop_for_good_.load()) return true;
-        return runner_.stop_requested_.exchange(false);
+        return runner_.stop_requested_.load() && runner_.stop_requested_.exchange(false);
     }
 
     // Hands the waiting log lines and rows to the event thread.
