@@ -23,6 +23,22 @@ void apply_rename(PassContext& context, const CleanName& clean_name,
                   RenameRecord* record = nullptr);
 void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name);
 
+class WalkedFolder;
+
+// What a rename pass did.
+struct RenameCounts {
+    std::uint64_t renamed = 0;
+    std::uint64_t errors = 0;
+};
+
+// The rename pass on one folder of a tree walk (passes/tree_walk.h): renames
+// its entries as apply_rename does, in listing order, and logs each outcome
+// with the entry named by its path relative to the top. Asks the walk for a
+// stop between entries and counts each entry done. Neither refreshes the list
+// nor reports a summary: that is for the pass over the whole tree.
+RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
+                                  const CleanName& clean_name);
+
 // A folder opened and listed for a pass: names as raw bytes in file-system order.
 struct ListedFolder {
     std::unique_ptr<Folder> folder;

@@ -7,6 +7,7 @@
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
+#include "passes/tree_walk.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -17,38 +18,48 @@ namespace velmora {
 
 namespace {
 
-struct Counters {
-    std::uint64_t renamed = 0;
-    std::uint64_t errors = 0;
+// Where the folder in hand lies: named by its text, or a folder of a tree
+// walk, whose entries log lines name by their path relative to the top.
+struct PassFolder {
+    Folder& folder;
+    const std::vector<std::string>& names;
+    std::u32string_view folder_text;
+    const WalkedFolder* walked = nullptr;
 };
 
 class RenamePass {
 public:
-    RenamePass(PassContext& context, const CleanName& clean_name, std::u32string_view folder_text,
-               ListedFolder& listed, RenameRecord* record)
+    RenamePass(PassContext& context, const CleanName& clean_name, const PassFolder& in,
+               RenameRecord* record)
         : context_(context),
           clean_name_(clean_name),
-          folder_text_(folder_text),
-          folder_(*listed.folder),
-          renamer_(*listed.folder),
-          candidate_limit_(candidate_limit(listed.names.size())),
+          folder_text_(in.folder_text),
+          walked_(in.walked),
+          folder_(in.folder),
+          renamer_(in.folder),
+          candidate_limit_(candidate_limit(in.names.size())),
           record_(record) {
-        folded_.reserve(listed.names.size());
-        for (const std::string& bytes : listed.names) folded_.add(FoldedNames::key_of_bytes(bytes));
+        folded_.reserve(in.names.size());
+        for (const std::string& bytes : in.names) folded_.add(FoldedNames::key_of_bytes(bytes));
     }
 
     void rename_entry(const std::string& bytes);
-    const Counters& counters() const { return counters_; }
+    const RenameCounts& counters() const { return counters_; }
 
 private:
     CandidateAnswer try_candidate(const std::string& bytes, std::u32string_view name,
                                   const std::u32string& candidate);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
+    // An entry as log lines name it, and its path for a system error text;
+    // built only for a line that is written.
+    std::u32string shown(std::u32string_view name) const;
+    std::u32string path_of(std::u32string_view name) const;
 
     PassContext& context_;
     const CleanName& clean_name_;
     std::u32string_view folder_text_;
+    const WalkedFolder* walked_;
     Folder& folder_;
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
@@ -56,19 +67,26 @@ private:
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Key own_key_;  // of the entry in hand
-    Counters counters_;
+    RenameCounts counters_;
 };
+
+std::u32string RenamePass::shown(std::u32string_view name) const {
+    return walked_ != nullptr ? walked_->relative_path(name) : std::u32string(name);
+}
+
+std::u32string RenamePass::path_of(std::u32string_view name) const {
+    return walked_ != nullptr ? walked_->path_text(name) : join_path(folder_text_, name);
+}
 
 void RenamePass::log_error(std::u32string_view name, std::u32string_view text) {
     ++counters_.errors;
-    log_entry_error(context_, name, text);
+    log_entry_error(context_, shown(name), text);
 }
 
 void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_view text) {
     ++counters_.errors;
     context_.view.log_message(
-        U"SANITIZE ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")",
-        LogTag::error);
+        U"SANITIZE ERROR: " + shown(name) + U" (" + std::u32string(text) + U")", LogTag::error);
 }
 
 void RenamePass::rename_entry(const std::string& bytes) {
@@ -131,11 +149,14 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
             record_->add(bytes, new_bytes, entry);
         }
         ++counters_.renamed;
-        context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
-                                  LogTag::success);
+        std::u32string line = U"Renamed: ";
+        if (walked_ != nullptr) line += walked_->relative_folder();
+        line += name;
+        line += U"  \u2192  ";
+        line += candidate;
+        context_.view.log_message(line, LogTag::success);
     } else {
-        log_error(name, result.error_text(join_path(folder_text_, name),
-                                          join_path(folder_text_, candidate)));
+        log_error(name, result.error_text(path_of(name), path_of(candidate)));
     }
     return CandidateAnswer::settled;
 }
@@ -160,9 +181,9 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         record->folder_text = folder;
         listed->folder->identity(record->folder);
     }
-    Counters counters;
+    RenameCounts counters;
     {
-        RenamePass pass(context, clean_name, folder, *listed, record);
+        RenamePass pass(context, clean_name, {*listed->folder, listed->names, folder}, record);
         const std::size_t total = listed->names.size();
         std::size_t done = 0;
         bool stopped = listed->stopped;
@@ -190,6 +211,18 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
 
     report_summary(context, U"--- " + decimal(counters.renamed) + U" Files Renamed. Errors: " +
                                 decimal(counters.errors) + U" ---");
+}
+
+RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
+                                  const CleanName& clean_name) {
+    RenamePass pass(context, clean_name, {walked.folder(), walked.names(), {}, &walked}, nullptr);
+    for (const std::string& bytes : walked.names()) {
+        // Checked between entries only: a rename under way always completes.
+        if (walked.stop_requested()) break;
+        pass.rename_entry(bytes);
+        walked.entry_done(PassProgress::Stage::renaming);
+    }
+    return pass.counters();
 }
 
 void apply_rename(PassContext& context, RenameRecord* record) {
