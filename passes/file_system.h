@@ -27,7 +27,6 @@ struct EntryStatus {
 struct MountedStatus {
     EntryStatus status;
     std::uint64_t mount_id = 0;
-    bool operator==(const MountedStatus&) const = default;
 };
 
 // Told the number of names listed so far, now and then; returns false to stop.
