@@ -20,11 +20,12 @@ struct IdentityHash {
     }
 };
 
-// A bind mount has the device of its source: only the mount id tells it apart
-// where the system gives one.
+// The mount id decides where the system gives it: a bind mount has the
+// device of its source, and a btrfs subvolume a device of its own on the same
+// mount. Without it, the device.
 bool same_mount(const MountedStatus& a, const MountedStatus& b) {
-    if (a.status.identity.device != b.status.identity.device) return false;
-    return a.mount_id == 0 || b.mount_id == 0 || a.mount_id == b.mount_id;
+    if (a.mount_id != 0 && b.mount_id != 0) return a.mount_id == b.mount_id;
+    return a.status.identity.device == b.status.identity.device;
 }
 
 // Out of descriptors: for the process, or for the whole system.
@@ -225,6 +226,20 @@ bool TreeWalk::finish_innermost() {
 bool TreeWalk::reopen_parent_of_innermost() {
     const std::size_t depth = levels_.size() - 2;
     Level& parent = levels_[depth];
+    OpenedFolder opened = levels_.back().folder->open_parent();
+    MountedStatus place;
+    int error = opened.error;
+    if (error == 0) error = opened.folder->stat_folder_mount(place);
+    // A mount id known once is known again; compare it only then.
+    const bool same = error == 0 && place.status.identity == parent.place.status.identity &&
+                      (place.mount_id == 0 || parent.place.mount_id == 0 ||
+                       place.mount_id == parent.place.mount_id);
+    if (same) {
+        parent.folder = std::move(opened.folder);
+        first_open_ = depth;
+        return true;
+    }
+
     std::u32string shown = top_text_;
     std::u32string path = top_text_;
     if (depth > 0) {
@@ -233,26 +248,10 @@ bool TreeWalk::reopen_parent_of_innermost() {
         path = join_path(top_text_, shown);
     }
     // Every folder that holds it is closed as well: the walk ends here.
-    const std::u32string_view consequence =
-        U"; nothing more is done in it or in the folders that hold it";
-    OpenedFolder opened = levels_.back().folder->open_parent();
-    MountedStatus place;
-    int error = opened.error;
-    if (error == 0) error = opened.folder->stat_folder_mount(place);
-    if (error != 0) {
-        log_error(shown, system_error_text(error, path) + std::u32string(consequence));
-        return false;
-    }
-    // A mount id known once is known again; compare it only then.
-    if (place.status.identity != parent.place.status.identity ||
-        (place.mount_id != 0 && parent.place.mount_id != 0 &&
-         place.mount_id != parent.place.mount_id)) {
-        log_error(shown, U"moved or replaced while the walk ran" + std::u32string(consequence));
-        return false;
-    }
-    parent.folder = std::move(opened.folder);
-    first_open_ = depth;
-    return true;
+    const std::u32string text =
+        error != 0 ? system_error_text(error, path) : U"moved or replaced while the walk ran";
+    log_error(shown, text + U"; nothing more is done in it or in the folders that hold it");
+    return false;
 }
 
 void TreeWalk::close_oldest_open() {
