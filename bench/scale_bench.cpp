@@ -7,6 +7,7 @@
 //   scale_bench --memory         only the memory figures
 //   scale_bench --rename-only N  one rename pass of N entries in the window
 //   scale_bench --trees          only the figures of recursive passes
+//   scale_bench --wide-only RUNS the wide tree's rename pass alone
 #include "cli/command_line.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
@@ -590,6 +591,36 @@ std::string spread_text(const std::string& figure, const Spread& measured, const
     return text;
 }
 
+// The rename pass over a wide tree of `folders` folders of 100 entries, in
+// process as the other command-line rows, against the plain loop of the same
+// calls; a fresh tree for every run.
+void wide_tree_rows(int runs, std::size_t folders, std::vector<Row>& rows,
+                    std::vector<std::string>& spreads) {
+    const std::size_t per_folder = 100;
+    Spread pass;
+    Spread floor;
+    for (int i = 0; i < runs; ++i) {
+        {
+            WideFixture tree(folders, per_folder);
+            std::ostringstream out;
+            std::ostringstream err;
+            pass.add(seconds_of([&] {
+                velmora::run_command_line({"--apply", "--recursive", tree.path()}, out, err,
+                                          velmora::TerminalSettings{});
+            }));
+        }
+        {
+            WideFixture tree(folders, per_folder);
+            floor.add(seconds_of([&] { tree_floor(tree.path(), true); }));
+        }
+    }
+    const std::string what = "command line --apply --recursive, " +
+                             std::to_string(folders * per_folder) + " entries in " +
+                             std::to_string(folders) + " folders";
+    rows.push_back({what, pass.best, floor.best, 1.1, "s"});
+    spreads.push_back(spread_text(what, pass, floor));
+}
+
 // The recursive figures: a deep chain at two depths, with and without a low
 // limit of open files, and a wide tree, each run `runs` times interleaved
 // with its floor. Adds the spread of each to `spreads`.
@@ -652,32 +683,7 @@ void tree_rows(const char* self, int runs, std::size_t depth, std::vector<Row>& 
                     half.apply_floor.best, 2.2, "s"});
     add_deep_rows(measure_deep(depth, 256), levels + ", ulimit -n 256");
 
-    // The wide tree: the rename pass over it in-process, as the other command
-    // line rows, against the plain loop; a fresh tree for every run.
-    const std::size_t folders = depth / 5;
-    const std::size_t per_folder = 100;
-    Spread pass;
-    Spread floor;
-    for (int i = 0; i < runs; ++i) {
-        {
-            WideFixture tree(folders, per_folder);
-            std::ostringstream out;
-            std::ostringstream err;
-            pass.add(seconds_of([&] {
-                velmora::run_command_line({"--apply", "--recursive", tree.path()}, out, err,
-                                          velmora::TerminalSettings{});
-            }));
-        }
-        {
-            WideFixture tree(folders, per_folder);
-            floor.add(seconds_of([&] { tree_floor(tree.path(), true); }));
-        }
-    }
-    const std::string what = "command line --apply --recursive, " +
-                             std::to_string(folders * per_folder) + " entries in " +
-                             std::to_string(folders) + " folders";
-    rows.push_back({what, pass.best, floor.best, 1.1, "s"});
-    spreads.push_back(spread_text(what, pass, floor));
+    wide_tree_rows(runs, depth / 5, rows, spreads);
 }
 
 }  // namespace
@@ -711,6 +717,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    if (argc > 2 && std::string(argv[1]) == "--wide-only") {
+        std::vector<Row> rows;
+        std::vector<std::string> spreads;
+        wide_tree_rows(std::stoi(argv[2]), 2000, rows, spreads);
+        print_table(rows);
+        for (const std::string& spread : spreads) std::printf("%s\n", spread.c_str());
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "--trees") {
         std::vector<Row> rows;
         std::vector<std::string> spreads;
