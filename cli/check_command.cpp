@@ -17,7 +17,8 @@ void check_path(Terminal& terminal, FileSystem& file_system, const std::string& 
     std::vector<std::u32string> warnings;
     const auto check_folder = [&](PassContext&, WalkedFolder& walked) {
         const std::vector<std::string>& names = walked.names();
-        const std::vector<PlannedRename> plan = plan_renames(names, sanitize_filename);
+        const std::vector<PlannedRename> plan =
+            plan_renames(names, sanitize_filename, {walked.folder().name_max_bytes(), false});
         // Every entry's name as it will be once the pass has run.
         std::vector<std::u32string> final_names;
         final_names.reserve(names.size());

@@ -1,3 +1,4 @@
+#include "names/candidate_memo.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/folded_names.h"
@@ -47,8 +48,8 @@ public:
     const RenameCounts& counters() const { return counters_; }
 
 private:
-    CandidateAnswer try_candidate(const std::string& bytes, std::u32string_view name,
-                                  const std::u32string& candidate);
+    CandidateWalk::Answer try_candidate(const std::string& bytes, std::u32string_view name,
+                                        const std::u32string& candidate);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
     // An entry as log lines name it, and its path for a system error text;
@@ -67,6 +68,7 @@ private:
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Key own_key_;  // of the entry in hand
+    CandidateWalk walk_;
     RenameCounts counters_;
 };
 
@@ -110,9 +112,9 @@ void RenamePass::rename_entry(const std::string& bytes) {
     own_key_ = FoldedNames::key_of_bytes(bytes);
     std::optional<std::u32string> settled;
     try {
-        settled = walk_candidates(new_name, candidate_limit_, [&](const std::u32string& candidate) {
-            return try_candidate(bytes, name, candidate);
-        });
+        settled = walk_.walk(
+            new_name, name, candidate_limit_,
+            [&](const std::u32string& candidate) { return try_candidate(bytes, name, candidate); });
     } catch (const std::exception& exception) {
         log_sanitize_error(name, exception_text(exception));
         return;
@@ -122,25 +124,26 @@ void RenamePass::rename_entry(const std::string& bytes) {
     }
 }
 
-CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
-                                          const std::u32string& candidate) {
+CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
+                                                const std::u32string& candidate) {
     // The folder itself and its parent, and names Windows would take for
     // another entry's: taken without asking.
     if (is_dot_or_dot_dot(candidate)) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     const std::string new_bytes = encode_entry_name(candidate);
     const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(new_bytes);
     if (folded_.clashes(candidate_key, own_key_)) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     const NoReplaceRename::Result result = renamer_.rename(bytes, new_bytes);
     if (result.error == EEXIST) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     if (result.error == 0) {
         folded_.remove(own_key_);
         folded_.add(candidate_key);
+        walk_.freed(name);
         if (record_ != nullptr) {
             // An entry that cannot be identified now keeps a zero identity,
             // which no entry has: an undo then leaves it alone.
@@ -155,15 +158,16 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
         line += U"  \u2192  ";
         line += candidate;
         context_.view.log_message(line, LogTag::success);
-    } else {
-        log_error(name, result.error_text(path_of(name), path_of(candidate)));
+        return CandidateWalk::Answer::used;
     }
-    return CandidateAnswer::settled;
+    log_error(name, result.error_text(path_of(name), path_of(candidate)));
+    return CandidateWalk::Answer::failed;
 }
 
 }  // namespace
 
-void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record) {
+void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record,
+                  const LeftOut* left_out) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
@@ -182,6 +186,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         listed->folder->identity(record->folder);
     }
     RenameCounts counters;
+    std::size_t left_out_count = 0;
     {
         RenamePass pass(context, clean_name, {*listed->folder, listed->names, folder}, record);
         const std::size_t total = listed->names.size();
@@ -193,7 +198,11 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
                 stopped = true;
                 break;
             }
-            pass.rename_entry(bytes);
+            if (left_out != nullptr && left_out->contains(bytes)) {
+                ++left_out_count;
+            } else {
+                pass.rename_entry(bytes);
+            }
             ++done;
             context.progress.report(PassProgress::Stage::renaming, done, total);
         }
@@ -209,6 +218,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
 
     preview_files(context, clean_name);
 
+    if (left_out_count > 0) log_left_out(context, left_out_count);
     report_summary(context, U"--- " + decimal(counters.renamed) + U" Files Renamed. Errors: " +
                                 decimal(counters.errors) + U" ---");
 }
@@ -225,8 +235,8 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
     return pass.counters();
 }
 
-void apply_rename(PassContext& context, RenameRecord* record) {
-    apply_rename(context, sanitize_filename, record);
+void apply_rename(PassContext& context, RenameRecord* record, const LeftOut* left_out) {
+    apply_rename(context, sanitize_filename, record, left_out);
 }
 
 }  // namespace velmora

@@ -295,8 +295,8 @@ void TreeWalk::log_error_for_entry(const std::string& name, int error) {
 }
 
 void TreeWalk::log_not_entered(const std::string& name, std::u32string_view why) {
-    context_.view.log_message(U"Not entered: " + relative_entry(name) + U" (" +
-                              std::u32string(why) + U")");
+    context_.view.log_message(
+        U"Not entered: " + relative_entry(name) + U" (" + std::u32string(why) + U")", LogTag::note);
 }
 
 Folder& WalkedFolder::folder() {

@@ -81,8 +81,8 @@ struct TreeWalkOutcome {
 // Iterative: the depth of a tree costs neither stack nor full paths, and the
 // handles open are bounded.
 //
-// Logs one line through `context.view` for each folder it does not enter:
-// "Not entered: PATH (why)" for a mount, and an error "ERROR: PATH (why)"
+// Logs one line through `context.view` for each folder it does not enter: a
+// note "Not entered: PATH (why)" for a mount, and an error "ERROR: PATH (why)"
 // when a test, an open or a listing fails, or when a folder changed while
 // the walk ran. PATH is relative to the top. Takes stop requests from
 // `context.progress` between entries and reports how many it has tested.

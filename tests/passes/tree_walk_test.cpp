@@ -320,6 +320,10 @@ TEST_P(MountTable, RenamesTheMountPointButNeverEntersIt) {
                 "Renamed: top:file" + arrow + "top-file",
                 "ERROR: mn:t ([Errno 16] Device or resource busy: '" + tree + "/mn:t' -> '" + tree +
                     "/mn-t')"}));
+    // It reports no outcome of its own: neither a success nor an error.
+    EXPECT_NE(std::find(rig.view.log.begin(), rig.view.log.end(),
+                        LogLine{"Not entered: mn:t" + not_a_mount_line, LogTag::note}),
+              rig.view.log.end());
     if (!param.source_is_the_tree) {
         EXPECT_EQ(snapshot(tree + "/mn:t"), mounted_before);
         EXPECT_EQ(snapshot(root / "outside"),
