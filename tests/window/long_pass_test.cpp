@@ -86,7 +86,7 @@ void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
         [&] { return pass.ui.status_label()->text().startsWith(QStringLiteral("Renaming… ")); }));
     QVERIFY(pass.ui.status_label()->text().endsWith(QStringLiteral(" of 400")));
     QCOMPARE(pass.ui.window().cursor().shape(), Qt::BusyCursor);
-    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("Stop"));
+    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("S&top"));
     QVERIFY(pass.ui.button("apply_rename_button")->isEnabled());
     for (const char* name : {"browse_button", "preview_button", "undo_button", "clear_button"}) {
         QVERIFY2(!pass.ui.button(name)->isEnabled(), name);
@@ -96,7 +96,7 @@ void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
 
     QVERIFY(pass.ui.wait_for_pass());
     QCOMPARE(pass.ui.status_label()->text(), summary(entry_count));
-    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("Apply Rename"));
+    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("&Apply Rename"));
     QCOMPARE(pass.ui.window().cursor().shape(), Qt::ArrowCursor);
     QVERIFY(pass.ui.folder_field()->isEnabled());
     QVERIFY(pass.ui.button("undo_button")->isEnabled());
@@ -135,7 +135,7 @@ void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts() {
         QTest::keyClick(pass.ui.log_text(), Qt::Key_Escape);
     } else {
         QVERIFY(QTest::qWaitFor([&] {
-            return pass.ui.button("apply_rename_button")->text() == QStringLiteral("Stop");
+            return pass.ui.button("apply_rename_button")->text() == QStringLiteral("S&top");
         }));
         QTest::mouseClick(pass.ui.button("apply_rename_button"), Qt::LeftButton);
     }

@@ -20,8 +20,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
+
+namespace {
+
+// Each test program keeps its window settings in a folder of its own, made
+// before Qt starts, so that no test reads what another one saved.
+const bool own_settings_folder = [] {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "velmora-settings-XXXXXX").string();
+    if (::mkdtemp(folder.data()) != nullptr) ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    return true;
+}();
+
+}  // namespace
 
 namespace velmora::testing {
 
