@@ -81,6 +81,10 @@ public:
     // Whether a pass is running; it has ended once everything it wrote shows.
     bool pass_running() const;
 
+    // Where Browse opens the chooser: the folder in the field, else the last
+    // folder opened, else the home folder.
+    QString chooser_start_folder() const;
+
 signals:
     // A pass has ended and the window is ready for the next one.
     void pass_finished();
@@ -125,7 +129,6 @@ private:
     void remember_settings();
     void remember_folder();
     void save_settings();
-    QString chooser_start_folder() const;
 
     class LogShowingDialogs;
 

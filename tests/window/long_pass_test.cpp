@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 
 using velmora::testing::FixtureFolder;
 using velmora::testing::ShownBox;
@@ -68,6 +69,7 @@ class LongPassTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void a_box_shows_over_an_idle_window();
     void shows_progress_busy_pointer_and_stop_then_the_summary();
     void keeps_handling_events_and_ignores_other_controls();
     void stop_ends_after_the_entry_in_hand_with_consistent_counts_data();
@@ -234,6 +236,34 @@ void LongPassTest::status_line_is_read_by_its_text() {
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Selected folder"));
     auto* label = ui.window().findChild<QLabel*>(QStringLiteral("folder_label"));
     QCOMPARE(label->buddy(), static_cast<QWidget*>(ui.folder_field()));
+}
+
+// A box that ends a long pass shows over a window that looks idle: the
+// button reads its own name, not Stop.
+void LongPassTest::a_box_shows_over_an_idle_window() {
+    SlowPass pass;
+    QString button_behind_box;
+    QString status_behind_box;
+    bool busy_pointer_behind_box = true;
+    pass.ui.dialogs().while_shown = [&] {
+        button_behind_box = pass.ui.button("apply_rename_button")->text();
+        status_behind_box = pass.ui.status_label()->text();
+        busy_pointer_behind_box = pass.ui.window().cursor().shape() == Qt::BusyCursor;
+    };
+    pass.start("apply_rename_button");
+    QVERIFY(QTest::qWaitFor(
+        [&] { return pass.ui.button("apply_rename_button")->text() == QStringLiteral("S&top"); }));
+    // The folder moves away: the list refresh after the renames cannot read it.
+    const QByteArray moved = pass.folder.path() + "-moved";
+    QCOMPARE(::rename(pass.folder.path().constData(), moved.constData()), 0);
+    QVERIFY(pass.ui.wait_for_pass());
+    QCOMPARE(::rename(moved.constData(), pass.folder.path().constData()), 0);
+
+    QCOMPARE(pass.ui.dialogs().boxes.size(), 1);
+    QCOMPARE(pass.ui.dialogs().boxes.front().title, QStringLiteral("Error"));
+    QCOMPARE(button_behind_box, QStringLiteral("&Apply Rename"));
+    QVERIFY(!status_behind_box.startsWith(QStringLiteral("Renaming")));
+    QVERIFY(!busy_pointer_behind_box);
 }
 
 QTEST_MAIN(LongPassTest)

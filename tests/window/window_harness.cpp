@@ -43,14 +43,17 @@ namespace velmora::testing {
 
 void RecordingDialogs::show_error(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("error"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 void RecordingDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("warning"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 void RecordingDialogs::show_information(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("information"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 std::u32string RecordingDialogs::choose_directory() {
