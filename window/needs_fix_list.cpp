@@ -1,8 +1,10 @@
 #include "window/needs_fix_list.h"
 
+#include "window/needs_fix_list_accessible.h"
 #include "window/needs_fix_model.h"
 #include "window/readable_colours.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,6 +42,11 @@ public:
 
 NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
     : QTreeView(parent), model_(model) {
+    static const bool accessible_installed = [] {
+        QAccessible::installFactory(needs_fix_list_accessible);
+        return true;
+    }();
+    (void)accessible_installed;
     setModel(model_);
     auto* style = new VisibleCheckBoxes;
     style->setParent(this);
