@@ -102,15 +102,17 @@ void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done
     if (listed.stopped) {
         context.view.log_message(U"Stopped while listing the folder, after " +
                                      grouped(listed.names.size()) + U" entries.",
-                                 LogTag::error);
+                                 LogTag::summary);
         return;
     }
     log_stop(context, done, listed.names.size());
 }
 
 void log_stop(PassContext& context, std::size_t done, std::size_t total) {
+    // The user asked for it: no error.
     context.view.log_message(
-        U"Stopped after " + grouped(done) + U" of " + grouped(total) + U" entries.", LogTag::error);
+        U"Stopped after " + grouped(done) + U" of " + grouped(total) + U" entries.",
+        LogTag::summary);
 }
 
 void preview_files(PassContext& context, const CleanName& clean_name) {
