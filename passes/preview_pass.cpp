@@ -132,7 +132,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
-    RenamePlanner planner(listed->names, clean_name, {name_max_bytes, true});
+    RenamePlanner planner(listed->names, clean_name, {name_max_bytes, false});
     // Rows go to the list in large batches: few updates of the view, and a
     // huge folder's names are never all held twice.
     std::vector<NeedsFixRow> rows;
@@ -159,7 +159,6 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         } else {
             ++needing_fix;
             row.new_name = std::move(planned->new_name);
-            row.reasons = std::move(planned->reasons);
             row.number = planned->number;
             row.taken_by_case = planned->taken_by_case;
         }

@@ -9,7 +9,6 @@
 #include "window/pass_runner.h"
 #include "window/qt_dialogs.h"
 #include "window/readable_colours.h"
-#include "window/why_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -485,7 +484,7 @@ void MainWindow::clear_list() {
 void MainWindow::append_rows(std::vector<NeedsFixRow> rows) {
     NeedsFixRows shown;
     for (NeedsFixRow& row : rows) {
-        shown.append(row, why_text(row));
+        shown.append(row);
         row = NeedsFixRow();  // a large folder's rows are not held twice
     }
     needs_fix_model_->append(std::move(shown));
