@@ -5,6 +5,7 @@
 #include "passes/pass_view.h"
 #include "passes/rename_record.h"
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -22,6 +23,8 @@ struct PassContext {
 // Opens the directory chooser; a chosen folder goes into the folder field and
 // is previewed at once.
 void browse_directory(PassContext& context);
+// The same with the preview to run, of the folder alone or of its tree.
+void browse_directory(PassContext& context, const std::function<void(PassContext&)>& preview);
 
 // Lists the folder named in the folder field and shows every entry whose name
 // the cleaning rules would change. Changes nothing on disk.
@@ -36,6 +39,13 @@ using LeftOut = std::unordered_set<std::string>;
 // named in `left_out` keep their names; one line before the summary counts them.
 void apply_rename(PassContext& context, RenameRecord* record = nullptr,
                   const LeftOut* left_out = nullptr);
+
+// The same two passes over the folder and every folder below it, never
+// through a symbolic link and never into another mount. Rows and log lines
+// name entries by their path from the folder; a folder's entries are renamed
+// before the folder itself; one summary counts the whole tree.
+void preview_tree(PassContext& context);
+void apply_rename_tree(PassContext& context, const LeftOut* left_out = nullptr);
 
 // Renames back what a rename pass did, last rename first, in the folder where
 // it ran and only where each new name is still the entry that pass renamed;

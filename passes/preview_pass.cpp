@@ -181,13 +181,17 @@ void preview_files(PassContext& context) {
     preview_files(context, sanitize_filename);
 }
 
-void browse_directory(PassContext& context) {
+void browse_directory(PassContext& context, const std::function<void(PassContext&)>& preview) {
     const std::u32string chosen = context.dialogs.choose_directory();
     if (chosen.empty()) {
         return;
     }
     context.view.set_directory_text(chosen);
-    preview_files(context);
+    preview(context);
+}
+
+void browse_directory(PassContext& context) {
+    browse_directory(context, [](PassContext& chosen) { preview_files(chosen); });
 }
 
 }  // namespace velmora

@@ -224,15 +224,29 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
 }
 
 RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
-                                  const CleanName& clean_name) {
+                                  const CleanName& clean_name, const LeftOut* left_out) {
     RenamePass pass(context, clean_name, {walked.folder(), walked.names(), {}, &walked}, nullptr);
+    // Entries are left out by their path from the top.
+    const bool leaving_out = left_out != nullptr && !left_out->empty();
+    const std::string relative_folder =
+        leaving_out ? encode_entry_name(walked.relative_folder()) : std::string();
+    std::uint64_t left_out_count = 0;
+    std::uint64_t visited = 0;
     for (const std::string& bytes : walked.names()) {
         // Checked between entries only: a rename under way always completes.
         if (walked.stop_requested()) break;
-        pass.rename_entry(bytes);
+        ++visited;
+        if (leaving_out && left_out->contains(relative_folder + bytes)) {
+            ++left_out_count;
+        } else {
+            pass.rename_entry(bytes);
+        }
         walked.entry_done(PassProgress::Stage::renaming);
     }
-    return pass.counters();
+    RenameCounts counts = pass.counters();
+    counts.left_out = left_out_count;
+    counts.visited = visited;
+    return counts;
 }
 
 void apply_rename(PassContext& context, RenameRecord* record, const LeftOut* left_out) {

@@ -14,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -113,18 +114,30 @@ void run_guarded(LogView& log, Command&& command) noexcept {
 }
 
 QString progress_text(const PassRunner::Progress& progress) {
-    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+    const QLocale numbers;
     const QString done = numbers.toString(static_cast<qulonglong>(progress.done));
     const QString total = numbers.toString(static_cast<qulonglong>(progress.total));
+    // A tree's size is known only at its end: its passes report no total.
+    if (progress.total == 0) {
+        switch (progress.stage) {
+            case PassProgress::Stage::listing:
+            case PassProgress::Stage::scanning:
+                return MainWindow::tr("Scanning… %1 entries").arg(done);
+            case PassProgress::Stage::renaming:
+                return MainWindow::tr("Renaming… %1 entries").arg(done);
+            case PassProgress::Stage::restoring:
+                return MainWindow::tr("Restoring… %1 entries").arg(done);
+        }
+    }
     switch (progress.stage) {
         case PassProgress::Stage::listing:
-            return QStringLiteral("Scanning… %1 entries").arg(done);
+            return MainWindow::tr("Scanning… %1 entries").arg(done);
         case PassProgress::Stage::scanning:
-            return QStringLiteral("Scanning… %1 of %2 entries").arg(done, total);
+            return MainWindow::tr("Scanning… %1 of %2 entries").arg(done, total);
         case PassProgress::Stage::renaming:
-            return QStringLiteral("Renaming… %1 of %2").arg(done, total);
+            return MainWindow::tr("Renaming… %1 of %2").arg(done, total);
         case PassProgress::Stage::restoring:
-            return QStringLiteral("Restoring… %1 of %2").arg(done, total);
+            return MainWindow::tr("Restoring… %1 of %2").arg(done, total);
     }
     return {};
 }
@@ -300,8 +313,18 @@ void MainWindow::create_top_bar() {
 
     browse_button_ = make_button(tr("&Browse"), "browse_button", top_frame_);
     // A chosen folder is previewed: the Preview button stops that pass.
-    connect(browse_button_, &QPushButton::clicked, this,
-            [this] { run_pass(browse_directory, preview_button_); });
+    connect(browse_button_, &QPushButton::clicked, this, [this] {
+        run_pass([preview =
+                      preview_pass()](PassContext& context) { browse_directory(context, preview); },
+                 preview_button_);
+    });
+
+    subfolders_check_ = new QCheckBox(tr("Include &sub-folders"), top_frame_);
+    subfolders_check_->setObjectName(QStringLiteral("subfolders_check"));
+    // Rows then name entries by their path from the folder: what was left out
+    // by name no longer applies.
+    connect(subfolders_check_, &QCheckBox::toggled, this,
+            [this] { needs_fix_model_->forget_left_out(); });
 
     auto* layout = new QHBoxLayout(top_frame_);
     layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
@@ -309,6 +332,8 @@ void MainWindow::create_top_bar() {
     layout->addWidget(folder_label_);
     add_with_gaps(layout, directory_entry_);
     layout->addWidget(browse_button_);
+    layout->addSpacing(2 * widget_gap);
+    layout->addWidget(subfolders_check_);
     top_frame_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -318,12 +343,18 @@ void MainWindow::create_status_bar() {
 
     preview_button_ = make_button(tr("&Preview"), "preview_button", status_frame_);
     connect(preview_button_, &QPushButton::clicked, this,
-            [this] { run_pass(preview_files, preview_button_); });
+            [this] { run_pass(preview_pass(), preview_button_); });
 
     apply_rename_button_ = make_button(tr("&Apply Rename"), "apply_rename_button", status_frame_);
     connect(apply_rename_button_, &QPushButton::clicked, this, [this] {
         // The pass's record replaces what there was to undo once it has ended.
         // Entries unchecked in the list keep their names.
+        if (subfolders_check_->isChecked()) {
+            run_pass([left_out = needs_fix_model_->left_out()](
+                         PassContext& context) { apply_rename_tree(context, &left_out); },
+                     apply_rename_button_);
+            return;
+        }
         run_pass([this, left_out = needs_fix_model_->left_out()](
                      PassContext& context) { apply_rename(context, &pass_record_, &left_out); },
                  apply_rename_button_, [this] { undo_record_ = std::move(pass_record_); });
@@ -436,6 +467,9 @@ void MainWindow::describe_for_accessibility() {
     directory_entry_->setAccessibleDescription(
         QStringLiteral("Path of the folder whose entry names are checked and renamed"));
     browse_button_->setAccessibleName(QStringLiteral("Browse"));
+    subfolders_check_->setAccessibleName(tr("Include sub-folders"));
+    subfolders_check_->setAccessibleDescription(
+        tr("Also list and rename the entries of every folder below the selected one"));
     preview_button_->setAccessibleName(QStringLiteral("Preview"));
     apply_rename_button_->setAccessibleName(QStringLiteral("Apply Rename"));
     undo_button_->setAccessibleName(QStringLiteral("Undo Rename"));
@@ -455,7 +489,8 @@ void MainWindow::describe_for_accessibility() {
 
 void MainWindow::set_tab_order() {
     QWidget::setTabOrder(directory_entry_, browse_button_);
-    QWidget::setTabOrder(browse_button_, preview_button_);
+    QWidget::setTabOrder(browse_button_, subfolders_check_);
+    QWidget::setTabOrder(subfolders_check_, preview_button_);
     QWidget::setTabOrder(preview_button_, apply_rename_button_);
     QWidget::setTabOrder(apply_rename_button_, undo_button_);
     QWidget::setTabOrder(undo_button_, clear_button_);
@@ -533,7 +568,12 @@ bool MainWindow::pass_running() const {
 void MainWindow::open_folder(std::u32string_view folder) {
     if (pass_running()) return;
     set_directory_text(folder);
-    run_pass(preview_files, preview_button_);
+    run_pass(preview_pass(), preview_button_);
+}
+
+std::function<void(PassContext&)> MainWindow::preview_pass() const {
+    if (subfolders_check_->isChecked()) return [](PassContext& context) { preview_tree(context); };
+    return [](PassContext& context) { preview_files(context); };
 }
 
 void MainWindow::run_pass(std::function<void(PassContext&)> pass, QPushButton* button,
@@ -570,9 +610,9 @@ void MainWindow::show_progress() {
 
 void MainWindow::show_busy(bool busy) {
     busy_shown_ = busy;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{directory_entry_, browse_button_, preview_button_,
-                                         apply_rename_button_, undo_button_, clear_button_}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             directory_entry_, browse_button_, subfolders_check_, preview_button_,
+             apply_rename_button_, undo_button_, clear_button_}) {
         if (control != stop_button_) control->setEnabled(!busy);
     }
     if (busy) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class QCheckBox;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -117,6 +118,8 @@ private:
     void show_busy(bool busy);
     void end_pass();
     bool blocks_input_during_pass(QObject* watched, QEvent* event);
+    // The preview of the folder alone, or of the whole tree below it.
+    std::function<void(PassContext&)> preview_pass() const;
     void undo_last_rename_pass();
     void update_undo_button();
     // A box shown during a pass: the window looks idle behind it.
@@ -144,6 +147,7 @@ private:
     QLabel* folder_label_ = nullptr;
     QLineEdit* directory_entry_ = nullptr;
     QPushButton* browse_button_ = nullptr;
+    QCheckBox* subfolders_check_ = nullptr;
 
     QFrame* status_frame_ = nullptr;
     QPushButton* preview_button_ = nullptr;

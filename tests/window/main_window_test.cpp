@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -215,13 +216,16 @@ void MainWindowTest::top_bar_spacing() {
     QCOMPARE(label->geometry().left(), 10);
     QCOMPARE(field->geometry().left() - label->geometry().right() - 1, 5);
     QCOMPARE(browse->geometry().left() - field->geometry().right() - 1, 5);
-    // Room for 70 digits, and more as the window grows.
-    QVERIFY(field->width() >= 70 * field->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    // The field takes the room the bar leaves: 70 digits and more once the
+    // window is wide enough beside the sub-folder box.
     const int width_before = field->width();
     ui.window().resize(ui.window().width() + 200, ui.window().height());
     QApplication::processEvents();
     QCOMPARE(field->width(), width_before + 200);
-    QCOMPARE(browse->geometry().right(), ui.window().width() - 1 - 10);
+    QVERIFY(field->width() >= 70 * field->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    auto* subfolders = ui.window().findChild<QCheckBox*>(QStringLiteral("subfolders_check"));
+    QCOMPARE(subfolders->geometry().right(), ui.window().width() - 1 - 10);
+    QVERIFY(subfolders->geometry().left() > browse->geometry().right());
     ui.window().resize(900, 700);
     QApplication::processEvents();
 
@@ -504,13 +508,13 @@ void MainWindowTest::tab_from_the_folder_field_reaches_every_button() {
     QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
     ui.folder_field()->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, (QStringList{"directory_entry", "browse_button", "preview_button",
-                                   "apply_rename_button", "clear_button", "copy_all_log_button",
-                                   "file_list", "log_text"}));
+    QCOMPARE(visited, (QStringList{"directory_entry", "browse_button", "subfolders_check",
+                                   "preview_button", "apply_rename_button", "clear_button",
+                                   "copy_all_log_button", "file_list", "log_text"}));
 }
 
 // Never larger than the screen, even when the screen is smaller than the

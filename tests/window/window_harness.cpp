@@ -153,12 +153,28 @@ public:
     }
     int identity(EntryIdentity& identity) override { return real_->identity(identity); }
     std::size_t name_max_bytes() override { return real_->name_max_bytes(); }
-    OpenedFolder open_subfolder(const std::string& name) override {
-        return real_->open_subfolder(name);
+    int stat_entry_mount(const std::string& name, MountedStatus& status) override {
+        wait();
+        return real_->stat_entry_mount(name, status);
     }
+    int stat_folder_mount(MountedStatus& status) override {
+        return real_->stat_folder_mount(status);
+    }
+    // Sub-folders are as slow as the folder that holds them.
+    OpenedFolder open_subfolder(const std::string& name) override {
+        return slowed(real_->open_subfolder(name));
+    }
+    OpenedFolder open_parent() override { return slowed(real_->open_parent()); }
 
 private:
     void wait() const { std::this_thread::sleep_for(delay_); }
+    OpenedFolder slowed(OpenedFolder opened) const {
+        if (opened.folder) {
+            opened.folder = std::make_unique<SlowFolder>(std::move(opened.folder),
+                                                         static_cast<int>(delay_.count()));
+        }
+        return opened;
+    }
 
     std::unique_ptr<Folder> real_;
     std::chrono::milliseconds delay_;
