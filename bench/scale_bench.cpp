@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 
@@ -175,10 +176,14 @@ struct Window {
         window.set_directory_text(velmora::decode_entry_name(folder));
         since_beat.start();
         heartbeat.start();
+        // The event loop sleeps until there is work, as the program's own does:
+        // processEvents with a time would poll without rest and take a
+        // processor from the pass.
+        QEventLoop until_ended;
+        QObject::connect(&window, &velmora::MainWindow::pass_finished, &until_ended,
+                         &QEventLoop::quit);
         window.findChild<QPushButton*>(QLatin1String(button_name))->click();
-        while (window.pass_running()) {
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        }
+        if (window.pass_running()) until_ended.exec();
         QApplication::processEvents();  // the redraw that follows a pass
         heartbeat.stop();
     }
