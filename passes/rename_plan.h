@@ -50,7 +50,7 @@ private:
     bool taken(const std::u32string& candidate, const std::string& candidate_bytes) const;
 
     const std::vector<std::string>& names_;
-    const CleanName& clean_name_;
+    CleanName clean_name_;
     Options options_;
     std::uint64_t limit_;
     FoldedNames folded_;  // as Windows compares names

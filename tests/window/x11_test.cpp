@@ -5,6 +5,7 @@
 #include "window/readable_colours.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -179,6 +180,7 @@ private slots:
     void window_lies_on_the_screen_at_twice_the_scale();
     void colours_read_well_on_a_light_and_a_dark_palette_data();
     void colours_read_well_on_a_light_and_a_dark_palette();
+    void cleans_a_tree_with_sub_folders_included();
 };
 
 void X11Test::init() {
@@ -432,6 +434,29 @@ void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
         }
     }
     QApplication::setPalette(before);
+}
+
+// The real window on the X server, «Include sub-folders» on, pressed as a
+// user would: a whole tree is previewed and cleaned.
+void X11Test::cleans_a_tree_with_sub_folders_included() {
+    FixtureFolder folder({"Sub: Folder?/", "Sub: Folder?/inner:file.txt", "notes|draft.md"});
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    auto* subfolders = ui.window().findChild<QCheckBox*>(QStringLiteral("subfolders_check"));
+    QTest::mouseClick(subfolders, Qt::LeftButton, {}, QPoint(5, subfolders->height() / 2));
+    QVERIFY(subfolders->isChecked());
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    QCOMPARE(ui.rows().size(), 3);
+    QVERIFY(ui.rows().contains(QStringLiteral("Sub: Folder?/inner:file.txt")));
+    keep_screenshot(grab_of(ui.window()), "window-tree-preview.png");
+
+    ui.click("apply_rename_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"Sub- Folder-", "notes-draft.md"}));
+    QCOMPARE(FixtureFolder::entries_of(folder.path() + "/Sub- Folder-"),
+             QList<QByteArray>{"inner-file.txt"});
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 3 Files Renamed. Errors: 0 ---"));
 }
 
 int main(int argc, char* argv[]) {
