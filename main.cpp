@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 int main(int argc, char* argv[]) {
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
         return velmora::run_command_line(argc, argv);
     }
     if (!start.usage_error.empty()) {
-        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help' for more information.\n",
-                     start.usage_error.c_str());
+        const std::string text = velmora::usage_error_text(start.usage_error);
+        std::fwrite(text.data(), 1, text.size(), stderr);
         return velmora::exit_error;
     }
 

@@ -2,6 +2,7 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/terminal_text.h"
 #include "names/entry_name.h"
 #include "passes/pass_steps.h"
 
@@ -24,6 +25,12 @@ int exit_status(const Outcome& outcome, bool strict) {
 
 }  // namespace
 
+std::string usage_error_text(std::string_view error) {
+    // The arguments quoted in it are raw bytes: decoded as entry names are.
+    return "velmora: " + terminal_line(decode_entry_name(error)) +
+           "\nTry 'velmora --help' for more information.\n";
+}
+
 TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_terminal,
                                    const char* no_color) {
     const bool allowed = stdout_is_terminal && (no_color == nullptr || *no_color == '\0');
@@ -35,8 +42,7 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
     const CommandOptions options = parse_command_options(arguments);
     Terminal terminal(out, err, settings);
     if (!options.usage_error.empty()) {
-        terminal.print_error_raw("velmora: " + options.usage_error +
-                                 "\nTry 'velmora --help' for more information.\n");
+        terminal.print_error_raw(usage_error_text(options.usage_error));
         return exit_error;
     }
     if (options.command == Command::help) {

@@ -94,6 +94,16 @@ TEST(CommandLine, UnknownOptionIsNamed) {
               "velmora: unknown option '--bogus'\nTry 'velmora --help' for more information.\n");
 }
 
+// An argument that holds a terminal's escape sequences (a window title and a
+// screen clear) reaches standard error without them.
+TEST(CommandLine, AUsageErrorQuotesAnArgumentWithoutItsEscapes) {
+    const CliRun run = run_cli({"--check", "--\x1b]0;PWNED\a\x1b[2J", "."});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "velmora: unknown option '--]0;PWNED[2J'\nTry 'velmora --help' for more "
+              "information.\n");
+}
+
 TEST(CommandLine, HelpDocumentsTheOutputAndTheExitStatuses) {
     const CliRun run = run_cli({"--help"});
     EXPECT_EQ(run.status, 0);

@@ -149,5 +149,15 @@ TEST(NoDisplay, MissingFolderAndBadArguments) {
     EXPECT_NE(bad.err.find("--help"), std::string::npos) << bad.err;
 }
 
+// Arguments for the window are read before Qt starts; a usage error quotes
+// the argument without the escape sequences it holds.
+TEST(NoDisplay, AStartUpArgumentErrorCarriesNoEscapeSequence) {
+    const ProgramRun run = run_program({"--\x1b]0;PWNED\a\x1b[2J"});
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("unknown option '--]0;PWNED[2J'"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find_first_of("\x1b\a"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace velmora::testing
