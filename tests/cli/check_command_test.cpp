@@ -269,7 +269,8 @@ TEST(Check, WarningsCountOnlyUnderStrict) {
 
 TEST(Check, StrictOnAFolderWithoutWarningsReturnsZero) {
     TempFolder folder;
-    create_entries(folder.path(), {"CONSOLE", "COM10", "notes"});
+    // COM0 and LPT0 have not been reserved since April 2025.
+    create_entries(folder.path(), {"CONSOLE", "COM10", "notes", "COM0", "com0.txt", "LPT0.log"});
     const CliRun run = run_cli({"--check", "--strict", folder.path()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
