@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/start_arguments.h"
+#include "cli/window_display.h"
 #include "names/entry_name.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
@@ -20,6 +21,12 @@ int main(int argc, char* argv[]) {
     if (!start.usage_error.empty()) {
         const std::string text = velmora::usage_error_text(start.usage_error);
         std::fwrite(text.data(), 1, text.size(), stderr);
+        return velmora::exit_error;
+    }
+
+    // Qt would abort without a display: say so in one line instead.
+    if (!velmora::window_has_display(start.qt_arguments, velmora::display_environment())) {
+        std::fwrite(velmora::no_display_text.data(), 1, velmora::no_display_text.size(), stderr);
         return velmora::exit_error;
     }
 

@@ -149,6 +149,22 @@ TEST(NoDisplay, MissingFolderAndBadArguments) {
     EXPECT_NE(bad.err.find("--help"), std::string::npos) << bad.err;
 }
 
+// The window without a display: one line that points to the command line,
+// and status 2, never Qt's abort.
+TEST(NoDisplay, TheWindowSaysItNeedsADisplay) {
+    TempFolder folder;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {folder.path()}, {"--", folder.path()}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const ProgramRun run = run_program(arguments);
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "velmora: the window needs a display and none was found; use --check or "
+                  "--apply to work without one\n");
+    }
+}
+
 // Arguments for the window are read before Qt starts; a usage error quotes
 // the argument without the escape sequences it holds.
 TEST(NoDisplay, AStartUpArgumentErrorCarriesNoEscapeSequence) {
