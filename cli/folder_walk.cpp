@@ -38,7 +38,8 @@ public:
 private:
     void walk(FileSystem& file_system, std::u32string path_text, std::u32string relative_folder,
               bool is_top);
-    void show_entry_error(std::u32string_view relative_name, std::u32string_view text);
+    void show_entry_error(std::u32string_view relative_name, std::u32string_view path,
+                          std::u32string_view text);
 
     Terminal& terminal_;
     bool recursive_;
@@ -55,8 +56,17 @@ std::size_t Walk::run(FileSystem& file_system, std::u32string path_text) {
     return failures_;
 }
 
-void Walk::show_entry_error(std::u32string_view relative_name, std::u32string_view text) {
+void Walk::show_entry_error(std::u32string_view relative_name, std::u32string_view path,
+                            std::u32string_view text) {
     ++failures_;
+    if (terminal_.records_everything()) {
+        Record record;
+        record.action = "error";
+        record.path = encode_entry_name(path);
+        record.reason = text;
+        terminal_.record(record);
+        return;
+    }
     terminal_.print_error(U"ERROR: " + std::u32string(relative_name) + U" (" +
                           std::u32string(text) + U")");
 }
@@ -76,7 +86,7 @@ void Walk::walk(FileSystem& file_system, std::u32string path_text, std::u32strin
     if (recursive_) {
         EntryIdentity identity;
         if (const int error = folder.identity(identity); error != 0) {
-            show_entry_error(path_text, system_error_text(error, path_text));
+            show_entry_error(path_text, path_text, system_error_text(error, path_text));
             return;
         }
         if (is_top) device_ = identity.device;
@@ -88,8 +98,8 @@ void Walk::walk(FileSystem& file_system, std::u32string path_text, std::u32strin
             // An entry gone since the listing has nothing to walk.
             if (error == ENOENT) continue;
             if (error != 0) {
-                show_entry_error(relative_folder + name,
-                                 system_error_text(error, join_path(path_text, name)));
+                const std::u32string path = join_path(path_text, name);
+                show_entry_error(relative_folder + name, path, system_error_text(error, path));
                 continue;
             }
             // A mount point is left alone: the walk stays on one file system.

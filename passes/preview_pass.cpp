@@ -70,6 +70,7 @@ std::u32string decimal(std::uint64_t number) {
 }
 
 void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text) {
+    context.view.entry_outcome({EntryOutcome::Kind::error, name, {}, text});
     context.view.log_message(
         U"ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")", LogTag::error);
 }
@@ -141,8 +142,9 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
             }
         } catch (const std::exception& exception) {
             rows.push_back(U"[UNREADABLE] " + name);
-            context.view.log_message(
-                U"PREVIEW ERROR on " + name + U": " + exception_text(exception), LogTag::error);
+            const std::u32string reason = exception_text(exception);
+            context.view.entry_outcome({EntryOutcome::Kind::preview_error, name, {}, reason});
+            context.view.log_message(U"PREVIEW ERROR on " + name + U": " + reason, LogTag::error);
         }
         ++done;
         context.progress.report(PassProgress::Stage::scanning, done, total);

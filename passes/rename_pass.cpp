@@ -66,6 +66,7 @@ void RenamePass::log_error(std::u32string_view name, std::u32string_view text) {
 
 void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_view text) {
     ++counters_.errors;
+    context_.view.entry_outcome({EntryOutcome::Kind::sanitize_error, name, {}, text});
     context_.view.log_message(
         U"SANITIZE ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")",
         LogTag::error);
@@ -131,6 +132,7 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
             record_->add(bytes, new_bytes, entry);
         }
         ++counters_.renamed;
+        context_.view.entry_outcome({EntryOutcome::Kind::renamed, name, candidate, {}});
         context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
                                   LogTag::success);
     } else {
