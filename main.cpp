@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/start_arguments.h"
+#include "cli/terminal_text.h"
 #include "cli/window_display.h"
 #include "names/entry_name.h"
 #include "window/main_window.h"
@@ -9,8 +10,45 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace {
+
+// While Qt starts its platform, its messages are held back: a platform that
+// cannot start (a display that does not answer) ends the program with one
+// line and status 2 instead of Qt's abort; otherwise they are passed on.
+QtMessageHandler qt_handler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> held_messages;
+
+void hold_while_starting(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type != QtFatalMsg) {
+        held_messages.emplace_back(type, message);
+        return;
+    }
+    // Qt's first word on it names the cause ("could not connect to display :1").
+    const QString cause = held_messages.empty() ? message : held_messages.front().second;
+    const std::string text =
+        "velmora: the window cannot start (" +
+        velmora::terminal_line(cause.section(QLatin1Char('\n'), 0, 0).toStdU32String()) +
+        "); use --check or --apply to work without a display\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    (void)context;
+    std::_Exit(velmora::exit_error);
+}
+
+void pass_on_held_messages() {
+    qInstallMessageHandler(qt_handler);
+    for (const auto& [type, message] : held_messages) {
+        if (qt_handler != nullptr) qt_handler(type, QMessageLogContext(), message);
+    }
+    held_messages.clear();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     const velmora::StartArguments start = velmora::parse_start_arguments(argc, argv);
@@ -43,7 +81,9 @@ int main(int argc, char* argv[]) {
 
     velmora::keep_no_toolkit_settings();
     QApplication::setApplicationName(QStringLiteral("Velmoraapp"));
+    qt_handler = qInstallMessageHandler(hold_while_starting);
     QApplication application(argument_count, arguments.data());
+    pass_on_held_messages();
 
     velmora::MainWindow root;
     root.show();

@@ -63,10 +63,12 @@ std::string read_all(int fd) {
 
 // Runs the program with `arguments` and no display, standard output and
 // standard error each into a pipe; stops it when it has not ended after a while.
-ProgramRun run_program(const std::vector<std::string>& arguments) {
+ProgramRun run_program(const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& more_environment = {}) {
     std::vector<std::string> argv_texts{VELMORA_BINARY};
     argv_texts.insert(argv_texts.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = environment_without_display();
+    environment.insert(environment.end(), more_environment.begin(), more_environment.end());
     std::vector<char*> argv = pointers_to(argv_texts);
     std::vector<char*> envp = pointers_to(environment);
 
@@ -162,6 +164,18 @@ TEST(NoDisplay, TheWindowSaysItNeedsADisplay) {
         EXPECT_EQ(run.err,
                   "velmora: the window needs a display and none was found; use --check or "
                   "--apply to work without one\n");
+    }
+}
+
+// A display that is named but does not answer, or a platform Qt does not
+// have: still one line and status 2.
+TEST(NoDisplay, ADisplayThatDoesNotAnswer) {
+    for (const char* variable : {"DISPLAY=:987", "QT_QPA_PLATFORM=no-such-platform"}) {
+        SCOPED_TRACE(variable);
+        const ProgramRun run = run_program({}, {variable});
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+        EXPECT_TRUE(run.err.starts_with("velmora: the window cannot start (")) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
 }
 
