@@ -9,6 +9,8 @@
 #include "passes/rename_plan.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -21,13 +23,25 @@ struct PendingWarning {
     Record record;
 };
 
+// The rules that change the name, then why it has a number, if it has one.
+std::vector<std::u32string> why(const PlannedRename& planned) {
+    std::vector<std::u32string> texts = describe_reasons(planned.reasons);
+    if (std::optional<std::u32string> numbering = describe_numbering(planned)) {
+        texts.push_back(std::move(*numbering));
+    }
+    return texts;
+}
+
 // Checks one listed folder: prints each rename a pass would make with
 // `clean_name`, and keeps the warnings of the entries in `warned` (all of
 // them when null). `path_prefix` comes before an entry's name in records.
 void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& clean_name,
                   std::u32string_view path_prefix, const std::vector<std::string>* warned,
                   std::vector<PendingWarning>& warnings, Outcome& outcome) {
-    const std::vector<PlannedRename> plan = plan_renames(walked.names, clean_name);
+    // The reasons only go out in JSON.
+    const std::vector<PlannedRename> plan =
+        plan_renames(walked.names, clean_name,
+                     {walked.folder.name_max_bytes(), terminal.records_everything()});
     const std::string prefix_bytes = encode_entry_name(path_prefix);
     // Every entry's name as it will be once the pass has run.
     std::vector<std::u32string> final_names;
@@ -44,6 +58,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
                 record.reason = planned.error;
             } else {
                 record.new_name = encode_entry_name(planned.new_name);
+                record.why = why(planned);
             }
             terminal.record(record);
         }

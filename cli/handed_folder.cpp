@@ -31,6 +31,7 @@ public:
         return folder_.rename_replacing(from, to);
     }
     int identity(EntryIdentity& identity) override { return folder_.identity(identity); }
+    std::size_t name_max_bytes() override { return folder_.name_max_bytes(); }
     OpenedFolder open_subfolder(const std::string& name) override {
         return folder_.open_subfolder(name);
     }

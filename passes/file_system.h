@@ -70,6 +70,10 @@ public:
         return error;
     }
 
+    // The longest name in bytes that the folder's file system takes, or 0
+    // when it cannot tell.
+    virtual std::size_t name_max_bytes() { return 0; }
+
     // The identity of the opened folder itself.
     virtual int identity(EntryIdentity& identity) = 0;
 

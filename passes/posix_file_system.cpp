@@ -99,6 +99,11 @@ public:
         return 0;
     }
 
+    std::size_t name_max_bytes() override {
+        const long name_max = ::fpathconf(fd_, _PC_NAME_MAX);
+        return name_max > 0 ? static_cast<std::size_t>(name_max) : 0;
+    }
+
     int identity(EntryIdentity& identity) override {
         struct stat folder {};
         if (::fstat(fd_, &folder) != 0) return errno;

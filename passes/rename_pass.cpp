@@ -1,3 +1,4 @@
+#include "names/candidate_memo.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/folded_names.h"
@@ -41,8 +42,8 @@ public:
     const Counters& counters() const { return counters_; }
 
 private:
-    CandidateAnswer try_candidate(const std::string& bytes, std::u32string_view name,
-                                  const std::u32string& candidate);
+    CandidateWalk::Answer try_candidate(const std::string& bytes, std::u32string_view name,
+                                        const std::u32string& candidate);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
 
@@ -56,6 +57,7 @@ private:
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Key own_key_;  // of the entry in hand
+    CandidateWalk walk_;
     Counters counters_;
 };
 
@@ -93,9 +95,9 @@ void RenamePass::rename_entry(const std::string& bytes) {
     own_key_ = FoldedNames::key_of_bytes(bytes);
     std::optional<std::u32string> settled;
     try {
-        settled = walk_candidates(new_name, candidate_limit_, [&](const std::u32string& candidate) {
-            return try_candidate(bytes, name, candidate);
-        });
+        settled = walk_.walk(
+            new_name, name, candidate_limit_,
+            [&](const std::u32string& candidate) { return try_candidate(bytes, name, candidate); });
     } catch (const std::exception& exception) {
         log_sanitize_error(name, exception_text(exception));
         return;
@@ -105,25 +107,26 @@ void RenamePass::rename_entry(const std::string& bytes) {
     }
 }
 
-CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
-                                          const std::u32string& candidate) {
+CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
+                                                const std::u32string& candidate) {
     // The folder itself and its parent, and names Windows would take for
     // another entry's: taken without asking.
     if (is_dot_or_dot_dot(candidate)) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     const std::string new_bytes = encode_entry_name(candidate);
     const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(new_bytes);
     if (folded_.clashes(candidate_key, own_key_)) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     const NoReplaceRename::Result result = renamer_.rename(bytes, new_bytes);
     if (result.error == EEXIST) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     if (result.error == 0) {
         folded_.remove(own_key_);
         folded_.add(candidate_key);
+        walk_.freed(name);
         if (record_ != nullptr) {
             // An entry that cannot be identified now keeps a zero identity,
             // which no entry has: an undo then leaves it alone.
@@ -135,16 +138,17 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
         context_.view.entry_outcome({EntryOutcome::Kind::renamed, name, candidate, {}});
         context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
                                   LogTag::success);
-    } else {
-        log_error(name, result.error_text(join_path(folder_text_, name),
-                                          join_path(folder_text_, candidate)));
+        return CandidateWalk::Answer::used;
     }
-    return CandidateAnswer::settled;
+    log_error(name,
+              result.error_text(join_path(folder_text_, name), join_path(folder_text_, candidate)));
+    return CandidateWalk::Answer::failed;
 }
 
 }  // namespace
 
-void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record) {
+void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record,
+                  const LeftOut* left_out) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
@@ -163,6 +167,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         listed->folder->identity(record->folder);
     }
     Counters counters;
+    std::size_t left_out_count = 0;
     {
         RenamePass pass(context, clean_name, folder, *listed, record);
         const std::size_t total = listed->names.size();
@@ -174,7 +179,11 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
                 stopped = true;
                 break;
             }
-            pass.rename_entry(bytes);
+            if (left_out != nullptr && left_out->contains(bytes)) {
+                ++left_out_count;
+            } else {
+                pass.rename_entry(bytes);
+            }
             ++done;
             context.progress.report(PassProgress::Stage::renaming, done, total);
         }
@@ -190,12 +199,13 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
 
     preview_files(context, clean_name);
 
+    if (left_out_count > 0) log_left_out(context, left_out_count);
     report_summary(context, U"--- " + decimal(counters.renamed) + U" Files Renamed. Errors: " +
                                 decimal(counters.errors) + U" ---");
 }
 
-void apply_rename(PassContext& context, RenameRecord* record) {
-    apply_rename(context, sanitize_filename, record);
+void apply_rename(PassContext& context, RenameRecord* record, const LeftOut* left_out) {
+    apply_rename(context, sanitize_filename, record, left_out);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "tests/passes/pass_doubles.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -154,6 +155,18 @@ TEST(Json, ApplyRecordsWhatItDidAndTheFolderAgrees) {
     }
     EXPECT_EQ(snapshot(folder / "sub"),
               (std::map<std::string, std::string>{{"a-b", "file holding a:b"}}));
+}
+
+// "why": the rules that change the name, then the number, in English.
+TEST(Json, CheckSaysWhyEachNameChanges) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", "a-b"});
+    const std::vector<QJsonObject> records =
+        parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].value(QStringLiteral("why")).toArray(),
+              (QJsonArray{QStringLiteral("\u2018:\u2019 replaced"),
+                          QStringLiteral("name taken: numbered (1)")}));
 }
 
 TEST(Json, ErrorsAreRecordsToo) {
