@@ -16,6 +16,7 @@
 using velmora::testing::FixtureFolder;
 using velmora::testing::ShownBox;
 using velmora::testing::SlowFileSystem;
+using velmora::testing::wait_until;
 using velmora::testing::WindowUnderTest;
 
 namespace {
@@ -80,9 +81,11 @@ private slots:
 
 void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
     SlowPass pass;
+    // Held mid-pass until the busy look has been seen, however slow the machine.
+    pass.file_system.gate().hold_at(100);
     pass.start("apply_rename_button");
 
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(wait_until(
         [&] { return pass.ui.status_label()->text().startsWith(QStringLiteral("Renaming… ")); }));
     QVERIFY(pass.ui.status_label()->text().endsWith(QStringLiteral(" of 400")));
     QCOMPARE(pass.ui.window().cursor().shape(), Qt::BusyCursor);
@@ -94,6 +97,7 @@ void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
     QVERIFY(!pass.ui.folder_field()->isEnabled());
     QVERIFY(pass.ui.button("copy_all_log_button")->isEnabled());
 
+    pass.file_system.gate().open();
     QVERIFY(pass.ui.wait_for_pass());
     QCOMPARE(pass.ui.status_label()->text(), summary(entry_count));
     QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("Apply Rename"));
@@ -104,9 +108,14 @@ void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
 
 void LongPassTest::keeps_handling_events_and_ignores_other_controls() {
     SlowPass pass;
+    // The pass cannot end before the timer has fired: its first call waits for it.
+    pass.file_system.gate().hold_at(1);
     pass.start("apply_rename_button");
     bool timer_fired_during_pass = false;
-    QTimer::singleShot(50, [&] { timer_fired_during_pass = pass.ui.window().pass_running(); });
+    QTimer::singleShot(50, [&] {
+        timer_fired_during_pass = pass.ui.window().pass_running();
+        pass.file_system.gate().open();
+    });
     // Within the first moment nothing looks busy yet, but other controls
     // already ignore clicks and typing.
     QTest::mouseClick(pass.ui.button("clear_button"), Qt::LeftButton);
@@ -128,17 +137,20 @@ void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts_data
 void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts() {
     QFETCH(bool, by_escape);
     SlowPass pass;
+    // Held some way in, so that the stop surely comes before the last entry.
+    pass.file_system.gate().hold_at(60);
     pass.start("apply_rename_button");
-    QVERIFY(QTest::qWaitFor([&] { return pass.renamed_on_disk() >= 20; }));
+    QVERIFY(wait_until([&] { return pass.file_system.gate().holding(); }));
 
     if (by_escape) {
         QTest::keyClick(pass.ui.log_text(), Qt::Key_Escape);
     } else {
-        QVERIFY(QTest::qWaitFor([&] {
+        QVERIFY(wait_until([&] {
             return pass.ui.button("apply_rename_button")->text() == QStringLiteral("Stop");
         }));
         QTest::mouseClick(pass.ui.button("apply_rename_button"), Qt::LeftButton);
     }
+    pass.file_system.gate().open();
     QVERIFY(pass.ui.wait_for_pass());
 
     const int renamed = pass.renamed_on_disk();
@@ -157,11 +169,16 @@ void LongPassTest::stopped_preview_keeps_the_rows_found_so_far() {
     QList<QByteArray> names;
     for (int i = 0; i < 60000; ++i) names.push_back("entry:" + QByteArray::number(i));
     FixtureFolder folder(names);
-    WindowUnderTest ui;
+    // The listing waits until Escape has been pressed: the stop comes before
+    // the last entry whatever the load.
+    SlowFileSystem file_system(0);
+    file_system.gate().hold_at(1);
+    WindowUnderTest ui(file_system);
     ui.window().show();
     ui.type_folder(folder.path_text());
     QTest::mouseClick(ui.button("preview_button"), Qt::LeftButton);
     QTest::keyClick(ui.log_text(), Qt::Key_Escape);
+    file_system.gate().open();
     QVERIFY(ui.wait_for_pass());
 
     const QStringList lines = ui.log_lines();
@@ -174,13 +191,15 @@ void LongPassTest::stopped_preview_keeps_the_rows_found_so_far() {
 
 void LongPassTest::closing_mid_pass_stops_then_closes() {
     SlowPass pass;
+    pass.file_system.gate().hold_at(20);
     pass.start("apply_rename_button");
-    QVERIFY(QTest::qWaitFor([&] { return pass.renamed_on_disk() >= 5; }));
+    QVERIFY(wait_until([&] { return pass.file_system.gate().holding(); }));
 
     QVERIFY(!pass.ui.window().close());  // not yet: the pass stops first
+    pass.file_system.gate().open();
     QVERIFY(pass.ui.wait_for_pass());
 
-    QVERIFY(QTest::qWaitFor([&] { return !pass.ui.window().isVisible(); }));
+    QVERIFY(wait_until([&] { return !pass.ui.window().isVisible(); }));
     const int renamed = pass.renamed_on_disk();
     QVERIFY(renamed < entry_count);
     QCOMPARE(pass.renamed_in_log(), renamed);
