@@ -81,6 +81,8 @@ int main(int argc, char* argv[]) {
 
     velmora::keep_no_toolkit_settings();
     QApplication::setApplicationName(QStringLiteral("Velmoraapp"));
+    // What the desktop and screen readers announce.
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     qt_handler = qInstallMessageHandler(hold_while_starting);
     QApplication application(argument_count, arguments.data());
     pass_on_held_messages();

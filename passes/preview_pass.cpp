@@ -103,15 +103,17 @@ void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done
     if (listed.stopped) {
         context.view.log_message(U"Stopped while listing the folder, after " +
                                      grouped(listed.names.size()) + U" entries.",
-                                 LogTag::error);
+                                 LogTag::summary);
         return;
     }
     log_stop(context, done, listed.names.size());
 }
 
 void log_stop(PassContext& context, std::size_t done, std::size_t total) {
+    // The user asked for it: no error.
     context.view.log_message(
-        U"Stopped after " + grouped(done) + U" of " + grouped(total) + U" entries.", LogTag::error);
+        U"Stopped after " + grouped(done) + U" of " + grouped(total) + U" entries.",
+        LogTag::summary);
 }
 
 void preview_files(PassContext& context, const CleanName& clean_name) {
@@ -131,7 +133,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
-    RenamePlanner planner(listed->names, clean_name, {name_max_bytes, true});
+    RenamePlanner planner(listed->names, clean_name, {name_max_bytes, false});
     // Rows go to the list in large batches: few updates of the view, and a
     // huge folder's names are never all held twice.
     std::vector<NeedsFixRow> rows;
@@ -160,7 +162,6 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         } else {
             ++needing_fix;
             row.new_name = std::move(planned->new_name);
-            row.reasons = std::move(planned->reasons);
             row.number = planned->number;
             row.taken_by_case = planned->taken_by_case;
         }

@@ -8,15 +8,19 @@
 #include "window/needs_fix_model.h"
 #include "window/pass_runner.h"
 #include "window/qt_dialogs.h"
-#include "window/why_text.h"
+#include "window/readable_colours.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -30,11 +34,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -49,7 +55,7 @@ namespace {
 constexpr int frame_padding = 10;
 constexpr int widget_gap = 5;
 constexpr int paned_gap = 10;
-constexpr int folder_field_characters = 70;
+constexpr int folder_field_least_characters = 12;
 constexpr int list_column_width = 700;
 
 // A pass shows that it is busy only once it has run this long, so a short
@@ -58,15 +64,10 @@ constexpr int busy_after_ms = 300;
 constexpr int progress_every_ms = 100;
 constexpr int log_shown_every_ms = 200;
 
-const QColor blue{0x00, 0x00, 0xFF};
-
-// Raised blue buttons that turn lighter while the pointer is over them.
-const QString classic_button_style = QStringLiteral(
-    "QPushButton { background-color: #2083FD; color: #FFFFFF;"
-    " border: 2px outset #2083FD; padding: 4px 12px; }"
-    "QPushButton:hover { background-color: #3B94FF; color: #FFFFFF;"
-    " border-color: #3B94FF; }"
-    "QPushButton:pressed { border-style: inset; }");
+// The window's size at start, and the smallest it can be made, where the
+// screen has room for them.
+constexpr QSize start_size{900, 700};
+constexpr QSize smallest_size{900, 600};
 
 // The desktop's default proportional family at the given size, bold.
 QFont bold_sans_serif(int point_size) {
@@ -79,6 +80,8 @@ QFont bold_sans_serif(int point_size) {
 QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(object_name));
+    // Enter presses a focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -158,6 +161,15 @@ bool is_user_input(QEvent::Type type) {
     }
 }
 
+// The window is announced as a frame, as a main window is, not as a pane.
+QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("velmora::MainWindow") && object != nullptr &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Shows the log as it stands before a modal box or chooser lets the window redraw.
@@ -168,22 +180,32 @@ public:
     void show_error(std::u32string_view title, std::u32string_view message) override {
         show_log();
         dialogs_.show_error(title, message);
+        window_.box_closed();
     }
     void show_warning(std::u32string_view title, std::u32string_view message) override {
         show_log();
         dialogs_.show_warning(title, message);
+        window_.box_closed();
     }
     void show_information(std::u32string_view title, std::u32string_view message) override {
         show_log();
         dialogs_.show_information(title, message);
+        window_.box_closed();
     }
     std::u32string choose_directory() override {
         show_log();
-        return dialogs_.choose_directory();
+        std::u32string chosen = dialogs_.choose_directory();
+        window_.box_closed();
+        return chosen;
     }
 
 private:
-    void show_log() { window_.log_text_->flush_batch(); }
+    // Behind a box the window looks as it does between passes; the pass
+    // waits for the box.
+    void show_log() {
+        window_.log_text_->flush_batch();
+        window_.show_idle_behind_box();
+    }
 
     MainWindow& window_;
     Dialogs& dialogs_;
@@ -194,10 +216,18 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
       pass_dialogs_(std::make_unique<LogShowingDialogs>(*this, *dialogs_)),
       file_system_(file_system),
       status_var_(QStringLiteral("Idle")) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(window_accessible);
+        return true;
+    }();
+    (void)factory_installed;
     setObjectName(QStringLiteral("root"));
     setWindowTitle(QStringLiteral("Velmora"));
-    resize(900, 700);
-    setMinimumSize(900, 600);
+    resize(start_size);
+    setMinimumSize(smallest_size);
+    if (auto* qt_dialogs = dynamic_cast<QtDialogs*>(dialogs_.get())) {
+        qt_dialogs->start_folder = [this] { return chooser_start_folder(); };
+    }
 
     create_top_bar();
     create_status_bar();
@@ -210,6 +240,8 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     place_areas();
     describe_for_accessibility();
     set_tab_order();
+    follow_palette();
+    remember_settings();
 
     runner_ = std::make_unique<PassRunner>(*this, *pass_dialogs_, file_system_);
     // A pass's output goes into the log as one edit per few slices: the log is
@@ -246,22 +278,27 @@ void MainWindow::create_top_bar() {
     top_frame_ = new QFrame(this);
     top_frame_->setObjectName(QStringLiteral("top_frame"));
 
-    folder_label_ = new QLabel(QStringLiteral("Selected folder:"), top_frame_);
+    folder_label_ = new QLabel(tr("Selected &folder:"), top_frame_);
     folder_label_->setObjectName(QStringLiteral("folder_label"));
 
     directory_entry_ = new QLineEdit(top_frame_);
     directory_entry_->setObjectName(QStringLiteral("directory_entry"));
-    // Wide enough for 70 digits, measured as the line edit measures its own hint.
+    // Room for 70 digits where the window is wide enough, growing with it,
+    // and never so wide that a small screen cannot show the window.
     const QFontMetrics metrics(directory_entry_->font());
     const int frame_width =
         directory_entry_->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
-    directory_entry_->setFixedWidth(frame_width + folder_field_characters *
-                                                      metrics.horizontalAdvance(QLatin1Char('0')));
+    directory_entry_->setMinimumWidth(
+        frame_width + folder_field_least_characters * metrics.horizontalAdvance(QLatin1Char('0')));
+    directory_entry_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Enter previews the folder typed in.
+    connect(directory_entry_, &QLineEdit::returnPressed, this,
+            [this] { preview_button_->click(); });
     // A folder dropped on the field is opened by the window, not typed in as a URL.
     directory_entry_->setAcceptDrops(false);
     folder_label_->setBuddy(directory_entry_);
 
-    browse_button_ = make_button(QStringLiteral("Browse"), "browse_button", top_frame_);
+    browse_button_ = make_button(tr("&Browse"), "browse_button", top_frame_);
     // A chosen folder is previewed: the Preview button stops that pass.
     connect(browse_button_, &QPushButton::clicked, this,
             [this] { run_pass(browse_directory, preview_button_); });
@@ -272,7 +309,6 @@ void MainWindow::create_top_bar() {
     layout->addWidget(folder_label_);
     add_with_gaps(layout, directory_entry_);
     layout->addWidget(browse_button_);
-    layout->addStretch(1);
     top_frame_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -280,12 +316,11 @@ void MainWindow::create_status_bar() {
     status_frame_ = new QFrame(this);
     status_frame_->setObjectName(QStringLiteral("status_frame"));
 
-    preview_button_ = make_button(QStringLiteral("Preview"), "preview_button", status_frame_);
+    preview_button_ = make_button(tr("&Preview"), "preview_button", status_frame_);
     connect(preview_button_, &QPushButton::clicked, this,
             [this] { run_pass(preview_files, preview_button_); });
 
-    apply_rename_button_ =
-        make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
+    apply_rename_button_ = make_button(tr("&Apply Rename"), "apply_rename_button", status_frame_);
     connect(apply_rename_button_, &QPushButton::clicked, this, [this] {
         // The pass's record replaces what there was to undo once it has ended.
         // Entries unchecked in the list keep their names.
@@ -294,26 +329,23 @@ void MainWindow::create_status_bar() {
                  apply_rename_button_, [this] { undo_record_ = std::move(pass_record_); });
     });
 
-    undo_button_ = make_button(QStringLiteral("Undo Rename"), "undo_button", status_frame_);
+    undo_button_ = make_button(tr("&Undo Rename"), "undo_button", status_frame_);
     undo_button_->setEnabled(false);
     connect(undo_button_, &QPushButton::clicked, this, &MainWindow::undo_last_rename_pass);
 
-    clear_button_ = make_button(QStringLiteral("Clear"), "clear_button", status_frame_);
-    clear_button_->setStyleSheet(classic_button_style);
+    clear_button_ = make_button(tr("C&lear"), "clear_button", status_frame_);
     connect(clear_button_, &QPushButton::clicked, this, &MainWindow::clear_all);
 
-    copy_all_log_button_ =
-        make_button(QStringLiteral("Copy All Log"), "copy_all_log_button", status_frame_);
-    copy_all_log_button_->setStyleSheet(classic_button_style);
+    copy_all_log_button_ = make_button(tr("C&opy All Log"), "copy_all_log_button", status_frame_);
     connect(copy_all_log_button_, &QPushButton::clicked, this, &MainWindow::copy_all_log);
 
     status_label_ = new QLabel(QStringLiteral("Idle"), status_frame_);
     status_label_->setObjectName(QStringLiteral("status_label"));
     status_label_->setTextFormat(Qt::PlainText);
     status_label_->setFont(bold_sans_serif(12));
-    QPalette palette = status_label_->palette();
-    palette.setColor(QPalette::WindowText, blue);
-    status_label_->setPalette(palette);
+    // A long status gives way before the buttons do on a narrow screen.
+    status_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* layout = new QHBoxLayout(status_frame_);
     layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
@@ -323,8 +355,8 @@ void MainWindow::create_status_bar() {
     add_with_gaps(layout, undo_button_);
     add_with_gaps(layout, clear_button_);
     add_with_gaps(layout, copy_all_log_button_);
-    layout->addStretch(1);
-    layout->addWidget(status_label_);
+    // The status line takes the rest of the bar, its text at the right end.
+    layout->addWidget(status_label_, 1);
     // The bottom bar keeps its height; only the paned area shrinks.
     status_frame_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -387,6 +419,19 @@ void MainWindow::place_areas() {
 }
 
 void MainWindow::describe_for_accessibility() {
+    // Every container a screen reader meets has a name.
+    top_frame_->setAccessibleName(tr("Folder"));
+    status_frame_->setAccessibleName(tr("Actions and status"));
+    paned_->setAccessibleName(tr("Entries and log"));
+    preview_frame_->setAccessibleName(tr("Entries that need a fix"));
+    log_frame_->setAccessibleName(tr("Rename Log"));
+    // The boxes Qt keeps the list's and the log's scrollbars in.
+    for (QWidget* box : findChildren<QWidget*>(QStringLiteral("qt_scrollarea_hcontainer"))) {
+        box->setAccessibleName(tr("Horizontal scrolling"));
+    }
+    for (QWidget* box : findChildren<QWidget*>(QStringLiteral("qt_scrollarea_vcontainer"))) {
+        box->setAccessibleName(tr("Vertical scrolling"));
+    }
     directory_entry_->setAccessibleName(QStringLiteral("Selected folder"));
     directory_entry_->setAccessibleDescription(
         QStringLiteral("Path of the folder whose entry names are checked and renamed"));
@@ -439,7 +484,7 @@ void MainWindow::clear_list() {
 void MainWindow::append_rows(std::vector<NeedsFixRow> rows) {
     NeedsFixRows shown;
     for (NeedsFixRow& row : rows) {
-        shown.append(row, why_text(row));
+        shown.append(row);
         row = NeedsFixRow();  // a large folder's rows are not held twice
     }
     needs_fix_model_->append(std::move(shown));
@@ -512,7 +557,7 @@ void MainWindow::run_pass(std::function<void(PassContext&)> pass, QPushButton* b
 }
 
 void MainWindow::show_progress() {
-    if (!runner_->running()) return;
+    if (!runner_->running() || box_open_) return;
     if (!busy_shown_) {
         if (pass_clock_.elapsed() < busy_after_ms) return;
         show_busy(true);
@@ -532,21 +577,36 @@ void MainWindow::show_busy(bool busy) {
     }
     if (busy) {
         stop_button_text_ = stop_button_->text();
+        stop_button_name_ = stop_button_->accessibleName();
         // The button keeps its width, so the bar does not shift under the pointer.
         stop_button_->setMinimumWidth(stop_button_->width());
-        stop_button_->setText(QStringLiteral("Stop"));
-        stop_button_->setAccessibleName(QStringLiteral("Stop"));
+        stop_button_->setText(tr("S&top"));
+        stop_button_->setAccessibleName(tr("Stop"));
         setCursor(Qt::BusyCursor);
     } else {
         stop_button_->setText(stop_button_text_);
-        stop_button_->setAccessibleName(stop_button_text_);
+        stop_button_->setAccessibleName(stop_button_name_);
         stop_button_->setMinimumWidth(0);
         unsetCursor();
         update_undo_button();
     }
 }
 
+void MainWindow::show_idle_behind_box() {
+    box_open_ = true;
+    if (!runner_ || !runner_->running()) return;
+    if (busy_shown_) show_busy(false);
+    status_label_->setText(status_var_);
+}
+
+void MainWindow::box_closed() {
+    box_open_ = false;
+    // The pass goes on; it shows itself busy again only if it lasts.
+    pass_clock_.restart();
+}
+
 void MainWindow::end_pass() {
+    box_open_ = false;
     if (log_text_->batch_open()) log_text_->close_batch();
     needs_fix_model_->pass_ended();
     progress_timer_->stop();
@@ -554,6 +614,7 @@ void MainWindow::end_pass() {
     if (busy_shown_) show_busy(false);
     status_label_->setText(status_var_);
     stop_button_ = nullptr;
+    remember_folder();
     if (when_ended_) {
         when_ended_();
         when_ended_ = nullptr;
@@ -653,6 +714,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    save_settings();
     QWidget::closeEvent(event);
 }
 
@@ -680,6 +742,75 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     open_folder(*folder);
+}
+
+void MainWindow::follow_palette() {
+    const WindowColours colours = window_colours(palette());
+    QPalette shade = status_label_->palette();
+    shade.setColor(QPalette::WindowText, colours.status);
+    status_label_->setPalette(shade);
+    const QString style = classic_button_style(palette());
+    clear_button_->setStyleSheet(style);
+    copy_all_log_button_->setStyleSheet(style);
+}
+
+void MainWindow::fit_to_screen() {
+    const QScreen* shown_on = screen();
+    if (shown_on == nullptr) return;
+    // Never larger than the screen has room for, at any scale.
+    const QSize room = shown_on->availableGeometry().size();
+    setMinimumSize(smallest_size.boundedTo(room));
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+}
+
+void MainWindow::remember_settings() {
+    settings_.load();
+    if (!settings_.geometry.isEmpty()) restoreGeometry(settings_.geometry);
+    if (!settings_.divider.isEmpty()) paned_->restoreState(settings_.divider);
+    fit_to_screen();
+}
+
+void MainWindow::remember_folder() {
+    const std::string folder = encode_entry_name(directory_text());
+    struct stat status {};
+    if (!folder.empty() && folder.find('\0') == std::string::npos &&
+        ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        settings_.last_folder = folder;
+    }
+}
+
+void MainWindow::save_settings() {
+    settings_.geometry = saveGeometry();
+    settings_.divider = paned_->saveState();
+    settings_.save();
+}
+
+QString MainWindow::chooser_start_folder() const {
+    const auto is_folder = [](const std::string& path) {
+        struct stat status {};
+        return !path.empty() && path.find('\0') == std::string::npos &&
+               ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    };
+    const std::string typed = encode_entry_name(directory_text());
+    if (is_folder(typed)) return QFile::decodeName(QByteArray::fromStdString(typed));
+    if (is_folder(settings_.last_folder)) {
+        return QFile::decodeName(QByteArray::fromStdString(settings_.last_folder));
+    }
+    return QDir::homePath();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fit_to_screen();
+    if (windowHandle() != nullptr && !screen_followed_) {
+        screen_followed_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fit_to_screen);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) follow_palette();
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "passes/pass_view.h"
 #include "passes/passes.h"
 #include "window/pass_runner.h"
+#include "window/window_settings.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -24,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QResizeEvent;
+class QShowEvent;
 class QScrollBar;
 class QSplitter;
 class QTimer;
@@ -79,6 +81,10 @@ public:
     // Whether a pass is running; it has ended once everything it wrote shows.
     bool pass_running() const;
 
+    // Where Browse opens the chooser: the folder in the field, else the last
+    // folder opened, else the home folder.
+    QString chooser_start_folder() const;
+
 signals:
     // A pass has ended and the window is ready for the next one.
     void pass_finished();
@@ -86,6 +92,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -111,6 +119,16 @@ private:
     bool blocks_input_during_pass(QObject* watched, QEvent* event);
     void undo_last_rename_pass();
     void update_undo_button();
+    // A box shown during a pass: the window looks idle behind it.
+    void show_idle_behind_box();
+    void box_closed();
+    // Status and button colours readable on the palette, light or dark.
+    void follow_palette();
+    // The smallest size, and the size, within what the screen has room for.
+    void fit_to_screen();
+    void remember_settings();
+    void remember_folder();
+    void save_settings();
 
     class LogShowingDialogs;
 
@@ -153,6 +171,10 @@ private:
     std::unique_ptr<PassRunner> runner_;
     QPushButton* stop_button_ = nullptr;  // the running pass's button
     QString stop_button_text_;
+    QString stop_button_name_;
+    bool box_open_ = false;
+    bool screen_followed_ = false;
+    WindowSettings settings_;
     std::function<void()> when_ended_;
     QTimer* progress_timer_ = nullptr;
     QElapsedTimer pass_clock_;

@@ -197,7 +197,7 @@ TEST(Undo, StoppedKeepsWhatIsLeftForAnotherUndo) {
 
     EXPECT_EQ(record.size(), 2u);
     EXPECT_EQ(rig.view.log.size(), 3u);
-    EXPECT_EQ(rig.view.log.at(1), (LogLine{"Stopped after 1 of 3 entries.", LogTag::error}));
+    EXPECT_EQ(rig.view.log.at(1), (LogLine{"Stopped after 1 of 3 entries.", LogTag::summary}));
     EXPECT_EQ(rig.view.log.back(), summary(1, 0));
 
     undo_rename(rig.context, record);

@@ -175,7 +175,7 @@ void UndoTest::button_is_placed_and_described_for_screen_readers() {
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     QPushButton* undo = ui.button("undo_button");
-    QCOMPARE(undo->text(), QStringLiteral("Undo Rename"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Rename"));
     QCOMPARE(ui.button("apply_rename_button")->nextInFocusChain(), undo);
     QCOMPARE(undo->nextInFocusChain(), ui.button("clear_button"));
     // The same gaps as between the other buttons: 5 on each side.

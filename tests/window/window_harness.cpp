@@ -22,21 +22,40 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
+
+namespace {
+
+// Each test program keeps its window settings in a folder of its own, made
+// before Qt starts, so that no test reads what another one saved.
+const bool own_settings_folder = [] {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "velmora-settings-XXXXXX").string();
+    if (::mkdtemp(folder.data()) != nullptr) ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    return true;
+}();
+
+}  // namespace
 
 namespace velmora::testing {
 
 void RecordingDialogs::show_error(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("error"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 void RecordingDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("warning"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 void RecordingDialogs::show_information(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("information"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 std::u32string RecordingDialogs::choose_directory() {
