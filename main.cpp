@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -21,29 +20,42 @@ namespace {
 // cannot start (a display that does not answer) ends the program with one
 // line and status 2 instead of Qt's abort; otherwise they are passed on.
 QtMessageHandler qt_handler = nullptr;
-std::vector<std::pair<QtMsgType, QString>> held_messages;
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> held_messages;
 
 void hold_while_starting(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
+    const QByteArray category(context.category != nullptr ? context.category : "");
     if (type != QtFatalMsg) {
-        held_messages.emplace_back(type, message);
+        held_messages.push_back({type, category, message});
         return;
     }
-    // Qt's first word on it names the cause ("could not connect to display :1").
-    const QString cause = held_messages.empty() ? message : held_messages.front().second;
+    // The platform's first word on it names the cause ("could not connect to
+    // display :1"); else Qt's own message.
+    QString cause = message;
+    for (const HeldMessage& held : held_messages) {
+        if (held.category.startsWith("qt.qpa")) {
+            cause = held.text;
+            break;
+        }
+    }
     const std::string text =
         "velmora: the window cannot start (" +
         velmora::terminal_line(cause.section(QLatin1Char('\n'), 0, 0).toStdU32String()) +
         "); use --check or --apply to work without a display\n";
     std::fwrite(text.data(), 1, text.size(), stderr);
-    (void)context;
     std::_Exit(velmora::exit_error);
 }
 
 void pass_on_held_messages() {
     qInstallMessageHandler(qt_handler);
-    for (const auto& [type, message] : held_messages) {
-        if (qt_handler != nullptr) qt_handler(type, QMessageLogContext(), message);
+    for (const HeldMessage& held : held_messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        if (qt_handler != nullptr) qt_handler(held.type, context, held.text);
     }
     held_messages.clear();
 }
