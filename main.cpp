@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/start_arguments.h"
+#include "cli/terminal_text.h"
+#include "cli/window_display.h"
 #include "names/entry_name.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
@@ -8,7 +10,57 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+namespace {
+
+// While Qt starts its platform, its messages are held back: a platform that
+// cannot start (a display that does not answer) ends the program with one
+// line and status 2 instead of Qt's abort; otherwise they are passed on.
+QtMessageHandler qt_handler = nullptr;
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> held_messages;
+
+void hold_while_starting(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    const QByteArray category(context.category != nullptr ? context.category : "");
+    if (type != QtFatalMsg) {
+        held_messages.push_back({type, category, message});
+        return;
+    }
+    // The platform's first word on it names the cause ("could not connect to
+    // display :1"); else Qt's own message.
+    QString cause = message;
+    for (const HeldMessage& held : held_messages) {
+        if (held.category.startsWith("qt.qpa")) {
+            cause = held.text;
+            break;
+        }
+    }
+    const std::string text =
+        "velmora: the window cannot start (" +
+        velmora::terminal_line(cause.section(QLatin1Char('\n'), 0, 0).toStdU32String()) +
+        "); use --check or --apply to work without a display\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::_Exit(velmora::exit_error);
+}
+
+void pass_on_held_messages() {
+    qInstallMessageHandler(qt_handler);
+    for (const HeldMessage& held : held_messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        if (qt_handler != nullptr) qt_handler(held.type, context, held.text);
+    }
+    held_messages.clear();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     const velmora::StartArguments start = velmora::parse_start_arguments(argc, argv);
@@ -17,8 +69,14 @@ int main(int argc, char* argv[]) {
         return velmora::run_command_line(argc, argv);
     }
     if (!start.usage_error.empty()) {
-        std::fprintf(stderr, "velmora: %s\nTry 'velmora --help' for more information.\n",
-                     start.usage_error.c_str());
+        const std::string text = velmora::usage_error_text(start.usage_error);
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return velmora::exit_error;
+    }
+
+    // Qt would abort without a display: say so in one line instead.
+    if (!velmora::window_has_display(start.qt_arguments, velmora::display_environment())) {
+        std::fwrite(velmora::no_display_text.data(), 1, velmora::no_display_text.size(), stderr);
         return velmora::exit_error;
     }
 
@@ -37,7 +95,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Velmoraapp"));
     // What the desktop and screen readers announce.
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    qt_handler = qInstallMessageHandler(hold_while_starting);
     QApplication application(argument_count, arguments.data());
+    pass_on_held_messages();
 
     velmora::MainWindow root;
     root.show();

@@ -1,57 +1,164 @@
 #include "cli/commands.h"
 
+#include "cli/entry_arguments.h"
 #include "cli/folder_walk.h"
 #include "cli/name_warnings.h"
 #include "names/entry_name.h"
+#include "names/name_parts.h"
 #include "names/sanitize.h"
 #include "passes/rename_plan.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
 
+namespace {
+
+// How a check names its entries: what comes before an entry's path from the
+// top of the walk, in text lines and in records.
+struct Naming {
+    std::u32string shown;
+    std::u32string recorded;
+};
+
+// A warning, kept until the renames of its PATH are all out.
+struct PendingWarning {
+    std::u32string text;
+    Record record;
+};
+
+// The rules that change the name, then why it has a number, if it has one.
+std::vector<std::u32string> why(const PlannedRename& planned) {
+    std::vector<std::u32string> texts = describe_reasons(planned.reasons);
+    if (std::optional<std::u32string> numbering = describe_numbering(planned)) {
+        texts.push_back(std::move(*numbering));
+    }
+    return texts;
+}
+
+// Checks one folder of a walk: prints each rename a pass would make with
+// `clean_name`, and keeps the warnings of the entries in `warned` (all of
+// them when null).
+void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& clean_name,
+                  const Naming& naming, const std::vector<std::string>* warned,
+                  std::vector<PendingWarning>& warnings, Outcome& outcome) {
+    const std::vector<std::string>& names = walked.names();
+    // The reasons only go out in JSON.
+    const std::vector<PlannedRename> plan = plan_renames(
+        names, clean_name, {walked.folder().name_max_bytes(), terminal.records_everything()});
+    // Every entry's name as it will be once the pass has run.
+    std::vector<std::u32string> final_names;
+    final_names.reserve(names.size());
+    for (const std::string& bytes : names) final_names.push_back(decode_entry_name(bytes));
+    // Built once, and only for a folder with something to show: deep in a
+    // tree it is long.
+    std::optional<std::u32string> relative_folder;
+    const auto folder_text = [&]() -> const std::u32string& {
+        if (!relative_folder) relative_folder = naming.shown + walked.relative_folder();
+        return *relative_folder;
+    };
+    std::optional<std::u32string> record_folder;
+    const auto record_path = [&](std::u32string_view name) {
+        if (!record_folder) record_folder = naming.recorded + walked.relative_folder();
+        return encode_entry_name(*record_folder + std::u32string(name));
+    };
+
+    for (const PlannedRename& planned : plan) {
+        const std::u32string& name = final_names[planned.index];
+        const bool fails = !planned.error.empty() || planned.new_name.empty();
+        if (terminal.records_everything() || (!fails && terminal.records_renames())) {
+            Record record;
+            record.action = fails ? "error" : "rename";
+            record.path = record_path(name);
+            if (fails) {
+                record.reason = planned.error;
+            } else {
+                record.new_name = encode_entry_name(planned.new_name);
+                record.why = why(planned);
+            }
+            terminal.record(record);
+        }
+        if (fails) {
+            outcome.errors = true;
+            if (!terminal.records_everything()) {
+                terminal.print_error((planned.sanitize_error ? U"SANITIZE ERROR: " : U"ERROR: ") +
+                                     folder_text() + name + U" (" + planned.error + U")");
+            }
+            continue;
+        }
+        outcome.needs_fix = true;
+        if (!terminal.records_renames()) {
+            terminal.print(folder_text() + name + U"  \u2192  " + planned.new_name);
+        }
+        final_names[planned.index] = planned.new_name;
+    }
+
+    for (const NameWarning& warning : name_warnings(final_names)) {
+        if (warned != nullptr &&
+            std::find(warned->begin(), warned->end(), names[warning.index]) == warned->end()) {
+            continue;
+        }
+        PendingWarning pending;
+        pending.text = warning_text(warning, final_names, folder_text());
+        pending.record.action = "warning";
+        pending.record.path = record_path(final_names[warning.index]);
+        // The text after "WARNING: NAME: ".
+        const std::u32string bare = warning_text(warning, final_names, U"");
+        pending.record.reason = bare.substr(9 + final_names[warning.index].size() + 2);
+        if (warning.kind == NameWarning::Kind::case_clash) {
+            pending.record.other = record_path(final_names[warning.other]);
+        }
+        warnings.push_back(std::move(pending));
+    }
+}
+
+void show_warnings(Terminal& terminal, const std::vector<PendingWarning>& warnings,
+                   Outcome& outcome) {
+    for (const PendingWarning& warning : warnings) {
+        if (terminal.records_everything()) {
+            terminal.record(warning.record);
+        } else {
+            terminal.print(warning.text, LineKind::warning);
+        }
+    }
+    if (!warnings.empty()) outcome.warnings = true;
+}
+
+}  // namespace
+
 void check_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
                 bool recursive, Outcome& outcome) {
     // Shown after the renames of every folder of this path.
-    std::vector<std::u32string> warnings;
-    const auto check_folder = [&](PassContext&, WalkedFolder& walked) {
-        const std::vector<std::string>& names = walked.names();
-        const std::vector<PlannedRename> plan =
-            plan_renames(names, sanitize_filename, {walked.folder().name_max_bytes(), false});
-        // Every entry's name as it will be once the pass has run.
-        std::vector<std::u32string> final_names;
-        final_names.reserve(names.size());
-        for (const std::string& bytes : names) final_names.push_back(decode_entry_name(bytes));
-        // Built once, and only for a folder with something to show: deep in
-        // a tree it is long.
-        std::optional<std::u32string> relative_folder;
-        const auto folder_text = [&]() -> const std::u32string& {
-            if (!relative_folder) relative_folder = walked.relative_folder();
-            return *relative_folder;
-        };
-
-        for (const PlannedRename& planned : plan) {
-            const std::u32string shown = folder_text() + final_names[planned.index];
-            if (!planned.error.empty() || planned.new_name.empty()) {
-                outcome.errors = true;
-                terminal.print_error((planned.sanitize_error ? U"SANITIZE ERROR: " : U"ERROR: ") +
-                                     shown + U" (" + planned.error + U")");
-                continue;
-            }
-            outcome.needs_fix = true;
-            terminal.print(shown + U"  \u2192  " + planned.new_name);
-            final_names[planned.index] = planned.new_name;
-        }
-        for (const NameWarning& warning : name_warnings(final_names)) {
-            warnings.push_back(warning_text(warning, final_names, folder_text()));
-        }
+    std::vector<PendingWarning> warnings;
+    const CleanName clean_name = sanitize_filename;
+    // Lines name an entry by its path from PATH, records by PATH and that path.
+    const Naming naming{U"", join_path(decode_entry_name(path), U"")};
+    const auto check = [&](PassContext&, WalkedFolder& walked) {
+        check_folder(terminal, walked, clean_name, naming, nullptr, warnings, outcome);
     };
-    if (walk_path(terminal, file_system, path, recursive, check_folder) > 0) {
+    if (walk_path(terminal, file_system, path, recursive, check) > 0) {
         outcome.errors = true;
     }
-    for (const std::u32string& warning : warnings) terminal.print(warning, LineKind::warning);
-    if (!warnings.empty()) outcome.warnings = true;
+    show_warnings(terminal, warnings, outcome);
+}
+
+void check_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
+                   Outcome& outcome) {
+    std::vector<PendingWarning> warnings;
+    const CleanName clean_name = only_entries(entries.names, sanitize_filename);
+    // Each entry as its PATH named it.
+    const std::u32string prefix = decode_entry_name(entries.given_prefix);
+    const Naming naming{prefix, prefix};
+    const auto check = [&](PassContext&, WalkedFolder& walked) {
+        check_folder(terminal, walked, clean_name, naming, &entries.names, warnings, outcome);
+    };
+    if (walk_named_entries(terminal, file_system, entries, check) > 0) {
+        outcome.errors = true;
+    }
+    show_warnings(terminal, warnings, outcome);
 }
 
 }  // namespace velmora

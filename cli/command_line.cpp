@@ -2,6 +2,7 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/terminal_text.h"
 #include "names/entry_name.h"
 #include "passes/pass_steps.h"
 
@@ -24,6 +25,11 @@ int exit_status(const Outcome& outcome, bool strict) {
 
 }  // namespace
 
+std::string usage_error_text(std::string_view error) {
+    // The arguments quoted in it are raw bytes: decoded as entry names are.
+    return "velmora: " + terminal_line(decode_entry_name(error)) + " (see 'velmora --help')\n";
+}
+
 TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_terminal,
                                    const char* no_color) {
     const bool allowed = stdout_is_terminal && (no_color == nullptr || *no_color == '\0');
@@ -33,10 +39,9 @@ TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_termi
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err, TerminalSettings settings, FileSystem& file_system) {
     const CommandOptions options = parse_command_options(arguments);
-    Terminal terminal(out, err, settings);
+    Terminal terminal(out, err, settings, options.form);
     if (!options.usage_error.empty()) {
-        terminal.print_error_raw("velmora: " + options.usage_error +
-                                 "\nTry 'velmora --help' for more information.\n");
+        terminal.print_error_raw(usage_error_text(options.usage_error));
         return exit_error;
     }
     if (options.command == Command::help) {
@@ -50,24 +55,42 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
 
     Outcome outcome;
     ApplyTally tally;
-    const bool headed = options.paths.size() > 1;
-    for (std::size_t i = 0; i < options.paths.size(); ++i) {
-        const std::string& path = options.paths[i];
+    const std::vector<Target> targets = targets_of(file_system, options.paths);
+    // Records name each entry by its whole path: they need no headings.
+    const bool headed = targets.size() > 1 && options.form == OutputForm::text;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const Target& target = targets[i];
         // As ls does for several folders: each one's lines under its name.
         if (headed) {
             if (i > 0) terminal.print(U"");
-            terminal.print(decode_entry_name(path) + U":");
+            if (!target.entries) terminal.print(decode_entry_name(target.folder_path) + U":");
         }
-        if (options.command == Command::check) {
-            check_path(terminal, file_system, path, options.recursive, outcome);
+        const bool check = options.command == Command::check;
+        if (target.entries) {
+            if (check) {
+                check_entries(terminal, file_system, *target.entries, outcome);
+            } else {
+                apply_entries(terminal, file_system, *target.entries, tally, outcome);
+            }
+        } else if (check) {
+            check_path(terminal, file_system, target.folder_path, options.recursive, outcome);
         } else {
-            apply_path(terminal, file_system, path, options.recursive, tally, outcome);
+            apply_path(terminal, file_system, target.folder_path, options.recursive, tally,
+                       outcome);
         }
     }
     if (options.command == Command::apply) {
-        terminal.print(U"--- " + decimal(tally.renamed) + U" Files Renamed. Errors: " +
-                           decimal(tally.errors) + U" ---",
-                       LineKind::summary);
+        if (terminal.records_everything()) {
+            Record summary;
+            summary.action = "summary";
+            summary.renamed = tally.renamed;
+            summary.errors = tally.errors;
+            terminal.record(summary);
+        } else {
+            terminal.print(U"--- " + decimal(tally.renamed) + U" Files Renamed. Errors: " +
+                               decimal(tally.errors) + U" ---",
+                           LineKind::summary);
+        }
     }
     return exit_status(outcome, options.strict);
 }

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -19,6 +20,12 @@ constexpr int exit_error = 2;      // an error, or arguments that make no sense
 // empty (`no_color` is its value, or null when it is not set).
 TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_terminal,
                                    const char* no_color);
+
+// What the program prints on standard error for arguments that make no
+// sense, `error` being a sentence that may quote them: through the terminal
+// filter, so that an argument holding an escape sequence cannot act on the
+// terminal.
+std::string usage_error_text(std::string_view error);
 
 // Runs --check, --apply, --help or --version with `arguments`, the arguments
 // after the program name, writing to `out` and `err`, and returns the exit

@@ -1,5 +1,8 @@
 #include "cli/command_options.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -7,6 +10,72 @@ namespace velmora {
 namespace {
 
 using Command = CommandOptions::Command;
+
+// One option: its long name, its short letter (0 when it has none) and what
+// it sets. An option that takes a value of its own would get a row here too.
+struct Option {
+    std::string_view long_name;
+    char short_name;
+    enum class Does { help, version, check, apply, recursive, strict, json, null } does;
+};
+
+constexpr std::array<Option, 9> option_table = {{
+    {"--help", 'h', Option::Does::help},
+    {"--version", 'V', Option::Does::version},
+    {"--check", 0, Option::Does::check},
+    {"--dry-run", 'n', Option::Does::check},
+    {"--apply", 0, Option::Does::apply},
+    {"--recursive", 'r', Option::Does::recursive},
+    {"--strict", 0, Option::Does::strict},
+    {"--json", 0, Option::Does::json},
+    {"--null", '0', Option::Does::null},
+}};
+
+const Option* long_option(std::string_view argument) {
+    const auto found = std::find_if(option_table.begin(), option_table.end(),
+                                    [&](const Option& o) { return o.long_name == argument; });
+    return found == option_table.end() ? nullptr : &*found;
+}
+
+const Option* short_option(char letter) {
+    const auto found = std::find_if(option_table.begin(), option_table.end(),
+                                    [&](const Option& o) { return o.short_name == letter; });
+    return letter == 0 || found == option_table.end() ? nullptr : &*found;
+}
+
+bool is_bundle(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-' && argument[1] != '-';
+}
+
+// The options an argument stands for, in order, or the unknown option it
+// holds: "-rx" holds "-x".
+struct Reading {
+    std::vector<const Option*> options;
+    std::optional<std::string> unknown;
+};
+
+Reading read_option(std::string_view argument) {
+    if (!is_bundle(argument)) {
+        if (const Option* option = long_option(argument)) return {{option}, std::nullopt};
+        return {{}, std::string(argument)};
+    }
+    Reading reading;
+    for (const char letter : argument.substr(1)) {
+        const Option* option = short_option(letter);
+        if (option == nullptr) {
+            // A lone unknown letter is named as given; in a bundle, by itself.
+            reading.unknown =
+                argument.size() == 2 ? std::string(argument) : std::string("-") + letter;
+            return reading;
+        }
+        reading.options.push_back(option);
+    }
+    return reading;
+}
+
+bool is_option_argument(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-';
+}
 
 CommandOptions usage_error(std::string text) {
     CommandOptions options;
@@ -20,109 +89,88 @@ CommandOptions only(Command command) {
     return options;
 }
 
+// Sets what one option does; returns a usage error when it conflicts with an
+// option before it.
+std::optional<std::string> take(const Option& option, CommandOptions& into) {
+    const auto set_command = [&](Command command) -> std::optional<std::string> {
+        if (into.command != Command::none && into.command != command) {
+            return "--check (-n, --dry-run) and --apply cannot be given together";
+        }
+        into.command = command;
+        return std::nullopt;
+    };
+    const auto set_form = [&](OutputForm form) -> std::optional<std::string> {
+        if (into.form != OutputForm::text && into.form != form) {
+            return "--json and --null (-0) cannot be given together";
+        }
+        into.form = form;
+        return std::nullopt;
+    };
+    switch (option.does) {
+        case Option::Does::check:
+            return set_command(Command::check);
+        case Option::Does::apply:
+            return set_command(Command::apply);
+        case Option::Does::recursive:
+            into.recursive = true;
+            return std::nullopt;
+        case Option::Does::strict:
+            into.strict = true;
+            return std::nullopt;
+        case Option::Does::json:
+            return set_form(OutputForm::json);
+        case Option::Does::null:
+            return set_form(OutputForm::null);
+        case Option::Does::help:
+        case Option::Does::version:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool is_command_line_option(std::string_view argument) {
+    const Reading reading = read_option(argument);
+    return !reading.unknown && !reading.options.empty();
+}
 
 CommandOptions parse_command_options(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (argument == "--") break;
-        if (argument == "--help") return only(Command::help);
-        if (argument == "--version") return only(Command::version);
+        if (!is_option_argument(argument)) continue;
+        for (const Option* option : read_option(argument).options) {
+            if (option->does == Option::Does::help) return only(Command::help);
+            if (option->does == Option::Does::version) return only(Command::version);
+        }
     }
 
     CommandOptions options;
     bool only_paths = false;
     for (const std::string& argument : arguments) {
-        if (only_paths || argument == "-" || !argument.starts_with('-')) {
-            if (argument.empty()) return usage_error("a folder argument is empty");
+        if (only_paths || !is_option_argument(argument)) {
+            if (argument.empty()) return usage_error("a path argument is empty");
             options.paths.push_back(argument);
-        } else if (argument == "--") {
+            continue;
+        }
+        if (argument == "--") {
             only_paths = true;
-        } else if (argument == "--check" || argument == "--apply") {
-            const Command command = argument == "--check" ? Command::check : Command::apply;
-            if (options.command != Command::none && options.command != command) {
-                return usage_error("--check and --apply cannot be given together");
-            }
-            options.command = command;
-        } else if (argument == "--recursive") {
-            options.recursive = true;
-        } else if (argument == "--strict") {
-            options.strict = true;
-        } else {
-            return usage_error("unknown option '" + argument + "'");
+            continue;
+        }
+        const Reading reading = read_option(argument);
+        if (reading.unknown) return usage_error("unknown option '" + *reading.unknown + "'");
+        for (const Option* option : reading.options) {
+            if (auto error = take(*option, options)) return usage_error(std::move(*error));
         }
     }
-    if (options.command == Command::none) return usage_error("give --check or --apply");
+    if (options.command == Command::none) return usage_error("give --check (-n) or --apply");
     if (options.strict && options.command != Command::check) {
         return usage_error("--strict goes with --check only");
     }
-    if (options.paths.empty()) return usage_error("no folder given");
+    if (options.paths.empty()) return usage_error("no folder or file given");
     return options;
 }
 
 const char* const version_text = "velmora " VELMORA_VERSION "\n";
-
-const char* const help_text =
-    "Usage: velmora [FOLDER]\n"
-    "       velmora --check [--recursive] [--strict] [--] PATH...\n"
-    "       velmora --apply [--recursive] [--] PATH...\n"
-    "\n"
-    "Renames the entries of a folder so that Windows file systems accept their\n"
-    "names. Never deletes, copies, moves out or replaces anything.\n"
-    "Without --check or --apply, opens the window, on FOLDER when one is given\n"
-    "(\"velmora -- FOLDER\" for a folder whose name begins with '-').\n"
-    "\n"
-    "  --check      show what --apply would rename, and warn about names that\n"
-    "               Windows would still refuse; changes nothing\n"
-    "  --apply      rename every entry whose name needs a fix\n"
-    "  --recursive  also the entries of every sub-folder, hidden ones too, never\n"
-    "               through a symbolic link and never into another mount (bind\n"
-    "               mounts included); a folder's entries come before the folder\n"
-    "               itself\n"
-    "  --strict     with --check: any warning makes the exit status 1\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n"
-    "  --           every argument after it is a PATH, even one beginning with '-'\n"
-    "\n"
-    "Output, on standard output:\n"
-    "  --check   OLD  \u2192  NEW\n"
-    "            WARNING: NAME: Windows refuses this name: RULE[, RULE...]\n"
-    "            WARNING: NAME: Windows takes it for OTHER (names differ only in letter case)\n"
-    "  --apply   Renamed: OLD  \u2192  NEW\n"
-    "            --- N Files Renamed. Errors: M ---\n"
-    "  both      Not entered: NAME (REASON)   a mount point --recursive left alone\n"
-    "The arrow has two spaces on each side. OLD, NAME and OTHER are paths relative\n"
-    "to the PATH given, the folders in them named as they are when the entry's turn\n"
-    "comes; NEW is the new name alone, in the same folder, with any \" (N)\" that\n"
-    "keeps it apart from another entry. NAME and OTHER are names as they will be\n"
-    "after the fix. Entries come in file-system order; with --recursive, all that\n"
-    "is inside a sub-folder comes before the folder's own entries (a folder is\n"
-    "renamed after its entries). --check shows a PATH's warnings after its\n"
-    "renames; --apply ends with one summary for all PATHs. With more\n"
-    "than one PATH, each PATH's lines come after a line \"PATH:\", and an empty\n"
-    "line separates them. Bytes that are not UTF-8 show as \\xNN (upper-case hex);\n"
-    "characters U+0000..U+001F and U+007F are left out and those above U+FFFF\n"
-    "show as U+FFFD, so each entry takes one line.\n"
-    "RULE is one of: reserved device name, forbidden character, ends with a dot or\n"
-    "space, longer than 255 UTF-16 units.\n"
-    "\n"
-    "Errors, on standard error, as the window words them:\n"
-    "  ERROR: NAME (REASON)\n"
-    "  SANITIZE ERROR: NAME (REASON)\n"
-    "  PREVIEW ERROR on NAME: REASON\n"
-    "  Cannot read directory:   (then the folder, an empty line and the reason)\n"
-    "\n"
-    "Exit status:\n"
-    "  0  nothing needed a fix, or everything was fixed\n"
-    "  1  --check found entries to fix, or, with --strict, a warning\n"
-    "  2  an error: a folder could not be read, a rename or a cleaning failed, or\n"
-    "     the arguments were wrong\n"
-    "\n"
-    "Colours: renames green, errors red, warnings yellow, the summary bold blue,\n"
-    "only when standard output is a terminal (errors only when standard error is\n"
-    "one too), and never when the environment variable NO_COLOR is set and not\n"
-    "empty.\n"
-    "\n"
-    "A Git pre-commit hook that stops a commit while a name needs a fix:\n"
-    "  velmora --check --recursive .\n";
 
 }  // namespace velmora

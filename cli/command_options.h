@@ -1,9 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
+
+// How a command-line run writes what it found and did on standard output:
+// the text lines, one JSON object per line (--json), or NUL-ended records
+// (-0, --null).
+enum class OutputForm { text, json, null };
 
 // What a command-line run was asked to do.
 struct CommandOptions {
@@ -11,14 +17,19 @@ struct CommandOptions {
     Command command = Command::none;
     bool recursive = false;
     bool strict = false;
+    OutputForm form = OutputForm::text;
     std::vector<std::string> paths;  // raw bytes, as given
     std::string usage_error;         // when not empty: what is wrong, in a plain sentence
 };
 
-// Reads the arguments after the program name. --help or --version anywhere
-// before "--" wins over everything else; after "--" every argument is a path.
-// Pure.
+// Reads the arguments after the program name. Short options may be bundled
+// ("-rn" is "-r -n"). --help or --version (-h, -V) anywhere before "--" wins
+// over everything else; after "--" every argument is a path. Pure.
 CommandOptions parse_command_options(const std::vector<std::string>& arguments);
+
+// Whether `argument` is one of the command line's options or a bundle of its
+// short options: such an argument makes the run a command-line run. Pure.
+bool is_command_line_option(std::string_view argument);
 
 // The text of --help and of --version.
 extern const char* const help_text;

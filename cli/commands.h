@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/entry_arguments.h"
 #include "cli/terminal.h"
 #include "passes/file_system.h"
 
@@ -20,6 +21,10 @@ struct Outcome {
 void check_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
                 bool recursive, Outcome& outcome);
 
+// The same for entries named as PATHs: only those, each in its folder.
+void check_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
+                   Outcome& outcome);
+
 // What --apply did over all its folders, for the summary.
 struct ApplyTally {
     std::uint64_t renamed = 0;
@@ -30,5 +35,9 @@ struct ApplyTally {
 // each of its sub-folders when `recursive`, printing the window's log lines.
 void apply_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
                 bool recursive, ApplyTally& tally, Outcome& outcome);
+
+// The same for entries named as PATHs: only those are renamed.
+void apply_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
+                   ApplyTally& tally, Outcome& outcome);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "cli/start_arguments.h"
 
+#include "cli/command_options.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -7,9 +9,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr std::array<std::string_view, 4> command_options = {"--check", "--apply", "--help",
-                                                             "--version"};
 
 // The options QApplication and its platform plugins take out of argv, without
 // their leading '-'; Qt reads "--name" as "-name" too.
@@ -70,7 +69,7 @@ StartArguments parse_start_arguments(int argc, char** argv) {
             separator = i;
             break;
         }
-        if (contains(command_options, argument)) {
+        if (is_command_line_option(argument)) {
             StartArguments start;
             start.command_line = true;
             return start;
@@ -101,7 +100,7 @@ StartArguments parse_start_arguments(int argc, char** argv) {
             --i;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return usage_error("unknown option '" + std::string(argument) +
-                               "' (a folder whose name begins with '-' goes after \"--\")");
+                               "'; a folder whose name begins with '-' goes after \"--\"");
         } else if (!take_folder(argv[i])) {
             return usage_error(too_many);
         }

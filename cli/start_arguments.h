@@ -19,12 +19,11 @@ struct StartArguments {
     std::string usage_error;
 };
 
-// Splits the program's arguments. It is a command-line run when --check,
-// --apply, --help or --version comes before any "--". Otherwise, with a "--",
-// everything before it goes to Qt and the one argument after it is the
-// folder, whatever it looks like; without "--", Qt's own options (with their
-// values) go to Qt and the one other argument is the folder. Any other option,
-// or a second folder, is a usage error. Pure.
+// Splits the program's arguments. It is a command-line run when one of the
+// command line's options (--check, -n, -rn, --help, ...) comes before any "--". Otherwise, with a
+// "--", everything before it goes to Qt and the one argument after it is the folder, whatever it
+// looks like; without "--", Qt's own options (with their values) go to Qt and the one other
+// argument is the folder. Any other option, or a second folder, is a usage error. Pure.
 StartArguments parse_start_arguments(int argc, char** argv);
 
 }  // namespace velmora

@@ -38,8 +38,8 @@ void append_line(std::string& out, std::u32string_view line, LineKind kind, bool
 
 }  // namespace
 
-Terminal::Terminal(std::ostream& out, std::ostream& err, TerminalSettings settings)
-    : out_(out), err_(err), settings_(settings) {
+Terminal::Terminal(std::ostream& out, std::ostream& err, TerminalSettings settings, OutputForm form)
+    : out_(out), err_(err), settings_(settings), form_(form) {
     pending_.reserve(block_size);
 }
 
@@ -47,7 +47,19 @@ Terminal::~Terminal() {
     flush();
 }
 
+void Terminal::record(const Record& record) {
+    // Exact bytes: no display filter here.
+    pending_ += form_ == OutputForm::json ? json_line(record) : null_record(record);
+    if (pending_.size() >= block_size) write_out();
+}
+
 void Terminal::print(std::u32string_view line, LineKind kind) {
+    if (form_ != OutputForm::text) {
+        std::string text;
+        append_line(text, line, kind, settings_.color_err);
+        print_error_raw(text);
+        return;
+    }
     append_line(pending_, line, kind, settings_.color_out);
     if (pending_.size() >= block_size) write_out();
 }

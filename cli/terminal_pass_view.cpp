@@ -1,6 +1,8 @@
 #include "cli/terminal_pass_view.h"
 
 #include "names/display_filter.h"
+#include "names/entry_name.h"
+#include "names/name_parts.h"
 
 #include <array>
 #include <optional>
@@ -65,12 +67,45 @@ std::u32string with_relative_folder(std::u32string_view message,
 }
 
 TerminalView::TerminalView(Terminal& terminal, std::u32string folder_text,
-                           std::u32string relative_folder)
+                           std::u32string relative_folder,
+                           std::optional<std::u32string> path_prefix)
     : terminal_(terminal),
       folder_text_(std::move(folder_text)),
-      relative_folder_(std::move(relative_folder)) {}
+      relative_folder_(std::move(relative_folder)),
+      path_prefix_(path_prefix ? std::move(*path_prefix) : join_path(folder_text_, U"")) {}
+
+void TerminalView::entry_outcome(const EntryOutcome& outcome) {
+    const bool renamed = outcome.kind == EntryOutcome::Kind::renamed;
+    if (renamed ? !terminal_.records_renames() : !terminal_.records_everything()) return;
+    Record record;
+    record.action = renamed ? "renamed" : "error";
+    // An empty name is the folder given itself.
+    record.path = encode_entry_name(
+        outcome.name.empty() ? folder_text_ : path_prefix_ + std::u32string(outcome.name));
+    if (renamed) {
+        record.new_name = encode_entry_name(outcome.new_name);
+    } else {
+        record.reason = outcome.reason;
+    }
+    terminal_.record(record);
+    outcome_recorded_ = true;
+}
 
 void TerminalView::log_message(std::u32string_view message, LogTag tag) {
+    // The line that tells an outcome already recorded.
+    if (std::exchange(outcome_recorded_, false) &&
+        (tag == LogTag::success || tag == LogTag::error)) {
+        if (tag == LogTag::error) showed_error_ = true;
+        return;
+    }
+    if (tag == LogTag::error && terminal_.records_everything()) {
+        showed_error_ = true;
+        Record record;
+        record.action = "error";
+        record.reason = message;
+        terminal_.record(record);
+        return;
+    }
     switch (tag) {
         case LogTag::summary:
             // The command prints one summary for all its folders.
@@ -117,6 +152,16 @@ void TerminalDialogs::show_information(std::u32string_view, std::u32string_view 
 
 void TerminalDialogs::show(std::u32string_view message) {
     showed_error_ = true;
+    if (terminal_.records_everything()) {
+        // The box's last line says why: "Cannot read directory:", the
+        // folder, an empty line, the system error text.
+        Record record;
+        record.action = "error";
+        record.path = encode_entry_name(folder_text_);
+        record.reason = message.substr(message.rfind(U'\n') + 1);
+        terminal_.record(record);
+        return;
+    }
     std::u32string text(message);
     if (!folder_text_.empty()) {
         const std::size_t at = text.find(folder_text_);

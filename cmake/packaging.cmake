@@ -1,5 +1,8 @@
 # Debian package.
 # `cpack -G DEB` in the build directory makes velmora_<version>_<arch>.deb for /usr.
+# It carries whatever `cmake --install` lays out: the program, the desktop
+# files, the man page (made with Debian's scdoc at build time) and the shell
+# completions.
 
 # Debian packages carry their licence as /usr/share/doc/<package>/copyright.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)

@@ -1,23 +1,60 @@
 #include "names/case_fold.h"
 
 #include "names/entry_name.h"
+#include "names/upcase_tables.h"
 
-#include <unicode/uchar.h>
+#include <array>
+#include <numeric>
 
 namespace velmora {
 
-std::u32string fold_case(std::u32string_view name) {
-    // Simple folding maps one code point to one, so the copy is the only
-    // allocation and each code point is replaced in place.
-    std::u32string folded(name);
-    for (char32_t& c : folded) {
-        if (c < 0x80) {
-            // Most names are mostly ASCII; spare them the call into ICU.
-            if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
-        } else if (c <= 0x10FFFF && !is_escaped_byte(c)) {
-            // An escaped byte stands for a byte, not a letter, so it never folds.
-            c = static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+namespace {
+
+using UnitTable = std::array<char16_t, 0x10000>;
+
+// Every BMP unit's stand-in: the lowest unit of those that NTFS's or exFAT's
+// up-case table joins to it, directly or through others.
+UnitTable build_stand_ins() {
+    UnitTable parent;
+    std::iota(parent.begin(), parent.end(), char16_t{0});
+    const auto root = [&](char16_t unit) {
+        while (parent[unit] != unit) unit = parent[unit] = parent[parent[unit]];
+        return unit;
+    };
+    for (const auto table : {ntfs_upcase(), exfat_upcase()}) {
+        for (const UpcasePair& pair : table) {
+            const char16_t a = root(pair.unit);
+            const char16_t b = root(pair.upper);
+            // The lower root stays the root, so each set's root is its lowest unit.
+            if (a < b) parent[b] = a;
+            if (b < a) parent[a] = b;
         }
+    }
+    UnitTable stand_in;
+    for (std::size_t unit = 0; unit < stand_in.size(); ++unit) {
+        stand_in[unit] = root(static_cast<char16_t>(unit));
+    }
+    return stand_in;
+}
+
+const UnitTable& stand_ins() {
+    static const UnitTable table = build_stand_ins();
+    return table;
+}
+
+}  // namespace
+
+char32_t fold_case(char32_t c) {
+    // An escaped byte stands for a byte, not a letter, so it never folds.
+    if (c > 0xFFFF || is_escaped_byte(c)) return c;
+    return stand_ins()[c];
+}
+
+std::u32string fold_case(std::u32string_view name) {
+    std::u32string folded(name);
+    const UnitTable& table = stand_ins();
+    for (char32_t& c : folded) {
+        if (c <= 0xFFFF && !is_escaped_byte(c)) c = table[c];
     }
     return folded;
 }

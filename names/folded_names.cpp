@@ -33,12 +33,10 @@ FoldedNames::Key FoldedNames::key(std::u32string_view name) {
 }
 
 FoldedNames::Key FoldedNames::key_of_bytes(std::string_view bytes) {
-    // Most names are ASCII, whose folding is A-Z to a-z: no decoding needed.
+    // Most names are ASCII, which folds to ASCII: no decoding needed.
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
         std::string folded(bytes);
-        for (char& c : folded) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
+        for (char& c : folded) c = static_cast<char>(fold_case(static_cast<char32_t>(c)));
         return key_of_folded(folded);
     }
     return key(decode_entry_name(bytes));

@@ -13,9 +13,9 @@ namespace velmora {
 // once per name. Pure: built from names the caller lists.
 class FoldedNames {
 public:
-    // A name's simple case folding, as two independent 64-bit hashes of its
-    // UTF-8: two different names would have to collide in both to be taken
-    // for one. Compact, so that a million names take little room and time.
+    // A name as NTFS and exFAT compare it (fold_case), as two independent
+    // 64-bit hashes of its UTF-8: two different names would have to collide
+    // in both to be taken for one. Compact, so that a million names take little room and time.
     struct Key {
         std::uint64_t first = 0;
         std::uint64_t second = 0;

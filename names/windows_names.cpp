@@ -20,8 +20,9 @@ bool equals_upper(std::u32string_view text, std::u32string_view upper) {
     return true;
 }
 
+// Ports are numbered from 1: COM0 and LPT0 are ordinary names.
 constexpr bool is_port_digit(char32_t c) {
-    return (c >= U'0' && c <= U'9') || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3';
+    return (c >= U'1' && c <= U'9') || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3';
 }
 
 bool is_reserved_device_name(std::u32string_view name) {

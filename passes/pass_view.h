@@ -29,6 +29,19 @@ struct NeedsFixRow {
     bool taken_by_case = false;  // the clean name is taken only by a name differing in case
 };
 
+// One entry's outcome in a pass, in parts, for a view that shows outcomes
+// otherwise than as log lines (the command line's JSON).
+struct EntryOutcome {
+    enum class Kind { renamed, error, sanitize_error, preview_error };
+    Kind kind = Kind::error;
+    // The entry's path before the pass, relative to the folder the pass was
+    // given: its name in that folder, "sub/dir/name" below it in a tree pass,
+    // empty for that folder itself.
+    std::u32string_view name;
+    std::u32string_view new_name;  // renamed: the name it has now
+    std::u32string_view reason;    // the errors: why
+};
+
 // What the passes read from and write to the main window. The window applies
 // the display filter; the passes hand over entry names as they are.
 class PassView {
@@ -50,6 +63,9 @@ public:
     virtual void log_message(std::u32string_view message, LogTag tag = LogTag::none) = 0;
 
     virtual void set_status(std::u32string_view text) = 0;
+
+    // Told of each entry's outcome just before the log line that tells it.
+    virtual void entry_outcome(const EntryOutcome&) {}
 };
 
 // Modal message boxes and the directory chooser. Tests hand in doubles so

@@ -71,6 +71,7 @@ std::u32string decimal(std::uint64_t number) {
 }
 
 void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text) {
+    context.view.entry_outcome({EntryOutcome::Kind::error, name, {}, text});
     context.view.log_message(
         U"ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")", LogTag::error);
 }
@@ -153,9 +154,11 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         row.name = std::move(listed->names[index]);  // the planner is done with it
         if (planned->cleaning_failed) {
             row.kind = NeedsFixRow::Kind::unreadable;
-            context.view.log_message(
-                U"PREVIEW ERROR on " + decode_entry_name(row.name) + U": " + planned->error,
-                LogTag::error);
+            const std::u32string name = decode_entry_name(row.name);
+            context.view.entry_outcome(
+                {EntryOutcome::Kind::preview_error, name, {}, planned->error});
+            context.view.log_message(U"PREVIEW ERROR on " + name + U": " + planned->error,
+                                     LogTag::error);
         } else {
             ++needing_fix;
             row.new_name = std::move(planned->new_name);

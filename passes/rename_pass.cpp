@@ -87,8 +87,10 @@ void RenamePass::log_error(std::u32string_view name, std::u32string_view text) {
 
 void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_view text) {
     ++counters_.errors;
-    context_.view.log_message(
-        U"SANITIZE ERROR: " + shown(name) + U" (" + std::u32string(text) + U")", LogTag::error);
+    const std::u32string entry = shown(name);
+    context_.view.entry_outcome({EntryOutcome::Kind::sanitize_error, entry, {}, text});
+    context_.view.log_message(U"SANITIZE ERROR: " + entry + U" (" + std::u32string(text) + U")",
+                              LogTag::error);
 }
 
 void RenamePass::rename_entry(const std::string& bytes) {
@@ -152,9 +154,10 @@ CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u
             record_->add(bytes, new_bytes, entry);
         }
         ++counters_.renamed;
+        const std::u32string entry = shown(name);
+        context_.view.entry_outcome({EntryOutcome::Kind::renamed, entry, candidate, {}});
         std::u32string line = U"Renamed: ";
-        if (walked_ != nullptr) line += walked_->relative_folder();
-        line += name;
+        line += entry;
         line += U"  \u2192  ";
         line += candidate;
         context_.view.log_message(line, LogTag::success);

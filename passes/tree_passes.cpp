@@ -51,9 +51,11 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
                 row.name = relative_folder + names[index];
                 if (planned->cleaning_failed) {
                     row.kind = NeedsFixRow::Kind::unreadable;
-                    context.view.log_message(
-                        U"PREVIEW ERROR on " + decode_entry_name(row.name) + U": " + planned->error,
-                        LogTag::error);
+                    const std::u32string entry = decode_entry_name(row.name);
+                    context.view.entry_outcome(
+                        {EntryOutcome::Kind::preview_error, entry, {}, planned->error});
+                    context.view.log_message(U"PREVIEW ERROR on " + entry + U": " + planned->error,
+                                             LogTag::error);
                 } else {
                     ++needing_fix;
                     row.new_name = std::move(planned->new_name);

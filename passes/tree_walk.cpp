@@ -74,7 +74,8 @@ private:
 
     // The entry `name` of the innermost folder, for messages.
     std::u32string relative_entry(std::string_view name) const;
-    void log_error(std::u32string_view shown, std::u32string_view text);
+    // An error about the entry at `relative` from the top, "" for the top itself.
+    void log_error(std::u32string_view relative, std::u32string_view text);
     void log_error_for_entry(const std::string& name, int error);
     void log_not_entered(const std::string& name, std::u32string_view why);
 
@@ -104,7 +105,7 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
     Level level{std::move(top.folder), std::move(top.names), 0, {}};
     if (options_.subfolders) {
         if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
-            log_error(top_text_, system_error_text(error, top_text_));
+            log_error(U"", system_error_text(error, top_text_));
             return outcome_;
         }
         on_the_way_.insert(level.place.status.identity);
@@ -242,17 +243,14 @@ bool TreeWalk::reopen_parent_of_innermost() {
         return true;
     }
 
-    std::u32string shown = top_text_;
-    std::u32string path = top_text_;
-    if (depth > 0) {
-        shown = relative_folder(depth);
-        shown.pop_back();  // the '/' after it
-        path = join_path(top_text_, shown);
-    }
+    // "" for the top folder.
+    std::u32string relative = relative_folder(depth);
+    if (!relative.empty()) relative.pop_back();  // the '/' after it
+    const std::u32string path = relative.empty() ? top_text_ : join_path(top_text_, relative);
     // Every folder that holds it is closed as well: the walk ends here.
     const std::u32string text =
         error != 0 ? system_error_text(error, path) : U"moved or replaced while the walk ran";
-    log_error(shown, text + U"; nothing more is done in it or in the folders that hold it");
+    log_error(relative, text + U"; nothing more is done in it or in the folders that hold it");
     return false;
 }
 
@@ -285,8 +283,11 @@ void TreeWalk::entry_done(PassProgress::Stage stage) {
     context_.progress.report(stage, ++done_, 0);
 }
 
-void TreeWalk::log_error(std::u32string_view shown, std::u32string_view text) {
+void TreeWalk::log_error(std::u32string_view relative, std::u32string_view text) {
     ++outcome_.failures;
+    context_.view.entry_outcome({EntryOutcome::Kind::error, relative, {}, text});
+    // The top folder is named by its own text.
+    const std::u32string_view shown = relative.empty() ? std::u32string_view(top_text_) : relative;
     context_.view.log_message(
         U"ERROR: " + std::u32string(shown) + U" (" + std::u32string(text) + U")", LogTag::error);
 }

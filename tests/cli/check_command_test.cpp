@@ -73,10 +73,11 @@ TEST(Check, MissingFolderIsAnErrorInTheWindowsWords) {
                            "\n\n[Errno 2] No such file or directory: '" + missing + "'\n");
 }
 
-TEST(Check, AFileIsNotAFolder) {
+// A file is an entry to clean, but not under a path that makes it a folder.
+TEST(Check, AFileWithATrailingSlashIsNotAFolder) {
     TempFolder folder;
     create_entries(folder.path(), {"notes.txt"});
-    const CliRun run = run_cli({"--check", folder / "notes.txt"});
+    const CliRun run = run_cli({"--check", folder / "notes.txt/"});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("[Errno 20] Not a directory"), std::string::npos) << run.err;
 }
@@ -94,7 +95,10 @@ TEST(CommandLine, BadArgumentsAreAUsageError) {
         {},
         {"--check"},
         {"--bogus", "--check", "."},
-        {"--check", "-r", "."},
+        {"--check", "-x", "."},
+        {"--check", "-rx", "."},
+        {"-n", "--apply", "."},
+        {"--check", "--json", "-0", "."},
         {"--check", "--apply", "."},
         {"--apply", "--strict", "."},
         {"--recursive", "."},
@@ -105,14 +109,27 @@ TEST(CommandLine, BadArgumentsAreAUsageError) {
         const CliRun run = run_cli(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
+        // One line.
         EXPECT_TRUE(run.err.starts_with("velmora: ")) << run.err;
-        EXPECT_TRUE(run.err.ends_with("\nTry 'velmora --help' for more information.\n")) << run.err;
+        EXPECT_TRUE(run.err.ends_with(" (see 'velmora --help')\n")) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
 }
 
 TEST(CommandLine, UnknownOptionIsNamed) {
     EXPECT_EQ(run_cli({"--check", "--bogus", "."}).err,
-              "velmora: unknown option '--bogus'\nTry 'velmora --help' for more information.\n");
+              "velmora: unknown option '--bogus' (see 'velmora --help')\n");
+    // A bundle names the letter it does not know.
+    EXPECT_EQ(run_cli({"--check", "-rx", "."}).err,
+              "velmora: unknown option '-x' (see 'velmora --help')\n");
+}
+
+// An argument that holds a terminal's escape sequences (a window title and a
+// screen clear) reaches standard error without them.
+TEST(CommandLine, AUsageErrorQuotesAnArgumentWithoutItsEscapes) {
+    const CliRun run = run_cli({"--check", "--\x1b]0;PWNED\a\x1b[2J", "."});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmora: unknown option '--]0;PWNED[2J' (see 'velmora --help')\n");
 }
 
 TEST(CommandLine, HelpDocumentsTheOutputAndTheExitStatuses) {
@@ -131,7 +148,13 @@ TEST(CommandLine, HelpDocumentsTheOutputAndTheExitStatuses) {
                                             "\\xNN",
                                             "Exit status",
                                             "NO_COLOR",
-                                            "velmora --check --recursive ."};
+                                            "-n, --check, --dry-run",
+                                            "-r, --recursive",
+                                            "--json",
+                                            "-0, --null",
+                                            "-h, --help",
+                                            "-V, --version",
+                                            "velmora --check --strict --recursive ."};
     for (const std::string& part : parts) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
@@ -280,7 +303,8 @@ TEST(Check, WarningsCountOnlyUnderStrict) {
 
 TEST(Check, StrictOnAFolderWithoutWarningsReturnsZero) {
     TempFolder folder;
-    create_entries(folder.path(), {"CONSOLE", "COM10", "notes"});
+    // COM0 and LPT0 have not been reserved since April 2025.
+    create_entries(folder.path(), {"CONSOLE", "COM10", "notes", "COM0", "com0.txt", "LPT0.log"});
     const CliRun run = run_cli({"--check", "--strict", folder.path()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");

@@ -74,6 +74,16 @@ TEST(NameWarnings, FoldsCaseBeyondAscii) {
     EXPECT_EQ(name_warnings({U"\u00C9t\u00E9", U"\u00E9T\u00C9", U"ete"}).size(), 2u);
 }
 
+// Windows' NTFS and exFAT keep these apart: their up-case tables map none of
+// them to the other, and nothing above U+FFFF at all.
+TEST(NameWarnings, NoClashBetweenNamesTheDrivesKeepApart) {
+    EXPECT_TRUE(name_warnings({U"STRA\u00DFE.txt", U"STRA\u1E9EE.txt", U"\u00B5", U"\u03BC",
+                               U"\u017F", U"s", U"\u212A", U"k", U"\U00010400", U"\U00010428"})
+                    .empty());
+    // exFAT takes the final sigma for sigma.
+    EXPECT_EQ(name_warnings({U"\u03C2", U"\u03C3"}).size(), 2u);
+}
+
 TEST(NameWarnings, PutsARefusalBeforeAClashOfTheSameEntry) {
     const std::vector<NameWarning> warnings = name_warnings({U"con", U"CON"});
     ASSERT_EQ(warnings.size(), 4u);

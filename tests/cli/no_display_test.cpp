@@ -63,10 +63,12 @@ std::string read_all(int fd) {
 
 // Runs the program with `arguments` and no display, standard output and
 // standard error each into a pipe; stops it when it has not ended after a while.
-ProgramRun run_program(const std::vector<std::string>& arguments) {
+ProgramRun run_program(const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& more_environment = {}) {
     std::vector<std::string> argv_texts{VELMORA_BINARY};
     argv_texts.insert(argv_texts.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = environment_without_display();
+    environment.insert(environment.end(), more_environment.begin(), more_environment.end());
     std::vector<char*> argv = pointers_to(argv_texts);
     std::vector<char*> envp = pointers_to(environment);
 
@@ -147,6 +149,44 @@ TEST(NoDisplay, MissingFolderAndBadArguments) {
     const ProgramRun bad = run_program({"--check", "--bogus", folder.path()});
     EXPECT_EQ(bad.status, 2) << ::testing::PrintToString(bad);
     EXPECT_NE(bad.err.find("--help"), std::string::npos) << bad.err;
+}
+
+// The window without a display: one line that points to the command line,
+// and status 2, never Qt's abort.
+TEST(NoDisplay, TheWindowSaysItNeedsADisplay) {
+    TempFolder folder;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {folder.path()}, {"--", folder.path()}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const ProgramRun run = run_program(arguments);
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "velmora: the window needs a display and none was found; use --check or "
+                  "--apply to work without one\n");
+    }
+}
+
+// A display that is named but does not answer, or a platform Qt does not
+// have: still one line and status 2.
+TEST(NoDisplay, ADisplayThatDoesNotAnswer) {
+    for (const char* variable : {"DISPLAY=:987", "QT_QPA_PLATFORM=no-such-platform"}) {
+        SCOPED_TRACE(variable);
+        const ProgramRun run = run_program({}, {variable});
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+        EXPECT_TRUE(run.err.starts_with("velmora: the window cannot start (")) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+// Arguments for the window are read before Qt starts; a usage error quotes
+// the argument without the escape sequences it holds.
+TEST(NoDisplay, AStartUpArgumentErrorCarriesNoEscapeSequence) {
+    const ProgramRun run = run_program({"--\x1b]0;PWNED\a\x1b[2J"});
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("unknown option '--]0;PWNED[2J'"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find_first_of("\x1b\a"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -78,7 +78,19 @@ const StartCase start_cases[] = {
      std::nullopt,
      true},
     {"unknown option", {"velmora", "-x"}, false, {}, std::nullopt, true},
-    {"unknown long option", {"velmora", "--recursive", "photos"}, false, {}, std::nullopt, true},
+    {"unknown long option", {"velmora", "--bogus", "photos"}, false, {}, std::nullopt, true},
+    {"a command-line option without its command",
+     {"velmora", "--recursive", "photos"},
+     true,
+     {},
+     std::nullopt},
+    {"short help", {"velmora", "-h"}, true, {}, std::nullopt},
+    {"short version", {"velmora", "-V"}, true, {}, std::nullopt},
+    {"dry run", {"velmora", "-n", "."}, true, {}, std::nullopt},
+    {"a bundle", {"velmora", "-rn", "."}, true, {}, std::nullopt},
+    {"json", {"velmora", "--json", "--check", "."}, true, {}, std::nullopt},
+    {"a bundle with an unknown letter", {"velmora", "-rq"}, false, {}, std::nullopt, true},
+    {"short option after -- is a folder", {"velmora", "--", "-n"}, false, {"velmora"}, "-n"},
 };
 
 class StartArgumentsTable : public ::testing::TestWithParam<StartCase> {};

@@ -1,6 +1,7 @@
 # Installs the build tree into a fresh prefix and checks that exactly the
-# program, its desktop entry, icons, metainfo and licence land where desktops
-# look for them, and that the entry and the metainfo name the installed files.
+# program, its desktop entry, icons, metainfo, licence, man page and shell
+# completions land where desktops, man and the shells look for them, and that
+# the entry and the metainfo name the installed files.
 # Defines: BUILD_DIR, PREFIX, CONFIG, APP_ID.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -17,7 +18,11 @@ set(expected
     share/icons/hicolor/256x256/apps/${APP_ID}.png
     share/icons/hicolor/48x48/apps/${APP_ID}.png
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/man/man1/velmora.1.gz
+    share/bash-completion/completions/velmora
+    share/zsh/vendor-completions/_velmora
+    share/fish/vendor_completions.d/velmora.fish)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 list(SORT expected)

@@ -28,6 +28,39 @@ TEST(FoldedNames, ANameClashesWithEntriesThatDifferOnlyInCase) {
     EXPECT_FALSE(names.clashes(key(U"aux-\xDCC9"), key(U"x")));  // an undecodable byte is no letter
 }
 
+// Pairs that NTFS and exFAT keep apart, beside pairs they merge, each name
+// in the folder with the other asked about, both ways round.
+TEST(FoldedNames, ClashesExactlyWhereTheDriveMergesTheNames) {
+    struct Pair {
+        std::u32string first;
+        std::u32string second;
+        bool clash;
+    };
+    const Pair pairs[] = {
+        {U"STRA\u00DFE.txt", U"STRA\u1E9EE.txt", false},  // ß, ẞ
+        {U"\u03C2.txt", U"\u03C3.txt", true},             // ς, σ: one on exFAT
+        {U"\u00B5", U"\u03BC", false},                    // micro sign, mu
+        {U"\u017Fun", U"sun", false},                     // long s, s
+        {U"\u212Aelvin", U"kelvin", false},               // kelvin sign, k
+        {U"\U00010400", U"\U00010428", false},            // deseret, above U+FFFF
+        {U"a.txt", U"A.TXT", true},
+        {U"\u00E9t\u00E9", U"\u00C9T\u00C9", true},  // é, É
+    };
+    for (const Pair& pair : pairs) {
+        for (const bool swapped : {false, true}) {
+            const std::u32string& in_folder = swapped ? pair.second : pair.first;
+            const std::u32string& asked = swapped ? pair.first : pair.second;
+            SCOPED_TRACE(encode_entry_name(in_folder) + " / " + encode_entry_name(asked));
+            FoldedNames names;
+            names.add(key(in_folder));
+            EXPECT_EQ(names.clashes(key(asked), key(U"x")), pair.clash);
+            // The same through the listing's bytes.
+            EXPECT_EQ(names.clashes(FoldedNames::key_of_bytes(encode_entry_name(asked)), key(U"x")),
+                      pair.clash);
+        }
+    }
+}
+
 TEST(FoldedNames, TheEntrysOwnNameDoesNotCount) {
     FoldedNames names;
     names.add(key(U"Readme"));

@@ -237,6 +237,57 @@ TEST_P(RenameOnMountedImage, EveryEntryEndsUnderOneCleanNameAsLoggedAndUndoGives
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+// exFAT compares names through its up-case table: a name gets a suffix only
+// when the drive itself would take it for another entry's. (µ, ſ and the
+// kelvin sign are never kept: the cleaning rules' NFKC turns them into μ, s
+// and K.)
+TEST(CaseOnMountedExfat, ASuffixOnlyWhereTheDriveMergesTheNames) {
+    const TempFolder scratch;
+    std::string why_not;
+    const std::unique_ptr<MountedImage> image =
+        MountedImage::make(ImageKind::exfat, scratch.path(), why_not);
+    if (!image) {
+        GTEST_SKIP() << why_not;
+    }
+    const std::string folder = image->mount_point();
+    struct Case {
+        std::string kept;   // a clean name already there
+        std::string dirty;  // cleans to a name that differs from it in case only
+        std::string final_name;
+    };
+    const Case cases[] = {
+        {"STRA\u00DFE.txt", "STRA\u1E9EE.txt.", "STRA\u1E9EE.txt"},  // ß, ẞ: apart
+        {"\U00010400.txt", "\U00010428.txt.", "\U00010428.txt"},     // above U+FFFF: apart
+        {"\u00E9.txt", "\u00C9.txt.", "\u00C9 (1).txt"},             // é, É: one
+        {"\u03C3.txt", "\u03C2.txt.", "\u03C2 (1).txt"},             // σ, ς: one on exFAT
+    };
+    std::vector<Entry> entries;
+    for (const Case& c : cases) {
+        entries.push_back({c.kept});
+        entries.push_back({c.dirty});
+    }
+    create_entries(folder, entries);
+    // The drive itself keeps each kept name and its dirty neighbour apart.
+    ASSERT_EQ(names_in(folder).size(), 2 * std::size(cases));
+
+    Journal journal;
+    FakeView view{journal};
+    FakeDialogs dialogs{journal};
+    PassContext context{view, dialogs, system_file_system()};
+    view.directory = folder;
+    apply_rename(context);
+
+    std::set<std::string> expected;
+    for (const Case& c : cases) {
+        expected.insert(c.kept);
+        expected.insert(c.final_name);
+    }
+    EXPECT_EQ(names_in(folder), expected);
+    EXPECT_EQ(view.log.back(),
+              (LogLine{"--- " + std::to_string(std::size(cases)) + " Files Renamed. Errors: 0 ---",
+                       LogTag::summary}));
+}
+
 INSTANTIATE_TEST_SUITE_P(FuseMounts, RenameOnMountedImage,
                          ::testing::Values(ImageKind::ntfs, ImageKind::exfat),
                          [](const ::testing::TestParamInfo<ImageKind>& kind) {

@@ -17,6 +17,7 @@
 using velmora::testing::FixtureFolder;
 using velmora::testing::ShownBox;
 using velmora::testing::SlowFileSystem;
+using velmora::testing::wait_until;
 using velmora::testing::WindowUnderTest;
 
 namespace {
@@ -82,9 +83,11 @@ private slots:
 
 void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
     SlowPass pass;
+    // Held mid-pass until the busy look has been seen, however slow the machine.
+    pass.file_system.gate().hold_at(100);
     pass.start("apply_rename_button");
 
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(wait_until(
         [&] { return pass.ui.status_label()->text().startsWith(QStringLiteral("Renaming… ")); }));
     QVERIFY(pass.ui.status_label()->text().endsWith(QStringLiteral(" of 400")));
     QCOMPARE(pass.ui.window().cursor().shape(), Qt::BusyCursor);
@@ -96,6 +99,7 @@ void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
     QVERIFY(!pass.ui.folder_field()->isEnabled());
     QVERIFY(pass.ui.button("copy_all_log_button")->isEnabled());
 
+    pass.file_system.gate().open();
     QVERIFY(pass.ui.wait_for_pass());
     QCOMPARE(pass.ui.status_label()->text(), summary(entry_count));
     QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("&Apply Rename"));
@@ -106,9 +110,14 @@ void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
 
 void LongPassTest::keeps_handling_events_and_ignores_other_controls() {
     SlowPass pass;
+    // The pass cannot end before the timer has fired: its first call waits for it.
+    pass.file_system.gate().hold_at(1);
     pass.start("apply_rename_button");
     bool timer_fired_during_pass = false;
-    QTimer::singleShot(50, [&] { timer_fired_during_pass = pass.ui.window().pass_running(); });
+    QTimer::singleShot(50, [&] {
+        timer_fired_during_pass = pass.ui.window().pass_running();
+        pass.file_system.gate().open();
+    });
     // Within the first moment nothing looks busy yet, but other controls
     // already ignore clicks and typing.
     QTest::mouseClick(pass.ui.button("clear_button"), Qt::LeftButton);
@@ -130,17 +139,20 @@ void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts_data
 void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts() {
     QFETCH(bool, by_escape);
     SlowPass pass;
+    // Held some way in, so that the stop surely comes before the last entry.
+    pass.file_system.gate().hold_at(60);
     pass.start("apply_rename_button");
-    QVERIFY(QTest::qWaitFor([&] { return pass.renamed_on_disk() >= 20; }));
+    QVERIFY(wait_until([&] { return pass.file_system.gate().holding(); }));
 
     if (by_escape) {
         QTest::keyClick(pass.ui.log_text(), Qt::Key_Escape);
     } else {
-        QVERIFY(QTest::qWaitFor([&] {
+        QVERIFY(wait_until([&] {
             return pass.ui.button("apply_rename_button")->text() == QStringLiteral("S&top");
         }));
         QTest::mouseClick(pass.ui.button("apply_rename_button"), Qt::LeftButton);
     }
+    pass.file_system.gate().open();
     QVERIFY(pass.ui.wait_for_pass());
 
     const int renamed = pass.renamed_on_disk();
@@ -159,11 +171,16 @@ void LongPassTest::stopped_preview_keeps_the_rows_found_so_far() {
     QList<QByteArray> names;
     for (int i = 0; i < 60000; ++i) names.push_back("entry:" + QByteArray::number(i));
     FixtureFolder folder(names);
-    WindowUnderTest ui;
+    // The listing waits until Escape has been pressed: the stop comes before
+    // the last entry whatever the load.
+    SlowFileSystem file_system(0);
+    file_system.gate().hold_at(1);
+    WindowUnderTest ui(file_system);
     ui.window().show();
     ui.type_folder(folder.path_text());
     QTest::mouseClick(ui.button("preview_button"), Qt::LeftButton);
     QTest::keyClick(ui.log_text(), Qt::Key_Escape);
+    file_system.gate().open();
     QVERIFY(ui.wait_for_pass());
 
     const QStringList lines = ui.log_lines();
@@ -176,13 +193,15 @@ void LongPassTest::stopped_preview_keeps_the_rows_found_so_far() {
 
 void LongPassTest::closing_mid_pass_stops_then_closes() {
     SlowPass pass;
+    pass.file_system.gate().hold_at(20);
     pass.start("apply_rename_button");
-    QVERIFY(QTest::qWaitFor([&] { return pass.renamed_on_disk() >= 5; }));
+    QVERIFY(wait_until([&] { return pass.file_system.gate().holding(); }));
 
     QVERIFY(!pass.ui.window().close());  // not yet: the pass stops first
+    pass.file_system.gate().open();
     QVERIFY(pass.ui.wait_for_pass());
 
-    QVERIFY(QTest::qWaitFor([&] { return !pass.ui.window().isVisible(); }));
+    QVERIFY(wait_until([&] { return !pass.ui.window().isVisible(); }));
     const int renamed = pass.renamed_on_disk();
     QVERIFY(renamed < entry_count);
     QCOMPARE(pass.renamed_in_log(), renamed);
@@ -250,12 +269,15 @@ void LongPassTest::a_box_shows_over_an_idle_window() {
         status_behind_box = pass.ui.status_label()->text();
         busy_pointer_behind_box = pass.ui.window().cursor().shape() == Qt::BusyCursor;
     };
+    // Held mid-pass, so that the folder surely moves before the refresh.
+    pass.file_system.gate().hold_at(100);
     pass.start("apply_rename_button");
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(wait_until(
         [&] { return pass.ui.button("apply_rename_button")->text() == QStringLiteral("S&top"); }));
     // The folder moves away: the list refresh after the renames cannot read it.
     const QByteArray moved = pass.folder.path() + "-moved";
     QCOMPARE(::rename(pass.folder.path().constData(), moved.constData()), 0);
+    pass.file_system.gate().open();
     QVERIFY(pass.ui.wait_for_pass());
     QCOMPARE(::rename(moved.constData(), pass.folder.path().constData()), 0);
 

@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QTreeView>
 
+#include <limits>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -129,8 +131,8 @@ namespace {
 
 class SlowFolder final : public Folder {
 public:
-    SlowFolder(std::unique_ptr<Folder> real, int delay_ms)
-        : real_(std::move(real)), delay_(delay_ms) {}
+    SlowFolder(std::unique_ptr<Folder> real, int delay_ms, Gate& gate)
+        : real_(std::move(real)), delay_(delay_ms), gate_(gate) {}
 
     Listing list(const ListingProgress& progress) override {
         wait();
@@ -167,25 +169,57 @@ public:
     OpenedFolder open_parent() override { return slowed(real_->open_parent()); }
 
 private:
-    void wait() const { std::this_thread::sleep_for(delay_); }
+    void wait() const {
+        gate_.pass();
+        std::this_thread::sleep_for(delay_);
+    }
+    // One gate for the whole tree: a test holds the pass wherever it is.
     OpenedFolder slowed(OpenedFolder opened) const {
         if (opened.folder) {
             opened.folder = std::make_unique<SlowFolder>(std::move(opened.folder),
-                                                         static_cast<int>(delay_.count()));
+                                                         static_cast<int>(delay_.count()), gate_);
         }
         return opened;
     }
 
     std::unique_ptr<Folder> real_;
     std::chrono::milliseconds delay_;
+    Gate& gate_;
 };
 
 }  // namespace
 
+void Gate::hold_at(int call) {
+    const std::lock_guard lock(mutex_);
+    hold_at_ = call;
+}
+
+void Gate::open() {
+    {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+    }
+    opened_.notify_all();
+}
+
+bool Gate::holding() const {
+    const std::lock_guard lock(mutex_);
+    return holding_;
+}
+
+void Gate::pass() {
+    std::unique_lock lock(mutex_);
+    ++calls_;
+    if (hold_at_ == 0 || calls_ < hold_at_) return;
+    holding_ = !open_;
+    opened_.wait(lock, [this] { return open_; });
+    holding_ = false;
+}
+
 OpenedFolder SlowFileSystem::open_folder(const std::string& path) {
     OpenedFolder opened = system_file_system().open_folder(path);
     if (opened.folder)
-        opened.folder = std::make_unique<SlowFolder>(std::move(opened.folder), delay_ms_);
+        opened.folder = std::make_unique<SlowFolder>(std::move(opened.folder), delay_ms_, gate_);
     return opened;
 }
 
@@ -229,8 +263,12 @@ void WindowUnderTest::click(const char* object_name) {
     wait_for_pass();
 }
 
-bool WindowUnderTest::wait_for_pass(int timeout_ms) {
-    return QTest::qWaitFor([this] { return !window_->pass_running(); }, timeout_ms);
+bool wait_until(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, std::numeric_limits<int>::max());
+}
+
+bool WindowUnderTest::wait_for_pass() {
+    return wait_until([this] { return !window_->pass_running(); });
 }
 
 void WindowUnderTest::type_folder(const QString& path) {

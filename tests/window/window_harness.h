@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -72,15 +74,39 @@ private:
     QTemporaryDir dir_;
 };
 
+// Where a test holds a pass that runs on the worker thread: the calls of a
+// SlowFileSystem from the n-th on wait here until the test opens it, so that
+// the test knows the pass is still running, and where, whatever the load.
+class Gate {
+public:
+    // Calls from the n-th on (counted from 1) wait until open() is called.
+    void hold_at(int call);
+    void open();
+    // Whether a call waits at the gate now.
+    bool holding() const;
+    // Counts one call and waits while the gate holds it.
+    void pass();
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable opened_;
+    int hold_at_ = 0;  // 0: never holds
+    int calls_ = 0;
+    bool open_ = false;
+    bool holding_ = false;
+};
+
 // The real file system, each call of an opened folder slowed down, as on a
-// network share or a FUSE drive.
+// network share or a FUSE drive, and passing through a gate the test controls.
 class SlowFileSystem final : public FileSystem {
 public:
     explicit SlowFileSystem(int milliseconds_per_call) : delay_ms_(milliseconds_per_call) {}
     OpenedFolder open_folder(const std::string& path) override;
+    Gate& gate() { return gate_; }
 
 private:
     int delay_ms_;
+    Gate gate_;
 };
 
 // The real file system, counting how often a folder is opened.
@@ -94,6 +120,9 @@ private:
 };
 
 // The real window with the real passes and file system; only the dialogs are doubles.
+// Lets the event loop run until `condition` holds, however long that takes.
+bool wait_until(const std::function<bool()>& condition);
+
 class WindowUnderTest {
 public:
     explicit WindowUnderTest(FileSystem& file_system = system_file_system());
@@ -109,8 +138,9 @@ public:
 
     // Clicks a button and waits until a pass it started has ended.
     void click(const char* object_name);
-    // Lets the event loop run until no pass runs; false if one still runs.
-    bool wait_for_pass(int timeout_ms = 20000);
+    // Lets the event loop run until no pass runs, however long that takes:
+    // the test's own time limit ends a pass that never does.
+    bool wait_for_pass();
     void type_folder(const QString& path);
 
     QStringList rows() const;

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -207,10 +206,10 @@ void X11Test::window_manager_sees_class_title_and_size() {
     program.setWorkingDirectory(folders.path());
     program.start(QStringLiteral(VELMORA_BINARY), arguments);
     QVERIFY(program.waitForStarted());
+    // Until the window shows or the program ends, however long a busy
+    // machine takes; the test's own time limit ends a program that hangs.
     quint64 window = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (window == 0 && clock.elapsed() < 15000) {
+    while (window == 0 && program.state() == QProcess::Running) {
         QTest::qWait(100);
         window = window_of(program.processId());
     }
@@ -313,14 +312,18 @@ void X11Test::log_shows_its_last_line_after_a_large_pass() {
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     ui.type_folder(folder.path_text());
     ui.click("apply_rename_button");
-    QTest::qWait(50);  // the last redraw
 
+    // The lowest line shown, once the window has laid out the last batch:
+    // waited for as such, not for a time.
     QPlainTextEdit* log = ui.log_text();
-    QString shown;
-    for (int y = log->viewport()->height() - 4; y > 0 && shown.isEmpty(); y -= 4) {
-        shown = velmora::testing::line_at(log, QPoint(2, y));
-    }
-    QCOMPARE(shown, QStringLiteral("--- 40000 Files Renamed. Errors: 0 ---"));
+    const auto lowest_line_shown = [log] {
+        QString shown;
+        for (int y = log->viewport()->height() - 4; y > 0 && shown.isEmpty(); y -= 4) {
+            shown = velmora::testing::line_at(log, QPoint(2, y));
+        }
+        return shown;
+    };
+    QTRY_COMPARE(lowest_line_shown(), QStringLiteral("--- 40000 Files Renamed. Errors: 0 ---"));
     QCOMPARE(ui.log_lines().size(), 40001);
 }
 
@@ -335,10 +338,10 @@ void X11Test::window_lies_on_the_screen_at_twice_the_scale() {
     program.setWorkingDirectory(folders.path());
     program.start(QStringLiteral(VELMORA_BINARY), {});
     QVERIFY(program.waitForStarted());
+    // Until the window shows or the program ends, however long a busy
+    // machine takes; the test's own time limit ends a program that hangs.
     quint64 window = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (window == 0 && clock.elapsed() < 15000) {
+    while (window == 0 && program.state() == QProcess::Running) {
         QTest::qWait(100);
         window = window_of(program.processId());
     }

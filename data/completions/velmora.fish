@@ -1,0 +1,10 @@
+# fish completion for velmora
+complete -c velmora -s n -l check -d 'Show what --apply would rename; change nothing'
+complete -c velmora -l dry-run -d 'Same as --check'
+complete -c velmora -l apply -d 'Rename every entry whose name needs a fix'
+complete -c velmora -s r -l recursive -d 'Also the entries of every sub-folder'
+complete -c velmora -l strict -d 'With --check: any warning makes the exit status 1'
+complete -c velmora -l json -d 'One JSON object per line on standard output'
+complete -c velmora -s 0 -l null -d 'NUL-ended records on standard output'
+complete -c velmora -s h -l help -d 'Show the help and exit'
+complete -c velmora -s V -l version -d 'Show the version and exit'

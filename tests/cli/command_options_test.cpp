@@ -1,0 +1,101 @@
+#include "cli/command_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Command = CommandOptions::Command;
+
+struct OptionsCase {
+    std::vector<std::string> arguments;
+    Command command;
+    bool recursive = false;
+    bool strict = false;
+    OutputForm form = OutputForm::text;
+    std::vector<std::string> paths = {"."};
+};
+
+TEST(CommandOptions, ShortOptionsBundlesAndDryRun) {
+    const OptionsCase cases[] = {
+        {{"-n", "."}, Command::check},
+        {{"--dry-run", "."}, Command::check},
+        {{"--check", "--dry-run", "-n", "."}, Command::check},
+        {{"-rn", "."}, Command::check, true},
+        {{"-r", "-n", "."}, Command::check, true},
+        {{"-nr0", "."}, Command::check, true, false, OutputForm::null},
+        {{"--null", "--apply", "."}, Command::apply, false, false, OutputForm::null},
+        {{"--json", "-n", "--strict", "."}, Command::check, false, true, OutputForm::json},
+        {{"-n", "--json", "--json", "."}, Command::check, false, false, OutputForm::json},
+        {{"--apply", "-r", "a", "b"}, Command::apply, true, false, OutputForm::text, {"a", "b"}},
+        {{"-n", "--", "-r", "--json"},
+         Command::check,
+         false,
+         false,
+         OutputForm::text,
+         {"-r", "--json"}},
+        {{"-n", "-"}, Command::check, false, false, OutputForm::text, {"-"}},
+    };
+    for (const OptionsCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandOptions options = parse_command_options(c.arguments);
+        EXPECT_EQ(options.usage_error, "");
+        EXPECT_EQ(options.command, c.command);
+        EXPECT_EQ(options.recursive, c.recursive);
+        EXPECT_EQ(options.strict, c.strict);
+        EXPECT_EQ(options.form, c.form);
+        EXPECT_EQ(options.paths, c.paths);
+    }
+}
+
+TEST(CommandOptions, HelpAndVersionWinAlsoInABundle) {
+    const std::vector<std::pair<std::vector<std::string>, Command>> cases = {
+        {{"-h"}, Command::help},
+        {{"-V"}, Command::version},
+        {{"-rh"}, Command::help},
+        {{"-n", "-h", "--bogus"}, Command::help},
+        {{"--apply", "-V", "-n"}, Command::version},
+        {{"-nV", "."}, Command::version},
+    };
+    for (const auto& [arguments, command] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(parse_command_options(arguments).command, command);
+    }
+    // After "--", "-h" is a path.
+    const CommandOptions after = parse_command_options({"-n", "--", "-h"});
+    EXPECT_EQ(after.command, Command::check);
+    EXPECT_EQ(after.paths, std::vector<std::string>{"-h"});
+}
+
+TEST(CommandOptions, ConflictsAndUnknownLettersAreUsageErrors) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"-n", "--apply", "."}, "--check (-n, --dry-run) and --apply cannot be given together"},
+        {{"--json", "-0", "-n", "."}, "--json and --null (-0) cannot be given together"},
+        {{"-x", "."}, "unknown option '-x'"},
+        {{"-n", "-rx", "."}, "unknown option '-x'"},
+        {{"-r", "."}, "give --check (-n) or --apply"},
+        {{"-n"}, "no folder or file given"},
+        {{"--apply", "--strict", "."}, "--strict goes with --check only"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(parse_command_options(arguments).usage_error, error);
+    }
+}
+
+TEST(CommandOptions, WhatMakesARunACommandLineRun) {
+    for (const char* option : {"-n", "-h", "-V", "-r", "-0", "-rn0", "--dry-run", "--json",
+                               "--null", "--check", "--apply", "--strict", "--recursive"}) {
+        EXPECT_TRUE(is_command_line_option(option)) << option;
+    }
+    for (const char* other :
+         {"-x", "-rx", "-", "--", "-reverse", "-platform", "--bogus", "photos", "", "--n"}) {
+        EXPECT_FALSE(is_command_line_option(other)) << other;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,107 @@
+// Entries named as PATHs: --check and --apply clean those alone, each in its
+// folder, with the same candidates as a pass over the whole folder.
+#include "tests/cli/cli_run.h"
+#include "tests/passes/pass_doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace velmora::testing {
+namespace {
+
+using Kind = Entry::Kind;
+
+TEST(EntryArguments, CheckCleansTheNamedFileAloneAgainstItsFolder) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", "a-b", "c:d", "CON"});
+    const auto before = snapshot(folder.path());
+
+    const CliRun run = run_cli({"--check", "--strict", folder / "a:b"});
+
+    // "a-b" is taken; "c:d" and the warning about "CON" are no business of this run.
+    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, folder / "a:b" + arrow + "a-b (1)\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST(EntryArguments, DryRunOfACleanFileSaysNothing) {
+    TempFolder folder;
+    create_entries(folder.path(), {"notes.txt", "a:b"});
+    const CliRun run = run_cli({"-n", folder / "notes.txt"});
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(EntryArguments, ApplyRenamesTheNamedFileAlone) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", "a-b", "c:d"});
+    const auto before = snapshot(folder.path());
+
+    const CliRun run = run_cli({"--apply", folder / "a:b"});
+
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, "Renamed: " + folder / "a:b" + arrow +
+                           "a-b (1)\n--- 1 Files Renamed. Errors: 0 ---\n");
+    EXPECT_EQ(
+        snapshot(folder.path()),
+        (std::map<std::string, std::string>{
+            {"a-b (1)", before.at("a:b")}, {"a-b", before.at("a-b")}, {"c:d", before.at("c:d")}}));
+}
+
+// Several entries of one folder are planned together, as one pass renames them.
+TEST(EntryArguments, EntriesOfOneFolderTakeTheirNamesInListingOrder) {
+    TempFolder folder;
+    create_entries(folder.path(), {"x?", "x*", "y:z"});
+    const std::vector<std::string> order =
+        in_listing_order(listing_order(folder.path()), {"x?", "x*"});
+
+    const CliRun check = run_cli({"--check", folder / "x*", folder / "x?"});
+    EXPECT_EQ(check.status, 1) << ::testing::PrintToString(check);
+    EXPECT_EQ(check.out,
+              folder / order[0] + arrow + "x-\n" + folder / order[1] + arrow + "x- (1)\n");
+
+    const CliRun apply = run_cli({"--apply", folder / "x*", folder / "x?"});
+    EXPECT_EQ(apply.status, 0) << ::testing::PrintToString(apply);
+    EXPECT_EQ(apply.out, "Renamed: " + folder / order[0] + arrow +
+                             "x-\nRenamed: " + folder / order[1] + arrow +
+                             "x- (1)\n--- 2 Files Renamed. Errors: 0 ---\n");
+    const std::vector<std::string> after = listing_order(folder.path());
+    EXPECT_EQ(std::set<std::string>(after.begin(), after.end()),
+              (std::set<std::string>{"x-", "x- (1)", "y:z"}));
+}
+
+// A file named without a folder is one of the working folder's; a dangling
+// link is an entry too.
+TEST(EntryArguments, ABareNameAndADanglingLink) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", {"l:k", Kind::symlink, {}, "missing"}});
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const CliRun run = run_cli({"--check", "a:b", "l:k"});
+    std::filesystem::current_path(was);
+
+    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, in_order(folder.path(),
+                                {{"a:b", "a:b" + arrow + "a-b"}, {"l:k", "l:k" + arrow + "l-k"}}));
+}
+
+// Folders keep their headings beside named entries.
+TEST(EntryArguments, AFolderAndAFileTogether) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"sub", Kind::directory, {"p:q"}}, "a:b"});
+    const CliRun run = run_cli({"-n", folder / "sub", folder / "a:b"});
+    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out,
+              folder / "sub" + ":\np:q" + arrow + "p-q\n\n" + folder / "a:b" + arrow + "a-b\n");
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,232 @@
+// --json and -0: what scripts read. Records are parsed back (with Qt's own
+// JSON reader) and held against the folder itself; names keep their exact
+// bytes, line feeds and undecodable bytes included.
+#include "tests/cli/cli_run.h"
+#include "tests/passes/pass_doubles.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+using Kind = Entry::Kind;
+
+std::vector<QJsonObject> parse_lines(const std::string& out) {
+    std::vector<QJsonObject> objects;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        EXPECT_NE(end, std::string::npos) << "the last record has no line feed";
+        const std::string line = out.substr(start, end - start);
+        QJsonParseError error;
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+        EXPECT_TRUE(document.isObject()) << line;
+        objects.push_back(document.object());
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return objects;
+}
+
+// A name field's exact bytes: X_base64 where there is one, else X's UTF-8.
+std::string exact(const QJsonObject& object, const QString& key) {
+    const QJsonValue base64 = object.value(key + QStringLiteral("_base64"));
+    if (base64.isString())
+        return QByteArray::fromBase64(base64.toString().toLatin1()).toStdString();
+    return object.value(key).toString().toStdString();
+}
+
+// Dirty names of every hard kind: a line feed, a tab, undecodable bytes, a
+// name in a sub-folder.
+const std::string line_feed = "line\nfeed:1";
+const std::string tab = "tab\there?";
+const std::string not_utf8 = "bad\xff\xfe:x";
+
+void make_folder(const TempFolder& folder) {
+    create_entries(
+        folder.path(),
+        {line_feed, tab, not_utf8, "clean.txt", "CON", {"sub", Kind::directory, {"a:b"}}});
+}
+
+const std::map<std::string, std::string> clean_of = {
+    {line_feed, "linefeed-1"}, {tab, "tabhere-"}, {not_utf8, "bad\xff\xfe-x"}, {"sub/a:b", "a-b"}};
+
+TEST(Json, CheckRecordsEveryRenameExactlyAndChangesNothing) {
+    TempFolder folder;
+    make_folder(folder);
+    const auto before = snapshot(folder.path());
+
+    const CliRun run = run_cli({"--check", "--json", "--recursive", folder.path()});
+
+    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.err, "");
+    std::map<std::string, std::string> renames;
+    std::vector<std::string> warned;
+    for (const QJsonObject& object : parse_lines(run.out)) {
+        const QString action = object.value(QStringLiteral("action")).toString();
+        if (action == QStringLiteral("rename")) {
+            const std::string path = exact(object, QStringLiteral("path"));
+            ASSERT_TRUE(path.starts_with(folder.path() + "/")) << path;
+            // The path names an entry there is.
+            EXPECT_TRUE(snapshot(folder.path()).count(path.substr(folder.path().size() + 1)) > 0 ||
+                        path.find("/sub/") != std::string::npos)
+                << path;
+            renames[path.substr(folder.path().size() + 1)] = exact(object, QStringLiteral("new"));
+        } else {
+            ASSERT_EQ(action, QStringLiteral("warning")) << run.out;
+            warned.push_back(exact(object, QStringLiteral("path")));
+            EXPECT_EQ(object.value(QStringLiteral("reason")).toString(),
+                      QStringLiteral("Windows refuses this name: reserved device name"));
+        }
+    }
+    EXPECT_EQ(renames, clean_of);
+    EXPECT_EQ(warned, std::vector<std::string>{folder / "CON"});
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST(Json, NamesThatAreNotUtf8CarryTheirBytesInBase64) {
+    TempFolder folder;
+    create_entries(folder.path(), {not_utf8});
+    const CliRun run = run_cli({"-n", "--json", folder / not_utf8});
+    const std::vector<QJsonObject> records = parse_lines(run.out);
+    ASSERT_EQ(records.size(), 1u) << run.out;
+    const QJsonObject& record = records[0];
+    EXPECT_EQ(record.value(QStringLiteral("path")).toString().toStdString(),
+              folder / "bad\xEF\xBF\xBD\xEF\xBF\xBD:x");
+    EXPECT_EQ(record.value(QStringLiteral("path_base64")).toString().toStdString(),
+              QByteArray::fromStdString(folder / not_utf8).toBase64().toStdString());
+    EXPECT_EQ(record.value(QStringLiteral("new")).toString().toStdString(),
+              "bad\xEF\xBF\xBD\xEF\xBF\xBD-x");
+    EXPECT_EQ(exact(record, QStringLiteral("new")), "bad\xff\xfe-x");
+    // A UTF-8 name has no second field.
+    create_entries(folder.path(), {"a:b"});
+    const std::vector<QJsonObject> utf8 =
+        parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    ASSERT_EQ(utf8.size(), 1u);
+    EXPECT_EQ(exact(utf8[0], QStringLiteral("path")), folder / "a:b");
+    EXPECT_FALSE(utf8[0].contains(QStringLiteral("path_base64")));
+    EXPECT_FALSE(utf8[0].contains(QStringLiteral("new_base64")));
+}
+
+TEST(Json, ApplyRecordsWhatItDidAndTheFolderAgrees) {
+    TempFolder folder;
+    make_folder(folder);
+    const auto before = snapshot(folder.path());
+
+    const CliRun run = run_cli({"--apply", "--json", "-r", folder.path()});
+
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.err, "");
+    const std::vector<QJsonObject> records = parse_lines(run.out);
+    ASSERT_FALSE(records.empty());
+    std::map<std::string, std::string> renamed;
+    for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+        EXPECT_EQ(records[i].value(QStringLiteral("action")).toString(), QStringLiteral("renamed"));
+        renamed[exact(records[i], QStringLiteral("path")).substr(folder.path().size() + 1)] =
+            exact(records[i], QStringLiteral("new"));
+    }
+    EXPECT_EQ(renamed, clean_of);
+    const QJsonObject summary = records.back();
+    EXPECT_EQ(summary.value(QStringLiteral("action")).toString(), QStringLiteral("summary"));
+    EXPECT_EQ(summary.value(QStringLiteral("renamed")).toInt(), 4);
+    EXPECT_EQ(summary.value(QStringLiteral("errors")).toInt(), 0);
+
+    // Each record's old path is gone and its new name holds what the old one did.
+    const auto after = snapshot(folder.path());
+    for (const auto& [old_name, new_name] : renamed) {
+        if (old_name.starts_with("sub/")) continue;
+        EXPECT_EQ(after.count(old_name), 0u) << old_name;
+        ASSERT_EQ(after.count(new_name), 1u) << new_name;
+        EXPECT_EQ(after.at(new_name), before.at(old_name));
+    }
+    EXPECT_EQ(snapshot(folder / "sub"),
+              (std::map<std::string, std::string>{{"a-b", "file holding a:b"}}));
+}
+
+// "why": the rules that change the name, then the number, in English.
+TEST(Json, CheckSaysWhyEachNameChanges) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", "a-b"});
+    const std::vector<QJsonObject> records =
+        parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].value(QStringLiteral("why")).toArray(),
+              (QJsonArray{QStringLiteral("\u2018:\u2019 replaced"),
+                          QStringLiteral("name taken: numbered (1)")}));
+}
+
+TEST(Json, ErrorsAreRecordsToo) {
+    TempFolder folder;
+    const CliRun run = run_cli({"--check", "--json", folder / "missing"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "");
+    const std::vector<QJsonObject> records = parse_lines(run.out);
+    ASSERT_EQ(records.size(), 1u) << run.out;
+    EXPECT_EQ(records[0].value(QStringLiteral("action")).toString(), QStringLiteral("error"));
+    EXPECT_EQ(exact(records[0], QStringLiteral("path")), folder / "missing");
+    EXPECT_EQ(records[0].value(QStringLiteral("reason")).toString().toStdString(),
+              "[Errno 2] No such file or directory: '" + folder / "missing" + "'");
+}
+
+// Splits -0 output into its records: path and new name, each ended by NUL.
+std::vector<std::pair<std::string, std::string>> null_records(std::string_view out) {
+    std::vector<std::string> fields;
+    while (!out.empty()) {
+        const std::size_t end = out.find('\0');
+        EXPECT_NE(end, std::string_view::npos) << "a field without its NUL";
+        fields.emplace_back(out.substr(0, end));
+        out.remove_prefix(end == std::string_view::npos ? out.size() : end + 1);
+    }
+    EXPECT_EQ(fields.size() % 2, 0u);
+    std::vector<std::pair<std::string, std::string>> records;
+    for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
+        records.emplace_back(fields[i], fields[i + 1]);
+    return records;
+}
+
+TEST(Null, ALineFeedAndUndecodableBytesSurviveExactly) {
+    TempFolder folder;
+    create_entries(folder.path(), {line_feed, not_utf8, "CON", "clean.txt"});
+    const std::string expected_check = [&] {
+        std::string text;
+        for (const std::string& name : listing_order(folder.path())) {
+            const auto clean = clean_of.find(name);
+            if (clean != clean_of.end()) text += folder / name + '\0' + clean->second + '\0';
+        }
+        return text;
+    }();
+
+    const CliRun check = run_cli({"-n0", folder.path()});
+    EXPECT_EQ(check.status, 1) << ::testing::PrintToString(check);
+    EXPECT_EQ(check.out, expected_check);
+    EXPECT_EQ(null_records(check.out).size(), 2u);
+    // Warnings go to standard error, as text.
+    EXPECT_EQ(check.err, "WARNING: CON: Windows refuses this name: reserved device name\n");
+
+    const auto before = snapshot(folder.path());
+    const CliRun apply = run_cli({"--apply", "--null", folder.path()});
+    EXPECT_EQ(apply.status, 0) << ::testing::PrintToString(apply);
+    EXPECT_EQ(apply.out, expected_check);
+    EXPECT_EQ(apply.err, "--- 2 Files Renamed. Errors: 0 ---\n");
+    const auto after = snapshot(folder.path());
+    for (const auto& [path, new_name] : null_records(apply.out)) {
+        EXPECT_EQ(after.at(new_name), before.at(path.substr(folder.path().size() + 1)));
+    }
+}
+
+}  // namespace
+}  // namespace velmora::testing
