@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <string_view>
@@ -180,6 +181,49 @@ TEST(Json, ErrorsAreRecordsToo) {
     EXPECT_EQ(exact(records[0], QStringLiteral("path")), folder / "missing");
     EXPECT_EQ(records[0].value(QStringLiteral("reason")).toString().toStdString(),
               "[Errno 2] No such file or directory: '" + folder / "missing" + "'");
+}
+
+// A folder the walk cannot read is an error record with its own path, and
+// the walk goes on: entries below the PATH are named by PATH and their path
+// inside it.
+TEST(Json, AFolderTheWalkCannotReadIsAnErrorRecordWithItsPath) {
+    for (const std::string command : {"--check", "--apply"}) {
+        SCOPED_TRACE(command);
+        TempFolder folder;
+        create_entries(folder.path(),
+                       {{"locked", Kind::directory, {"a:b"}}, {"open", Kind::directory, {"c:d"}}});
+        FaultyFileSystem file_system;
+        file_system.faults.push_back(
+            {FaultyFileSystem::Call::list_directory, folder / "locked", EACCES});
+
+        const CliRun run = run_cli({command, "--json", "-r", folder.path()}, file_system);
+
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "");
+        const bool apply = command == "--apply";
+        QJsonObject rename{{"action", apply ? "renamed" : "rename"},
+                           {"path", QString::fromStdString(folder / "open/c:d")},
+                           {"new", "c-d"}};
+        if (!apply) rename.insert("why", QJsonArray{"\u2018:\u2019 replaced"});
+        const QJsonObject error{
+            {"action", "error"},
+            {"path", QString::fromStdString(folder / "locked")},
+            {"reason",
+             QString::fromStdString("[Errno 13] Permission denied: '" + folder / "locked" + "'")}};
+        // The two folders come in listing order; the summary comes last.
+        std::vector<QJsonObject> records = parse_lines(run.out);
+        if (apply) {
+            ASSERT_FALSE(records.empty());
+            EXPECT_EQ(records.back(),
+                      (QJsonObject{{"action", "summary"}, {"renamed", 1}, {"errors", 1}}))
+                << run.out;
+            records.pop_back();
+        }
+        ASSERT_EQ(records.size(), 2u) << run.out;
+        const bool error_first = records[0].value("action") == "error";
+        EXPECT_EQ(records[error_first ? 0 : 1], error) << run.out;
+        EXPECT_EQ(records[error_first ? 1 : 0], rename) << run.out;
+    }
 }
 
 // Splits -0 output into its records: path and new name, each ended by NUL.
