@@ -4,6 +4,7 @@
 
 #include "window/display_text.h"
 #include "window/log_view.h"
+#include "window/log_words.h"
 #include "window/needs_fix_list.h"
 #include "window/needs_fix_model.h"
 #include "window/pass_runner.h"
@@ -552,6 +553,14 @@ void MainWindow::clear_log() {
 
 void MainWindow::log_message(std::u32string_view message, LogTag tag) {
     log_text_->log_message(message, tag);
+}
+
+void MainWindow::log_line(const LogLine& line) {
+    try {
+        log_text_->append_lines(log_words(line) + QLatin1Char('\n'), line.tag());
+    } catch (...) {
+        log_message(U"\uFFFD");  // out of memory: the line is lost, not the window
+    }
 }
 
 void MainWindow::set_status(std::u32string_view text) {
