@@ -2,6 +2,138 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>LogWords</name>
+    <message>
+        <source>clean name %1 contains &apos;/&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no free name among the first %1 candidates for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new name %1 would be %2 bytes long; this file system takes at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>embedded null byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another entry has this name now; %1 is not restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the old name %1 is taken now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder was moved or replaced since the renames; nothing was renamed back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point: the walk stays on one mount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same folder as one that holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not entered: it is no longer the folder the walk found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moved or replaced while the walk ran; nothing more is done in it or in the folders that hold it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed: %1  →  %2</source>
+        <extracomment>A log line: the entry&apos;s old name, then its new one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored: %1  →  %2</source>
+        <extracomment>A log line of Undo Rename: the entry&apos;s name, then the old name it got back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: %1 (%2)</source>
+        <extracomment>A log line: the entry, then why it failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SANITIZE ERROR: %1 (%2)</source>
+        <extracomment>A log line: the entry, then why its new name could not be made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREVIEW ERROR on %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not entered: %1 (%2)</source>
+        <extracomment>A log line: a folder the walk of sub-folders leaves alone, and why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped while listing the folder, after %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped after %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %Ln entries</source>
+        <extracomment>Entries unchecked in the list, which Apply Rename left as they are.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--- %n Files Renamed. Errors: %1 ---</source>
+        <extracomment>The summary of a rename pass; %n renamed entries, %1 errors. In English it reads the same for every number.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--- %n Files Restored. Errors: %1 ---</source>
+        <extracomment>The summary of Undo Rename; %n restored entries, %1 errors.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot undo the renames in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WhyText</name>
     <message>
         <source>‘%1’</source>
