@@ -807,9 +807,11 @@ void MainWindow::follow_palette() {
 void MainWindow::fit_to_screen() {
     const QScreen* shown_on = screen();
     if (shown_on == nullptr) return;
-    // Never larger than the screen has room for, at any scale.
+    // Room for every button's whole text, in any language, but never more
+    // than the screen has, at any scale.
     const QSize room = shown_on->availableGeometry().size();
-    setMinimumSize(smallest_size.boundedTo(room));
+    const QSize needed = layout() != nullptr ? layout()->minimumSize() : QSize();
+    setMinimumSize(smallest_size.expandedTo(needed).boundedTo(room));
     if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
 }
 
