@@ -5,6 +5,7 @@
 #include "names/entry_name.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
+#include "window/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -98,6 +99,7 @@ int main(int argc, char* argv[]) {
     qt_handler = qInstallMessageHandler(hold_while_starting);
     QApplication application(argument_count, arguments.data());
     pass_on_held_messages();
+    velmora::load_translations(application);
 
     velmora::MainWindow root;
     root.show();

@@ -29,6 +29,41 @@ struct NeedsFixRow {
     bool taken_by_case = false;  // the clean name is taken only by a name differing in case
 };
 
+// A line of the rename log as a pass means it, so that each view words it:
+// the window in the user's language, the command line and the tests in
+// English (english_text). Names are shown as they are; `detail` is an error
+// text, in English like the system's own.
+struct LogLine {
+    enum class Kind {
+        renamed,           // Renamed: NAME  →  OTHER
+        restored,          // Restored: NAME  →  OTHER
+        error,             // ERROR: NAME (DETAIL)
+        sanitize_error,    // SANITIZE ERROR: NAME (DETAIL)
+        preview_error,     // PREVIEW ERROR on NAME: DETAIL
+        not_entered,       // Not entered: NAME (DETAIL)
+        stopped,           // Stopped after COUNT of TOTAL entries.
+        stopped_listing,   // Stopped while listing the folder, after COUNT entries.
+        stopped_tree,      // Stopped after COUNT entries.
+        left_out,          // Left out: COUNT entries
+        renamed_summary,   // --- COUNT Files Renamed. Errors: TOTAL ---
+        restored_summary,  // --- COUNT Files Restored. Errors: TOTAL ---
+        note,              // DETAIL, as it is
+    };
+
+    Kind kind = Kind::note;
+    std::u32string name;
+    std::u32string other;
+    std::u32string detail;
+    std::uint64_t count = 0;
+    std::uint64_t total = 0;
+
+    // The tag that colours the line.
+    LogTag tag() const;
+};
+
+// The line in the log's English words.
+std::u32string english_text(const LogLine& line);
+
 // One entry's outcome in a pass, in parts, for a view that shows outcomes
 // otherwise than as log lines (the command line's JSON).
 struct EntryOutcome {
@@ -61,6 +96,8 @@ public:
     virtual void clear_log() = 0;
     // Appends one line; never fails towards the caller.
     virtual void log_message(std::u32string_view message, LogTag tag = LogTag::none) = 0;
+    // Appends one line the pass means; by default in English, as log_message.
+    virtual void log_line(const LogLine& line);
 
     virtual void set_status(std::u32string_view text) = 0;
 

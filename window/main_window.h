@@ -62,6 +62,7 @@ public:
     void show_needing_fix(std::size_t count) override;
     void clear_log() override;
     void log_message(std::u32string_view message, LogTag tag = LogTag::none) override;
+    void log_line(const LogLine& line) override;
     void set_status(std::u32string_view text) override;
 
     // RelayTarget

@@ -3,6 +3,7 @@
 #include "names/entry_name.h"
 
 #include "window/display_text.h"
+#include "window/log_words.h"
 
 #include <QMetaObject>
 
@@ -74,14 +75,19 @@ public:
 
     void log_message(std::u32string_view message, LogTag tag) override {
         try {
-            if (tag != lines_tag_) send_lines();
-            lines_tag_ = tag;
-            lines_ += display_text(message);
-            lines_ += QLatin1Char('\n');
+            add_line(display_text(message), tag);
         } catch (...) {
-            return;  // writing to the log never fails towards the pass
+            // Writing to the log never fails towards the pass.
         }
-        if (lines_.size() >= log_batch || due(lines_sent_)) send_lines();
+    }
+
+    // Worded here, on the worker, in the user's language.
+    void log_line(const LogLine& line) override {
+        try {
+            add_line(log_words(line), line.tag());
+        } catch (...) {
+            // Writing to the log never fails towards the pass.
+        }
     }
 
     void set_status(std::u32string_view text) override {
@@ -131,6 +137,15 @@ public:
     bool take_stop_request() override {
         if (runner_.stop_for_good_.load()) return true;
         return runner_.stop_requested_.load() && runner_.stop_requested_.exchange(false);
+    }
+
+    // Adds one shown line to those waiting to go over.
+    void add_line(const QString& shown, LogTag tag) {
+        if (tag != lines_tag_) send_lines();
+        lines_tag_ = tag;
+        lines_ += shown;
+        lines_ += QLatin1Char('\n');
+        if (lines_.size() >= log_batch || due(lines_sent_)) send_lines();
     }
 
     // Hands the waiting log lines and rows to the event thread.

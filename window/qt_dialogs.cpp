@@ -1,6 +1,7 @@
 #include "window/qt_dialogs.h"
 
 #include "window/display_text.h"
+#include "window/log_words.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,7 +13,9 @@ namespace {
 
 void show_box(QWidget* parent, QMessageBox::Icon icon, std::u32string_view title,
               std::u32string_view message) {
-    QMessageBox box(icon, to_qstring(title), to_qstring(message), QMessageBox::Ok, parent);
+    // In the user's language; folder names and system error texts as they are.
+    QMessageBox box(icon, box_title_words(title), box_message_words(title, message),
+                    QMessageBox::Ok, parent);
     // Folder and entry names are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -1,6 +1,7 @@
 # Installs the build tree into a fresh prefix and checks that exactly the
-# program, its desktop entry, icons, metainfo, licence, man page and shell
-# completions land where desktops, man and the shells look for them, and that
+# program, its desktop entry, icons, metainfo, licence, man page, shell
+# completions and translations land where desktops, man, the shells and the
+# program look for them, and that
 # the entry and the metainfo name the installed files.
 # Defines: BUILD_DIR, PREFIX, CONFIG, APP_ID.
 file(REMOVE_RECURSE "${PREFIX}")
@@ -23,6 +24,9 @@ set(expected
     share/bash-completion/completions/velmora
     share/zsh/vendor-completions/_velmora
     share/fish/vendor_completions.d/velmora.fish)
+foreach(language de en es fr it ja pl pt_BR ru zh_CN)
+    list(APPEND expected share/velmora/translations/velmora_${language}.qm)
+endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 list(SORT expected)

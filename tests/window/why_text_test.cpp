@@ -1,4 +1,5 @@
 #include "window/why_text.h"
+#include "window/log_words.h"
 
 #include "names/cleaning_reasons.h"
 #include "names/entry_name.h"
@@ -56,6 +57,50 @@ TEST(WhyText, SaysWhyANameIsNumberedOrNotRenamed) {
     EXPECT_EQ(why_text(row), QStringLiteral("Not renamed: clean name '.a/b' contains '/'"));
     row.kind = NeedsFixRow::Kind::unreadable;
     EXPECT_EQ(why_text(row), QStringLiteral("clean name '.a/b' contains '/'"));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// With no translation loaded, the window words every log line as the
+// command line does, numbers below a thousand included.
+TEST(LogWords, WordEachLineAsTheCommandLineDoes) {
+    using Kind = LogLine::Kind;
+    const std::vector<LogLine> lines{
+        {Kind::renamed, U"a:b", U"a-b", U"", 0, 0},
+        {Kind::restored, U"a-b", U"a:b", U"", 0, 0},
+        {Kind::error, U"a:b", U"", U"[Errno 13] Permission denied: 'd/a:b' -> 'd/a-b'", 0, 0},
+        {Kind::sanitize_error, U".a\uFF0Fb", U"", U"clean name '.a/b' contains '/'", 0, 0},
+        {Kind::preview_error, U"x", U"", U"normalization failed", 0, 0},
+        {Kind::not_entered, U"mnt", U"", U"a mount point: the walk stays on one mount", 0, 0},
+        {Kind::stopped, U"", U"", U"", 3, 400},
+        {Kind::stopped_listing, U"", U"", U"", 96, 0},
+        {Kind::stopped_tree, U"", U"", U"", 7, 0},
+        {Kind::left_out, U"", U"", U"", 2, 0},
+        {Kind::renamed_summary, U"", U"", U"", 1, 0},
+        {Kind::restored_summary, U"", U"", U"", 5, 2},
+        {Kind::note, U"", U"", U"Undo will not outlive the window.", 0, 0},
+    };
+    for (const LogLine& line : lines) {
+        EXPECT_EQ(log_words(line), display_text(english_text(line)));
+    }
+}
+
+TEST(LogWords, KnowTheirOwnErrorTextsAndLeaveTheSystemsAlone) {
+    EXPECT_EQ(
+        detail_words(U"new name 'x' would be 300 bytes long; this file system takes at most 255"),
+        QStringLiteral("new name 'x' would be 300 bytes long; this file system takes at most 255"));
+    EXPECT_EQ(detail_words(U"[Errno 2] No such file or directory: 'x'"),
+              QStringLiteral("[Errno 2] No such file or directory: 'x'"));
+    EXPECT_EQ(
+        box_message_words(
+            U"Error",
+            U"Cannot read directory:\na\n\nb\n\n[Errno 2] No such file or directory: 'a\\n\\nb'"),
+        QStringLiteral(
+            "Cannot read directory:\na\n\nb\n\n[Errno 2] No such file or directory: 'a\\n\\nb'"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "window/display_text.h"
 #include "window/readable_colours.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <cstdlib>
@@ -180,6 +182,8 @@ private slots:
     void colours_read_well_on_a_light_and_a_dark_palette_data();
     void colours_read_well_on_a_light_and_a_dark_palette();
     void cleans_a_tree_with_sub_folders_included();
+    void no_text_is_cut_in_any_language_data();
+    void no_text_is_cut_in_any_language();
 };
 
 void X11Test::init() {
@@ -460,6 +464,44 @@ void X11Test::cleans_a_tree_with_sub_folders_included() {
     QCOMPARE(FixtureFolder::entries_of(folder.path() + "/Sub- Folder-"),
              QList<QByteArray>{"inner-file.txt"});
     QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 3 Files Renamed. Errors: 0 ---"));
+}
+
+void X11Test::no_text_is_cut_in_any_language_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "pl", "ru", "ja", "zh_CN"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+// At the window's smallest size, in each language, every button, the check
+// box and the folder's label show their whole text.
+void X11Test::no_text_is_cut_in_any_language() {
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/velmora_") + language));
+    QCoreApplication::installTranslator(&translator);
+    {
+        WindowUnderTest ui;
+        ui.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+        ui.window().resize(ui.window().minimumSize());
+        QTRY_COMPARE(ui.window().size(), ui.window().minimumSize());
+        keep_screenshot(grab_of(ui.window()),
+                        qPrintable(QStringLiteral("window-%1.png").arg(language)));
+        QVERIFY(ui.button("preview_button")->text() != QStringLiteral("&Preview"));
+        const QList<QAbstractButton*> buttons = ui.window().findChildren<QAbstractButton*>();
+        QVERIFY(buttons.size() >= 7);
+        for (QAbstractButton* button : buttons) {
+            if (!button->isVisible() || button->text().isEmpty()) continue;
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->text() + QStringLiteral(": %1 < %2")
+                                                     .arg(button->width())
+                                                     .arg(button->sizeHint().width())));
+        }
+        auto* label = ui.window().findChild<QLabel*>(QStringLiteral("folder_label"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,69 @@
+#include "passes/pass_steps.h"
+#include "passes/pass_view.h"
+
+namespace velmora {
+
+LogTag LogLine::tag() const {
+    switch (kind) {
+        case Kind::renamed:
+        case Kind::restored:
+            return LogTag::success;
+        case Kind::error:
+        case Kind::sanitize_error:
+        case Kind::preview_error:
+            return LogTag::error;
+        case Kind::stopped:
+        case Kind::stopped_listing:
+        case Kind::stopped_tree:
+        case Kind::renamed_summary:
+        case Kind::restored_summary:
+            return LogTag::summary;
+        case Kind::not_entered:
+        case Kind::left_out:
+        case Kind::note:
+            return LogTag::note;
+    }
+    return LogTag::none;
+}
+
+std::u32string english_text(const LogLine& line) {
+    switch (line.kind) {
+        case LogLine::Kind::renamed:
+            return U"Renamed: " + line.name + U"  \u2192  " + line.other;
+        case LogLine::Kind::restored:
+            return U"Restored: " + line.name + U"  \u2192  " + line.other;
+        case LogLine::Kind::error:
+            return U"ERROR: " + line.name + U" (" + line.detail + U")";
+        case LogLine::Kind::sanitize_error:
+            return U"SANITIZE ERROR: " + line.name + U" (" + line.detail + U")";
+        case LogLine::Kind::preview_error:
+            return U"PREVIEW ERROR on " + line.name + U": " + line.detail;
+        case LogLine::Kind::not_entered:
+            return U"Not entered: " + line.name + U" (" + line.detail + U")";
+        case LogLine::Kind::stopped:
+            return U"Stopped after " + grouped(line.count) + U" of " + grouped(line.total) +
+                   U" entries.";
+        case LogLine::Kind::stopped_listing:
+            return U"Stopped while listing the folder, after " + grouped(line.count) + U" entries.";
+        case LogLine::Kind::stopped_tree:
+            return U"Stopped after " + grouped(line.count) + U" entries.";
+        case LogLine::Kind::left_out:
+            return U"Left out: " + grouped(line.count) +
+                   (line.count == 1 ? U" entry" : U" entries");
+        case LogLine::Kind::renamed_summary:
+            return U"--- " + decimal(line.count) + U" Files Renamed. Errors: " +
+                   decimal(line.total) + U" ---";
+        case LogLine::Kind::restored_summary:
+            return U"--- " + decimal(line.count) + U" Files Restored. Errors: " +
+                   decimal(line.total) + U" ---";
+        case LogLine::Kind::note:
+            return line.detail;
+    }
+    return line.detail;
+}
+
+void PassView::log_line(const LogLine& line) {
+    log_message(english_text(line), line.tag());
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>LogWords</name>
+    <message numerus="yes">
+        <source>Left out: %Ln entries</source>
+        <extracomment>Entries unchecked in the list, which Apply Rename left as they are.</extracomment>
+        <translation>
+            <numerusform>Left out: %Ln entry</numerusform>
+            <numerusform>Left out: %Ln entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--- %n Files Renamed. Errors: %1 ---</source>
+        <extracomment>The summary of a rename pass; %n renamed entries, %1 errors. In English it reads the same for every number.</extracomment>
+        <translation>
+            <numerusform>--- %n Files Renamed. Errors: %1 ---</numerusform>
+            <numerusform>--- %n Files Renamed. Errors: %1 ---</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--- %n Files Restored. Errors: %1 ---</source>
+        <extracomment>The summary of Undo Rename; %n restored entries, %1 errors.</extracomment>
+        <translation>
+            <numerusform>--- %n Files Restored. Errors: %1 ---</numerusform>
+            <numerusform>--- %n Files Restored. Errors: %1 ---</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln entry needs a fix</numerusform>
+            <numerusform>%Ln entries need a fix</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,177 @@
+#include "window/log_words.h"
+
+#include "window/display_text.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+class LogWords {
+    Q_DECLARE_TR_FUNCTIONS(LogWords)
+};
+
+// The error texts the passes write in their own words, as templates: each %1,
+// %2 and %3 stands for a quoted name or a number.
+constexpr const char* const known_details[] = {
+    QT_TRANSLATE_NOOP("LogWords", "clean name %1 contains '/'"),
+    QT_TRANSLATE_NOOP("LogWords", "no free name among the first %1 candidates for %2"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "new name %1 would be %2 bytes long; this file system takes at most %3"),
+    QT_TRANSLATE_NOOP("LogWords", "embedded null byte"),
+    QT_TRANSLATE_NOOP("LogWords", "another entry has this name now; %1 is not restored"),
+    QT_TRANSLATE_NOOP("LogWords", "the old name %1 is taken now"),
+    QT_TRANSLATE_NOOP(
+        "LogWords",
+        "The folder was moved or replaced since the renames; nothing was renamed back."),
+    QT_TRANSLATE_NOOP("LogWords", "a mount point: the walk stays on one mount"),
+    QT_TRANSLATE_NOOP("LogWords", "the same folder as one that holds it"),
+    QT_TRANSLATE_NOOP("LogWords", "not entered: it is no longer the folder the walk found"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "moved or replaced while the walk ran; nothing more is done in it or in the "
+                      "folders that hold it"),
+};
+
+struct DetailPattern {
+    const char* source;
+    QRegularExpression pattern;
+};
+
+// Each template as a pattern that matches its English text and captures what
+// stands for its placeholders.
+const std::vector<DetailPattern>& detail_patterns() {
+    static const std::vector<DetailPattern> patterns = [] {
+        std::vector<DetailPattern> built;
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        for (const char* source : known_details) {
+            const QString text = QString::fromUtf8(source);
+            QString pattern = QStringLiteral("^");
+            qsizetype at = 0;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                pattern += QRegularExpression::escape(text.mid(at, match.capturedStart() - at));
+                pattern += QStringLiteral("(.*)");
+                at = match.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(text.mid(at)) + QStringLiteral("$");
+            built.push_back({source, QRegularExpression(
+                                         pattern, QRegularExpression::DotMatchesEverythingOption)});
+        }
+        return built;
+    }();
+    return patterns;
+}
+
+QString number(std::uint64_t value) {
+    return QLocale().toString(static_cast<qulonglong>(value));
+}
+
+int count_of(std::uint64_t value) {
+    return value > static_cast<std::uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(value);
+}
+
+}  // namespace
+
+QString detail_words(std::u32string_view detail) {
+    const QString text = to_qstring(detail);
+    for (const DetailPattern& known : detail_patterns()) {
+        const QRegularExpressionMatch match = known.pattern.match(text);
+        if (!match.hasMatch()) continue;
+        QString words = LogWords::tr(known.source);
+        for (int group = 1; group <= match.lastCapturedIndex(); ++group) {
+            words = words.arg(match.captured(group));
+        }
+        return words;
+    }
+    return text;
+}
+
+QString log_words(const LogLine& line) {
+    const QString name = display_text(line.name);
+    const QString other = display_text(line.other);
+    const auto detail = [&] { return display_text(from_qstring(detail_words(line.detail))); };
+    switch (line.kind) {
+        case LogLine::Kind::renamed:
+            //: A log line: the entry's old name, then its new one.
+            return LogWords::tr("Renamed: %1  →  %2").arg(name, other);
+        case LogLine::Kind::restored:
+            //: A log line of Undo Rename: the entry's name, then the old name it got back.
+            return LogWords::tr("Restored: %1  →  %2").arg(name, other);
+        case LogLine::Kind::error:
+            //: A log line: the entry, then why it failed.
+            return LogWords::tr("ERROR: %1 (%2)").arg(name, detail());
+        case LogLine::Kind::sanitize_error:
+            //: A log line: the entry, then why its new name could not be made.
+            return LogWords::tr("SANITIZE ERROR: %1 (%2)").arg(name, detail());
+        case LogLine::Kind::preview_error:
+            return LogWords::tr("PREVIEW ERROR on %1: %2").arg(name, detail());
+        case LogLine::Kind::not_entered:
+            //: A log line: a folder the walk of sub-folders leaves alone, and why.
+            return LogWords::tr("Not entered: %1 (%2)").arg(name, detail());
+        case LogLine::Kind::stopped:
+            return LogWords::tr("Stopped after %1 of %2 entries.")
+                .arg(number(line.count), number(line.total));
+        case LogLine::Kind::stopped_listing:
+            return LogWords::tr("Stopped while listing the folder, after %1 entries.")
+                .arg(number(line.count));
+        case LogLine::Kind::stopped_tree:
+            return LogWords::tr("Stopped after %1 entries.").arg(number(line.count));
+        case LogLine::Kind::left_out:
+            //: Entries unchecked in the list, which Apply Rename left as they are.
+            return LogWords::tr("Left out: %Ln entries", "", count_of(line.count));
+        case LogLine::Kind::renamed_summary:
+            //: The summary of a rename pass; %n renamed entries, %1 errors. In
+            //: English it reads the same for every number.
+            return LogWords::tr("--- %n Files Renamed. Errors: %1 ---", "", count_of(line.count))
+                .arg(line.total);
+        case LogLine::Kind::restored_summary:
+            //: The summary of Undo Rename; %n restored entries, %1 errors.
+            return LogWords::tr("--- %n Files Restored. Errors: %1 ---", "", count_of(line.count))
+                .arg(line.total);
+        case LogLine::Kind::note:
+            return detail();
+    }
+    return detail();
+}
+
+QString box_title_words(std::u32string_view title) {
+    if (title == U"Error") return LogWords::tr("Error");
+    if (title == U"No folder") return LogWords::tr("No folder");
+    return to_qstring(title);
+}
+
+QString box_message_words(std::u32string_view, std::u32string_view message) {
+    if (message == U"Please select a folder first.") {
+        return LogWords::tr("Please select a folder first.");
+    }
+    // "Cannot read directory:", the folder, an empty line and the reason. The
+    // reason holds no line break (a system error text writes one as \n), so
+    // it starts after the last empty line, whatever the folder holds.
+    const QString text = to_qstring(message);
+    const struct {
+        const char* first_line;
+        const char* words;
+    } known[] = {
+        {"Cannot read directory:\n", QT_TRANSLATE_NOOP("LogWords", "Cannot read directory:")},
+        {"Cannot undo the renames in:\n",
+         QT_TRANSLATE_NOOP("LogWords", "Cannot undo the renames in:")},
+    };
+    for (const auto& box : known) {
+        const QString first_line = QString::fromUtf8(box.first_line);
+        const qsizetype gap = text.lastIndexOf(QStringLiteral("\n\n"));
+        if (!text.startsWith(first_line) || gap < first_line.size() - 1) continue;
+        const QString folder = text.mid(first_line.size(), gap - first_line.size());
+        const QString reason = text.mid(gap + 2);
+        return LogWords::tr(box.words) + QLatin1Char('\n') + folder + QStringLiteral("\n\n") +
+               detail_words(from_qstring(reason));
+    }
+    return text;
+}
+
+}  // namespace velmora
