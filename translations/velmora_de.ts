@@ -229,7 +229,7 @@
     <name>velmora::MainWindow</name>
     <message>
         <source>Scanning… %1 entries</source>
-        <translation>Durchsuchen… %1 Einträge</translation>
+        <translation>Prüfen… %1 Einträge</translation>
     </message>
     <message>
         <source>Renaming… %1 entries</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Scanning… %1 of %2 entries</source>
-        <translation>Durchsuchen… %1 von %2 Einträgen</translation>
+        <translation>Prüfen… %1 von %2 Einträgen</translation>
     </message>
     <message>
         <source>Renaming… %1 of %2</source>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Renames back what the last rename pass renamed, in its folder</source>
-        <translation>Devuelve su nombre anterior a lo que renombró la última pasada, en su carpeta</translation>
+        <translation>Restaura, en su carpeta, los nombres que cambió el último renombrado</translation>
     </message>
     <message>
         <source>Clear</source>

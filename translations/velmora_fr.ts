@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>new name %1 would be %2 bytes long; this file system takes at most %3</source>
-        <translation>le nouveau nom %1 ferait %2 octets ; ce système de fichiers en accepte au plus %3</translation>
+        <translation>le nouveau nom %1 ferait %2 octets&#x202f;; ce système de fichiers en accepte au plus %3</translation>
     </message>
     <message>
         <source>embedded null byte</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>another entry has this name now; %1 is not restored</source>
-        <translation>un autre élément porte maintenant ce nom ; %1 n’est pas restauré</translation>
+        <translation>un autre élément porte maintenant ce nom&#x202f;; %1 n’est pas restauré</translation>
     </message>
     <message>
         <source>the old name %1 is taken now</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>The folder was moved or replaced since the renames; nothing was renamed back.</source>
-        <translation>Le dossier a été déplacé ou remplacé depuis le renommage ; aucun nom n’a été rétabli.</translation>
+        <translation>Le dossier a été déplacé ou remplacé depuis le renommage&#x202f;; aucun nom n’a été rétabli.</translation>
     </message>
     <message>
         <source>a mount point: the walk stays on one mount</source>
-        <translation>un point de montage : le parcours reste sur un seul système de fichiers</translation>
+        <translation>un point de montage&#xa0;: le parcours reste sur un seul système de fichiers</translation>
     </message>
     <message>
         <source>the same folder as one that holds it</source>
@@ -41,40 +41,40 @@
     </message>
     <message>
         <source>not entered: it is no longer the folder the walk found</source>
-        <translation>non parcouru : ce n’est plus le dossier trouvé par le parcours</translation>
+        <translation>non parcouru&#xa0;: ce n’est plus le dossier trouvé par le parcours</translation>
     </message>
     <message>
         <source>moved or replaced while the walk ran; nothing more is done in it or in the folders that hold it</source>
-        <translation>déplacé ou remplacé pendant le parcours ; plus rien n’est fait dans ce dossier ni dans ceux qui le contiennent</translation>
+        <translation>déplacé ou remplacé pendant le parcours&#x202f;; plus rien n’est fait dans ce dossier ni dans ceux qui le contiennent</translation>
     </message>
     <message>
         <source>Renamed: %1  →  %2</source>
         <extracomment>A log line: the entry&apos;s old name, then its new one.</extracomment>
-        <translation>Renommé : %1  →  %2</translation>
+        <translation>Renommé&#xa0;: %1  →  %2</translation>
     </message>
     <message>
         <source>Restored: %1  →  %2</source>
         <extracomment>A log line of Undo Rename: the entry&apos;s name, then the old name it got back.</extracomment>
-        <translation>Restauré : %1  →  %2</translation>
+        <translation>Restauré&#xa0;: %1  →  %2</translation>
     </message>
     <message>
         <source>ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why it failed.</extracomment>
-        <translation>ERREUR : %1 (%2)</translation>
+        <translation>ERREUR&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>SANITIZE ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why its new name could not be made.</extracomment>
-        <translation>ERREUR DE NETTOYAGE : %1 (%2)</translation>
+        <translation>ERREUR DE NETTOYAGE&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>PREVIEW ERROR on %1: %2</source>
-        <translation>ERREUR D’APERÇU sur %1 : %2</translation>
+        <translation>ERREUR D’APERÇU sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not entered: %1 (%2)</source>
         <extracomment>A log line: a folder the walk of sub-folders leaves alone, and why.</extracomment>
-        <translation>Non parcouru : %1 (%2)</translation>
+        <translation>Non parcouru&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 entries.</source>
@@ -82,34 +82,34 @@
     </message>
     <message>
         <source>Stopped while listing the folder, after %1 entries.</source>
-        <translation>Arrêté pendant la lecture du dossier (éléments lus : %1).</translation>
+        <translation>Arrêté pendant la lecture du dossier (éléments lus&#xa0;: %1).</translation>
     </message>
     <message>
         <source>Stopped after %1 entries.</source>
-        <translation>Arrêté (éléments traités : %1).</translation>
+        <translation>Arrêté (éléments traités&#xa0;: %1).</translation>
     </message>
     <message numerus="yes">
         <source>Left out: %Ln entries</source>
         <extracomment>Entries unchecked in the list, which Apply Rename left as they are.</extracomment>
         <translation>
-            <numerusform>Exclu : %Ln élément</numerusform>
-            <numerusform>Exclus : %Ln éléments</numerusform>
+            <numerusform>Exclu&#xa0;: %Ln élément</numerusform>
+            <numerusform>Exclus&#xa0;: %Ln éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Renamed. Errors: %1 ---</source>
         <extracomment>The summary of a rename pass; %n renamed entries, %1 errors. In English it reads the same for every number.</extracomment>
         <translation>
-            <numerusform>--- %n fichier renommé. Erreurs : %1 ---</numerusform>
-            <numerusform>--- %n fichiers renommés. Erreurs : %1 ---</numerusform>
+            <numerusform>--- %n fichier renommé. Erreurs&#xa0;: %1 ---</numerusform>
+            <numerusform>--- %n fichiers renommés. Erreurs&#xa0;: %1 ---</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Restored. Errors: %1 ---</source>
         <extracomment>The summary of Undo Rename; %n restored entries, %1 errors.</extracomment>
         <translation>
-            <numerusform>--- %n fichier restauré. Erreurs : %1 ---</numerusform>
-            <numerusform>--- %n fichiers restaurés. Erreurs : %1 ---</numerusform>
+            <numerusform>--- %n fichier restauré. Erreurs&#xa0;: %1 ---</numerusform>
+            <numerusform>--- %n fichiers restaurés. Erreurs&#xa0;: %1 ---</numerusform>
         </translation>
     </message>
     <message>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>Cannot read directory:</source>
-        <translation>Impossible de lire le dossier :</translation>
+        <translation>Impossible de lire le dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot undo the renames in:</source>
-        <translation>Impossible d’annuler le renommage dans :</translation>
+        <translation>Impossible d’annuler le renommage dans&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     <message>
         <source>‘%1’</source>
         <extracomment>A character a rule acted on, between quotation marks.</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>, </source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>nothing left: named ‘untitled’</source>
-        <translation>plus rien ne reste : nommé « untitled »</translation>
+        <translation>plus rien ne reste&#xa0;: nommé «&#xa0;untitled&#xa0;»</translation>
     </message>
     <message>
         <source>shortened to %1 characters</source>
@@ -209,20 +209,20 @@
     <message>
         <source>Not renamed: %1</source>
         <extracomment>%1 says why the rename pass would leave the entry as it is.</extracomment>
-        <translation>Non renommé : %1</translation>
+        <translation>Non renommé&#xa0;: %1</translation>
     </message>
     <message>
         <source>name taken by case: numbered (%1)</source>
-        <translation>nom déjà pris, à la casse près : numéroté (%1)</translation>
+        <translation>nom déjà pris, à la casse près&#xa0;: numéroté (%1)</translation>
     </message>
     <message>
         <source>name taken: numbered (%1)</source>
-        <translation>nom déjà pris : numéroté (%1)</translation>
+        <translation>nom déjà pris&#xa0;: numéroté (%1)</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Separates the reasons of one row.</extracomment>
-        <translation> ; </translation>
+        <translation>&#x202f;; </translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Selected &amp;folder:</source>
-        <translation>&amp;Dossier sélectionné :</translation>
+        <translation>&amp;Dossier sélectionné&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>Une ligne par élément renommé ou par erreur, puis un résumé ; lecture seule</translation>
+        <translation>Une ligne par élément renommé ou par erreur, puis un résumé&#x202f;; lecture seule</translation>
     </message>
     <message>
         <source>Status</source>

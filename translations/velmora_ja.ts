@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>No folder</source>
-        <translation>フォルダーがありません</translation>
+        <translation>フォルダーが選択されていません</translation>
     </message>
     <message>
         <source>Please select a folder first.</source>
@@ -206,7 +206,7 @@
     <message>
         <source>Not renamed: %1</source>
         <extracomment>%1 says why the rename pass would leave the entry as it is.</extracomment>
-        <translation>名前を変更しません: %1</translation>
+        <translation>名前は変更されません: %1</translation>
     </message>
     <message>
         <source>name taken by case: numbered (%1)</source>

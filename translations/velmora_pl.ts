@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>another entry has this name now; %1 is not restored</source>
-        <translation>inny element ma teraz tę nazwę; %1 nie zostaje przywrócony</translation>
+        <translation>inny element ma teraz tę nazwę; %1 nie został przywrócony</translation>
     </message>
     <message>
         <source>the old name %1 is taken now</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>a mount point: the walk stays on one mount</source>
-        <translation>punkt montowania: przeglądanie nie wychodzi poza jeden system plików</translation>
+        <translation>punkt montowania: skanowanie nie wychodzi poza jeden system plików</translation>
     </message>
     <message>
         <source>the same folder as one that holds it</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>not entered: it is no longer the folder the walk found</source>
-        <translation>nie przeszukano: to już nie jest folder znaleziony podczas przeglądania</translation>
+        <translation>nie przeszukano: to już nie jest folder znaleziony podczas skanowania</translation>
     </message>
     <message>
         <source>moved or replaced while the walk ran; nothing more is done in it or in the folders that hold it</source>
-        <translation>przeniesiony lub zastąpiony podczas przeglądania; nic więcej nie jest robione w nim ani w folderach, które go zawierają</translation>
+        <translation>przeniesiony lub zastąpiony podczas skanowania; nic więcej nie jest robione w nim ani w folderach, które go zawierają</translation>
     </message>
     <message>
         <source>Renamed: %1  →  %2</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Renames back what the last rename pass renamed, in its folder</source>
-        <translation>Przywraca w jej folderze nazwy zmienione przez ostatnią zmianę nazw</translation>
+        <translation>Przywraca poprzednie nazwy po ostatniej zmianie nazw, w folderze, w którym ją wykonano</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -206,11 +206,11 @@
     <message>
         <source>Not renamed: %1</source>
         <extracomment>%1 says why the rename pass would leave the entry as it is.</extracomment>
-        <translation>不重命名：%1</translation>
+        <translation>不会重命名：%1</translation>
     </message>
     <message>
         <source>name taken by case: numbered (%1)</source>
-        <translation>名称仅大小写不同且已被占用：已编号（%1）</translation>
+        <translation>名称（仅大小写不同）已被占用：已编号（%1）</translation>
     </message>
     <message>
         <source>name taken: numbered (%1)</source>
