@@ -5,132 +5,132 @@
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre limpio %1 contiene &apos;/&apos;</translation>
     </message>
     <message>
         <source>no free name among the first %1 candidates for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún nombre libre entre los primeros %1 candidatos para %2</translation>
     </message>
     <message>
         <source>new name %1 would be %2 bytes long; this file system takes at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre nuevo %1 tendría %2 bytes; este sistema de archivos admite como máximo %3</translation>
     </message>
     <message>
         <source>embedded null byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte nulo incrustado</translation>
     </message>
     <message>
         <source>another entry has this name now; %1 is not restored</source>
-        <translation type="unfinished"></translation>
+        <translation>otro elemento tiene ahora este nombre; %1 no se restaura</translation>
     </message>
     <message>
         <source>the old name %1 is taken now</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre anterior %1 ya está en uso</translation>
     </message>
     <message>
         <source>The folder was moved or replaced since the renames; nothing was renamed back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta se movió o se reemplazó después del cambio de nombre; no se restauró ningún nombre.</translation>
     </message>
     <message>
         <source>a mount point: the walk stays on one mount</source>
-        <translation type="unfinished"></translation>
+        <translation>un punto de montaje: el recorrido no sale de un mismo sistema de archivos</translation>
     </message>
     <message>
         <source>the same folder as one that holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>la misma carpeta que una de las que la contienen</translation>
     </message>
     <message>
         <source>not entered: it is no longer the folder the walk found</source>
-        <translation type="unfinished"></translation>
+        <translation>no recorrida: ya no es la carpeta que encontró el recorrido</translation>
     </message>
     <message>
         <source>moved or replaced while the walk ran; nothing more is done in it or in the folders that hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>movida o reemplazada durante el recorrido; no se hace nada más en ella ni en las carpetas que la contienen</translation>
     </message>
     <message>
         <source>Renamed: %1  →  %2</source>
         <extracomment>A log line: the entry&apos;s old name, then its new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renombrado: %1  →  %2</translation>
     </message>
     <message>
         <source>Restored: %1  →  %2</source>
         <extracomment>A log line of Undo Rename: the entry&apos;s name, then the old name it got back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restaurado: %1  →  %2</translation>
     </message>
     <message>
         <source>ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ERROR: %1 (%2)</translation>
     </message>
     <message>
         <source>SANITIZE ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why its new name could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE LIMPIEZA: %1 (%2)</translation>
     </message>
     <message>
         <source>PREVIEW ERROR on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE VISTA PREVIA en %1: %2</translation>
     </message>
     <message>
         <source>Not entered: %1 (%2)</source>
         <extracomment>A log line: a folder the walk of sub-folders leaves alone, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No recorrida: %1 (%2)</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido tras %1 de %2 elementos.</translation>
     </message>
     <message>
         <source>Stopped while listing the folder, after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido al leer la carpeta (elementos leídos: %1).</translation>
     </message>
     <message>
         <source>Stopped after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido (elementos procesados: %1).</translation>
     </message>
     <message numerus="yes">
         <source>Left out: %Ln entries</source>
         <extracomment>Entries unchecked in the list, which Apply Rename left as they are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluido: %Ln elemento</numerusform>
+            <numerusform>Excluidos: %Ln elementos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Renamed. Errors: %1 ---</source>
         <extracomment>The summary of a rename pass; %n renamed entries, %1 errors. In English it reads the same for every number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- %n archivo renombrado. Errores: %1 ---</numerusform>
+            <numerusform>--- %n archivos renombrados. Errores: %1 ---</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Restored. Errors: %1 ---</source>
         <extracomment>The summary of Undo Rename; %n restored entries, %1 errors.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- %n archivo restaurado. Errores: %1 ---</numerusform>
+            <numerusform>--- %n archivos restaurados. Errores: %1 ---</numerusform>
         </translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carpeta</translation>
     </message>
     <message>
         <source>Please select a folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una carpeta.</translation>
     </message>
     <message>
         <source>Cannot read directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta:</translation>
     </message>
     <message>
         <source>Cannot undo the renames in:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden deshacer los cambios de nombre en:</translation>
     </message>
 </context>
 <context>
@@ -138,304 +138,304 @@
     <message>
         <source>‘%1’</source>
         <extracomment>A character a rule acted on, between quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>compatibility form folded (%1 → %2)</source>
         <extracomment>%1 is a character such as the ligature fi, %2 what it became.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>forma de compatibilidad normalizada (%1 → %2)</translation>
     </message>
     <message>
         <source>letters and accents composed</source>
-        <translation type="unfinished"></translation>
+        <translation>letras y acentos compuestos</translation>
     </message>
     <message>
         <source>control character %1 removed</source>
         <extracomment>%1 is a code point such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carácter de control %1 eliminado</translation>
     </message>
     <message>
         <source>control characters %1 removed</source>
         <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caracteres de control %1 eliminados</translation>
     </message>
     <message>
         <source>%1 replaced</source>
         <extracomment>%1 lists the characters replaced with a hyphen, such as ‘:’, ‘?’.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sustitución de %1</translation>
     </message>
     <message>
         <source>typographic quotes straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>comillas tipográficas simplificadas</translation>
     </message>
     <message>
         <source>spacing tidied</source>
-        <translation type="unfinished"></translation>
+        <translation>espaciado corregido</translation>
     </message>
     <message>
         <source>leading hyphens removed</source>
-        <translation type="unfinished"></translation>
+        <translation>guiones iniciales eliminados</translation>
     </message>
     <message>
         <source>trailing dots removed</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos finales eliminados</translation>
     </message>
     <message>
         <source>trailing spaces removed</source>
-        <translation type="unfinished"></translation>
+        <translation>espacios finales eliminados</translation>
     </message>
     <message>
         <source>double hyphens joined</source>
-        <translation type="unfinished"></translation>
+        <translation>guiones dobles unidos</translation>
     </message>
     <message>
         <source>repeated dots joined</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos repetidos unidos</translation>
     </message>
     <message>
         <source>nothing left: named ‘untitled’</source>
-        <translation type="unfinished"></translation>
+        <translation>no quedó nada: nombrado «untitled»</translation>
     </message>
     <message>
         <source>shortened to %1 characters</source>
         <extracomment>%1 is the length cap, 240.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>acortado a %1 caracteres</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
         <extracomment>%1 says why the rename pass would leave the entry as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No renombrado: %1</translation>
     </message>
     <message>
         <source>name taken by case: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre en uso salvo mayúsculas y minúsculas: numerado (%1)</translation>
     </message>
     <message>
         <source>name taken: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre en uso: numerado (%1)</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Separates the reasons of one row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
     <message>
         <source>Scanning… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando… %1 elementos</translation>
     </message>
     <message>
         <source>Renaming… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrando… %1 elementos</translation>
     </message>
     <message>
         <source>Restoring… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando… %1 elementos</translation>
     </message>
     <message>
         <source>Scanning… %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando… %1 de %2 elementos</translation>
     </message>
     <message>
         <source>Renaming… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrando… %1 de %2</translation>
     </message>
     <message>
         <source>Restoring… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando… %1 de %2</translation>
     </message>
     <message>
         <source>Selected &amp;folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carpeta seleccionada:</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar</translation>
     </message>
     <message>
         <source>Include &amp;sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir &amp;subcarpetas</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa</translation>
     </message>
     <message>
         <source>&amp;Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renombrar</translation>
     </message>
     <message>
         <source>&amp;Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer renombrado</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpiar</translation>
     </message>
     <message>
         <source>C&amp;opy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar todo el registro</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Actions and status</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones y estado</translation>
     </message>
     <message>
         <source>Entries and log</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos y registro</translation>
     </message>
     <message>
         <source>Entries that need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que necesitan corrección</translation>
     </message>
     <message>
         <source>Rename Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de cambios de nombre</translation>
     </message>
     <message>
         <source>Horizontal scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento horizontal</translation>
     </message>
     <message>
         <source>Vertical scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento vertical</translation>
     </message>
     <message>
         <source>Include sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir subcarpetas</translation>
     </message>
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar y renombrar también los elementos de todas las carpetas dentro de la seleccionada</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;tener</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Selected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta seleccionada</translation>
     </message>
     <message>
         <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la carpeta cuyos nombres de elementos se comprueban y renombran</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer renombrado</translation>
     </message>
     <message>
         <source>Renames back what the last rename pass renamed, in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura, en su carpeta, los nombres que cambió el último renombrado</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>Copy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo el registro</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo que requieren limpieza</translation>
     </message>
     <message>
         <source>Entries of the selected folder whose names need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de la carpeta seleccionada cuyos nombres necesitan corrección</translation>
     </message>
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea por elemento renombrado o error y luego un resumen; solo lectura</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos son correctos</translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries need a fix</source>
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento necesita corrección</numerusform>
+            <numerusform>%Ln elementos necesitan corrección</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro está vacío.</translation>
     </message>
     <message>
         <source>Entire log copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro completo copiado al portapapeles.</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
     <message>
         <source>&amp;Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar todos</translation>
     </message>
     <message>
         <source>&amp;Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desmarcar todos</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixModel</name>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos son correctos</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo que requieren limpieza</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre nuevo</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
 </context>
 </TS>

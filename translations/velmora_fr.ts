@@ -5,132 +5,132 @@
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom nettoyé %1 contient &apos;/&apos;</translation>
     </message>
     <message>
         <source>no free name among the first %1 candidates for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom libre parmi les %1 premiers candidats pour %2</translation>
     </message>
     <message>
         <source>new name %1 would be %2 bytes long; this file system takes at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau nom %1 ferait %2 octets&#x202f;; ce système de fichiers en accepte au plus %3</translation>
     </message>
     <message>
         <source>embedded null byte</source>
-        <translation type="unfinished"></translation>
+        <translation>octet nul incorporé</translation>
     </message>
     <message>
         <source>another entry has this name now; %1 is not restored</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre élément porte maintenant ce nom&#x202f;; %1 n’est pas restauré</translation>
     </message>
     <message>
         <source>the old name %1 is taken now</source>
-        <translation type="unfinished"></translation>
+        <translation>l’ancien nom %1 est maintenant utilisé</translation>
     </message>
     <message>
         <source>The folder was moved or replaced since the renames; nothing was renamed back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier a été déplacé ou remplacé depuis le renommage&#x202f;; aucun nom n’a été rétabli.</translation>
     </message>
     <message>
         <source>a mount point: the walk stays on one mount</source>
-        <translation type="unfinished"></translation>
+        <translation>un point de montage&#xa0;: le parcours reste sur un seul système de fichiers</translation>
     </message>
     <message>
         <source>the same folder as one that holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>le même dossier que l’un de ceux qui le contiennent</translation>
     </message>
     <message>
         <source>not entered: it is no longer the folder the walk found</source>
-        <translation type="unfinished"></translation>
+        <translation>non parcouru&#xa0;: ce n’est plus le dossier trouvé par le parcours</translation>
     </message>
     <message>
         <source>moved or replaced while the walk ran; nothing more is done in it or in the folders that hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacé ou remplacé pendant le parcours&#x202f;; plus rien n’est fait dans ce dossier ni dans ceux qui le contiennent</translation>
     </message>
     <message>
         <source>Renamed: %1  →  %2</source>
         <extracomment>A log line: the entry&apos;s old name, then its new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renommé&#xa0;: %1  →  %2</translation>
     </message>
     <message>
         <source>Restored: %1  →  %2</source>
         <extracomment>A log line of Undo Rename: the entry&apos;s name, then the old name it got back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restauré&#xa0;: %1  →  %2</translation>
     </message>
     <message>
         <source>ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>SANITIZE ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why its new name could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR DE NETTOYAGE&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>PREVIEW ERROR on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR D’APERÇU sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not entered: %1 (%2)</source>
         <extracomment>A log line: a folder the walk of sub-folders leaves alone, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non parcouru&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté après %1 éléments sur %2.</translation>
     </message>
     <message>
         <source>Stopped while listing the folder, after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté pendant la lecture du dossier (éléments lus&#xa0;: %1).</translation>
     </message>
     <message>
         <source>Stopped after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté (éléments traités&#xa0;: %1).</translation>
     </message>
     <message numerus="yes">
         <source>Left out: %Ln entries</source>
         <extracomment>Entries unchecked in the list, which Apply Rename left as they are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Exclu&#xa0;: %Ln élément</numerusform>
+            <numerusform>Exclus&#xa0;: %Ln éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Renamed. Errors: %1 ---</source>
         <extracomment>The summary of a rename pass; %n renamed entries, %1 errors. In English it reads the same for every number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- %n fichier renommé. Erreurs&#xa0;: %1 ---</numerusform>
+            <numerusform>--- %n fichiers renommés. Erreurs&#xa0;: %1 ---</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Restored. Errors: %1 ---</source>
         <extracomment>The summary of Undo Rename; %n restored entries, %1 errors.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- %n fichier restauré. Erreurs&#xa0;: %1 ---</numerusform>
+            <numerusform>--- %n fichiers restaurés. Erreurs&#xa0;: %1 ---</numerusform>
         </translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier</translation>
     </message>
     <message>
         <source>Please select a folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord sélectionner un dossier.</translation>
     </message>
     <message>
         <source>Cannot read directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot undo the renames in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’annuler le renommage dans&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -138,304 +138,304 @@
     <message>
         <source>‘%1’</source>
         <extracomment>A character a rule acted on, between quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>compatibility form folded (%1 → %2)</source>
         <extracomment>%1 is a character such as the ligature fi, %2 what it became.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>forme de compatibilité remplacée (%1 → %2)</translation>
     </message>
     <message>
         <source>letters and accents composed</source>
-        <translation type="unfinished"></translation>
+        <translation>lettres et accents composés</translation>
     </message>
     <message>
         <source>control character %1 removed</source>
         <extracomment>%1 is a code point such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractère de contrôle %1 supprimé</translation>
     </message>
     <message>
         <source>control characters %1 removed</source>
         <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractères de contrôle %1 supprimés</translation>
     </message>
     <message>
         <source>%1 replaced</source>
         <extracomment>%1 lists the characters replaced with a hyphen, such as ‘:’, ‘?’.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>remplacement de %1</translation>
     </message>
     <message>
         <source>typographic quotes straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>guillemets typographiques simplifiés</translation>
     </message>
     <message>
         <source>spacing tidied</source>
-        <translation type="unfinished"></translation>
+        <translation>espacement nettoyé</translation>
     </message>
     <message>
         <source>leading hyphens removed</source>
-        <translation type="unfinished"></translation>
+        <translation>tirets initiaux supprimés</translation>
     </message>
     <message>
         <source>trailing dots removed</source>
-        <translation type="unfinished"></translation>
+        <translation>points finaux supprimés</translation>
     </message>
     <message>
         <source>trailing spaces removed</source>
-        <translation type="unfinished"></translation>
+        <translation>espaces finaux supprimés</translation>
     </message>
     <message>
         <source>double hyphens joined</source>
-        <translation type="unfinished"></translation>
+        <translation>tirets doubles fusionnés</translation>
     </message>
     <message>
         <source>repeated dots joined</source>
-        <translation type="unfinished"></translation>
+        <translation>points répétés fusionnés</translation>
     </message>
     <message>
         <source>nothing left: named ‘untitled’</source>
-        <translation type="unfinished"></translation>
+        <translation>plus rien ne reste&#xa0;: nommé «&#xa0;untitled&#xa0;»</translation>
     </message>
     <message>
         <source>shortened to %1 characters</source>
         <extracomment>%1 is the length cap, 240.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>raccourci à %1 caractères</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
         <extracomment>%1 says why the rename pass would leave the entry as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non renommé&#xa0;: %1</translation>
     </message>
     <message>
         <source>name taken by case: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nom déjà pris, à la casse près&#xa0;: numéroté (%1)</translation>
     </message>
     <message>
         <source>name taken: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nom déjà pris&#xa0;: numéroté (%1)</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Separates the reasons of one row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#x202f;; </translation>
     </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
     <message>
         <source>Scanning… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse… %1 éléments</translation>
     </message>
     <message>
         <source>Renaming… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage… %1 éléments</translation>
     </message>
     <message>
         <source>Restoring… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration… %1 éléments</translation>
     </message>
     <message>
         <source>Scanning… %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse… %1 éléments sur %2</translation>
     </message>
     <message>
         <source>Renaming… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage… %1 sur %2</translation>
     </message>
     <message>
         <source>Restoring… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration… %1 sur %2</translation>
     </message>
     <message>
         <source>Selected &amp;folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier sélectionné&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir</translation>
     </message>
     <message>
         <source>Include &amp;sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les &amp;sous-dossiers</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <source>&amp;Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer</translation>
     </message>
     <message>
         <source>&amp;Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler le renommage</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>C&amp;opy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier tout le journal</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Actions and status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions et état</translation>
     </message>
     <message>
         <source>Entries and log</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments et journal</translation>
     </message>
     <message>
         <source>Entries that need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments à corriger</translation>
     </message>
     <message>
         <source>Rename Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des renommages</translation>
     </message>
     <message>
         <source>Horizontal scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement horizontal</translation>
     </message>
     <message>
         <source>Vertical scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement vertical</translation>
     </message>
     <message>
         <source>Include sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister et renommer aussi les éléments de tous les dossiers sous le dossier sélectionné</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrê&amp;ter</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Selected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier sélectionné</translation>
     </message>
     <message>
         <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du dossier dont les noms des éléments sont vérifiés et renommés</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le renommage</translation>
     </message>
     <message>
         <source>Renames back what the last rename pass renamed, in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablit, dans son dossier, les noms changés par le dernier renommage</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Copy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier tout le journal</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichiers à nettoyer</translation>
     </message>
     <message>
         <source>Entries of the selected folder whose names need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments du dossier sélectionné dont le nom doit être corrigé</translation>
     </message>
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par élément renommé ou par erreur, puis un résumé&#x202f;; lecture seule</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers sont corrects</translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries need a fix</source>
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln élément à corriger</numerusform>
+            <numerusform>%Ln éléments à corriger</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal est vide.</translation>
     </message>
     <message>
         <source>Entire log copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le journal a été copié dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
     <message>
         <source>&amp;Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;cocher</translation>
     </message>
     <message>
         <source>&amp;Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;décocher</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixModel</name>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers sont corrects</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichiers à nettoyer</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Raison</translation>
     </message>
 </context>
 </TS>

@@ -5,132 +5,132 @@
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome pulito %1 contiene &apos;/&apos;</translation>
     </message>
     <message>
         <source>no free name among the first %1 candidates for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun nome libero tra i primi %1 candidati per %2</translation>
     </message>
     <message>
         <source>new name %1 would be %2 bytes long; this file system takes at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>il nuovo nome %1 sarebbe lungo %2 byte; questo file system ne accetta al massimo %3</translation>
     </message>
     <message>
         <source>embedded null byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte nullo incorporato</translation>
     </message>
     <message>
         <source>another entry has this name now; %1 is not restored</source>
-        <translation type="unfinished"></translation>
+        <translation>ora un altro elemento ha questo nome; %1 non viene ripristinato</translation>
     </message>
     <message>
         <source>the old name %1 is taken now</source>
-        <translation type="unfinished"></translation>
+        <translation>il vecchio nome %1 è ora in uso</translation>
     </message>
     <message>
         <source>The folder was moved or replaced since the renames; nothing was renamed back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella è stata spostata o sostituita dopo la rinomina; nessun nome è stato ripristinato.</translation>
     </message>
     <message>
         <source>a mount point: the walk stays on one mount</source>
-        <translation type="unfinished"></translation>
+        <translation>un punto di montaggio: la scansione resta su un solo file system</translation>
     </message>
     <message>
         <source>the same folder as one that holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>la stessa cartella di una di quelle che la contengono</translation>
     </message>
     <message>
         <source>not entered: it is no longer the folder the walk found</source>
-        <translation type="unfinished"></translation>
+        <translation>non visitata: non è più la cartella trovata dalla scansione</translation>
     </message>
     <message>
         <source>moved or replaced while the walk ran; nothing more is done in it or in the folders that hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>spostata o sostituita durante la scansione; non viene fatto altro né in essa né nelle cartelle che la contengono</translation>
     </message>
     <message>
         <source>Renamed: %1  →  %2</source>
         <extracomment>A log line: the entry&apos;s old name, then its new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rinominato: %1  →  %2</translation>
     </message>
     <message>
         <source>Restored: %1  →  %2</source>
         <extracomment>A log line of Undo Rename: the entry&apos;s name, then the old name it got back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinato: %1  →  %2</translation>
     </message>
     <message>
         <source>ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: %1 (%2)</translation>
     </message>
     <message>
         <source>SANITIZE ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why its new name could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE DI PULIZIA: %1 (%2)</translation>
     </message>
     <message>
         <source>PREVIEW ERROR on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE DI ANTEPRIMA su %1: %2</translation>
     </message>
     <message>
         <source>Not entered: %1 (%2)</source>
         <extracomment>A log line: a folder the walk of sub-folders leaves alone, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non visitata: %1 (%2)</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto dopo %1 elementi su %2.</translation>
     </message>
     <message>
         <source>Stopped while listing the folder, after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto durante la lettura della cartella (elementi letti: %1).</translation>
     </message>
     <message>
         <source>Stopped after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto (elementi elaborati: %1).</translation>
     </message>
     <message numerus="yes">
         <source>Left out: %Ln entries</source>
         <extracomment>Entries unchecked in the list, which Apply Rename left as they are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Escluso: %Ln elemento</numerusform>
+            <numerusform>Esclusi: %Ln elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Renamed. Errors: %1 ---</source>
         <extracomment>The summary of a rename pass; %n renamed entries, %1 errors. In English it reads the same for every number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- %n file rinominato. Errori: %1 ---</numerusform>
+            <numerusform>--- %n file rinominati. Errori: %1 ---</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Restored. Errors: %1 ---</source>
         <extracomment>The summary of Undo Rename; %n restored entries, %1 errors.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- %n file ripristinato. Errori: %1 ---</numerusform>
+            <numerusform>--- %n file ripristinati. Errori: %1 ---</numerusform>
         </translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella</translation>
     </message>
     <message>
         <source>Please select a folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una cartella.</translation>
     </message>
     <message>
         <source>Cannot read directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella:</translation>
     </message>
     <message>
         <source>Cannot undo the renames in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare la rinomina in:</translation>
     </message>
 </context>
 <context>
@@ -138,304 +138,304 @@
     <message>
         <source>‘%1’</source>
         <extracomment>A character a rule acted on, between quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>compatibility form folded (%1 → %2)</source>
         <extracomment>%1 is a character such as the ligature fi, %2 what it became.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>forma di compatibilità normalizzata (%1 → %2)</translation>
     </message>
     <message>
         <source>letters and accents composed</source>
-        <translation type="unfinished"></translation>
+        <translation>lettere e accenti composti</translation>
     </message>
     <message>
         <source>control character %1 removed</source>
         <extracomment>%1 is a code point such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carattere di controllo %1 rimosso</translation>
     </message>
     <message>
         <source>control characters %1 removed</source>
         <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caratteri di controllo %1 rimossi</translation>
     </message>
     <message>
         <source>%1 replaced</source>
         <extracomment>%1 lists the characters replaced with a hyphen, such as ‘:’, ‘?’.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sostituzione di %1</translation>
     </message>
     <message>
         <source>typographic quotes straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>virgolette tipografiche semplificate</translation>
     </message>
     <message>
         <source>spacing tidied</source>
-        <translation type="unfinished"></translation>
+        <translation>spaziatura sistemata</translation>
     </message>
     <message>
         <source>leading hyphens removed</source>
-        <translation type="unfinished"></translation>
+        <translation>trattini iniziali rimossi</translation>
     </message>
     <message>
         <source>trailing dots removed</source>
-        <translation type="unfinished"></translation>
+        <translation>punti finali rimossi</translation>
     </message>
     <message>
         <source>trailing spaces removed</source>
-        <translation type="unfinished"></translation>
+        <translation>spazi finali rimossi</translation>
     </message>
     <message>
         <source>double hyphens joined</source>
-        <translation type="unfinished"></translation>
+        <translation>trattini doppi uniti</translation>
     </message>
     <message>
         <source>repeated dots joined</source>
-        <translation type="unfinished"></translation>
+        <translation>punti ripetuti uniti</translation>
     </message>
     <message>
         <source>nothing left: named ‘untitled’</source>
-        <translation type="unfinished"></translation>
+        <translation>non è rimasto nulla: chiamato «untitled»</translation>
     </message>
     <message>
         <source>shortened to %1 characters</source>
         <extracomment>%1 is the length cap, 240.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>accorciato a %1 caratteri</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
         <extracomment>%1 says why the rename pass would leave the entry as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non rinominato: %1</translation>
     </message>
     <message>
         <source>name taken by case: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nome già in uso a meno di maiuscole/minuscole: numerato (%1)</translation>
     </message>
     <message>
         <source>name taken: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nome già in uso: numerato (%1)</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Separates the reasons of one row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
     <message>
         <source>Scanning… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione… %1 elementi</translation>
     </message>
     <message>
         <source>Renaming… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina… %1 elementi</translation>
     </message>
     <message>
         <source>Restoring… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino… %1 elementi</translation>
     </message>
     <message>
         <source>Scanning… %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione… %1 elementi su %2</translation>
     </message>
     <message>
         <source>Renaming… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina… %1 su %2</translation>
     </message>
     <message>
         <source>Restoring… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino… %1 su %2</translation>
     </message>
     <message>
         <source>Selected &amp;folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartella selezionata:</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia</translation>
     </message>
     <message>
         <source>Include &amp;sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Includi sottocartelle</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anteprima</translation>
     </message>
     <message>
         <source>&amp;Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rinomina</translation>
     </message>
     <message>
         <source>&amp;Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla rinomina</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pulisci</translation>
     </message>
     <message>
         <source>C&amp;opy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opia tutto il registro</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>Actions and status</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni e stato</translation>
     </message>
     <message>
         <source>Entries and log</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi e registro</translation>
     </message>
     <message>
         <source>Entries that need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi da correggere</translation>
     </message>
     <message>
         <source>Rename Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro delle rinomine</translation>
     </message>
     <message>
         <source>Horizontal scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorrimento orizzontale</translation>
     </message>
     <message>
         <source>Vertical scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorrimento verticale</translation>
     </message>
     <message>
         <source>Include sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi sottocartelle</translation>
     </message>
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca e rinomina anche gli elementi di tutte le cartelle sotto quella selezionata</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Selected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella selezionata</translation>
     </message>
     <message>
         <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso della cartella di cui si controllano e rinominano i nomi degli elementi</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla rinomina</translation>
     </message>
     <message>
         <source>Renames back what the last rename pass renamed, in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina, nella sua cartella, i nomi cambiati dall&apos;ultima rinomina</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulisci</translation>
     </message>
     <message>
         <source>Copy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutto il registro</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi di file da pulire</translation>
     </message>
     <message>
         <source>Entries of the selected folder whose names need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi della cartella selezionata i cui nomi vanno corretti</translation>
     </message>
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga per ogni elemento rinominato o errore, poi un riepilogo; sola lettura</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file sono a posto</translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries need a fix</source>
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento da correggere</numerusform>
+            <numerusform>%Ln elementi da correggere</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro è vuoto.</translation>
     </message>
     <message>
         <source>Entire log copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intero registro copiato negli appunti.</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
     <message>
         <source>&amp;Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleziona tutti</translation>
     </message>
     <message>
         <source>&amp;Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deseleziona tutti</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixModel</name>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file sono a posto</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi di file da pulire</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo nome</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
 </context>
 </TS>

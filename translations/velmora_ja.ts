@@ -5,129 +5,129 @@
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>整理後の名前 %1 に &apos;/&apos; が含まれています</translation>
     </message>
     <message>
         <source>no free name among the first %1 candidates for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 について、最初の %1 個の候補に使用できる名前がありません</translation>
     </message>
     <message>
         <source>new name %1 would be %2 bytes long; this file system takes at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前 %1 は %2 バイトになります。このファイルシステムの上限は %3 バイトです</translation>
     </message>
     <message>
         <source>embedded null byte</source>
-        <translation type="unfinished"></translation>
+        <translation>NULL バイトが含まれています</translation>
     </message>
     <message>
         <source>another entry has this name now; %1 is not restored</source>
-        <translation type="unfinished"></translation>
+        <translation>現在この名前は別の項目が使用しています。%1 は元に戻しません</translation>
     </message>
     <message>
         <source>the old name %1 is taken now</source>
-        <translation type="unfinished"></translation>
+        <translation>元の名前 %1 は現在使用中です</translation>
     </message>
     <message>
         <source>The folder was moved or replaced since the renames; nothing was renamed back.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更後にフォルダーが移動または置き換えられました。名前は元に戻していません。</translation>
     </message>
     <message>
         <source>a mount point: the walk stays on one mount</source>
-        <translation type="unfinished"></translation>
+        <translation>マウントポイントです。走査は 1 つのファイルシステム内にとどまります</translation>
     </message>
     <message>
         <source>the same folder as one that holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>これを含むフォルダーのいずれかと同じフォルダーです</translation>
     </message>
     <message>
         <source>not entered: it is no longer the folder the walk found</source>
-        <translation type="unfinished"></translation>
+        <translation>未走査: 走査で見つかったフォルダーではなくなっています</translation>
     </message>
     <message>
         <source>moved or replaced while the walk ran; nothing more is done in it or in the folders that hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>走査中に移動または置き換えられました。このフォルダーとこれを含むフォルダーではこれ以上何も行いません</translation>
     </message>
     <message>
         <source>Renamed: %1  →  %2</source>
         <extracomment>A log line: the entry&apos;s old name, then its new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更: %1  →  %2</translation>
     </message>
     <message>
         <source>Restored: %1  →  %2</source>
         <extracomment>A log line of Undo Rename: the entry&apos;s name, then the old name it got back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>復元: %1  →  %2</translation>
     </message>
     <message>
         <source>ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1 (%2)</translation>
     </message>
     <message>
         <source>SANITIZE ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why its new name could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>整理エラー: %1 (%2)</translation>
     </message>
     <message>
         <source>PREVIEW ERROR on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューエラー (%1): %2</translation>
     </message>
     <message>
         <source>Not entered: %1 (%2)</source>
         <extracomment>A log line: a folder the walk of sub-folders leaves alone, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未走査: %1 (%2)</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 項目中 %1 項目で停止しました。</translation>
     </message>
     <message>
         <source>Stopped while listing the folder, after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの読み込み中に停止しました (%1 項目)。</translation>
     </message>
     <message>
         <source>Stopped after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 項目で停止しました。</translation>
     </message>
     <message numerus="yes">
         <source>Left out: %Ln entries</source>
         <extracomment>Entries unchecked in the list, which Apply Rename left as they are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>除外: %Ln 項目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Renamed. Errors: %1 ---</source>
         <extracomment>The summary of a rename pass; %n renamed entries, %1 errors. In English it reads the same for every number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- %n 個のファイルの名前を変更しました。エラー: %1 ---</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Restored. Errors: %1 ---</source>
         <extracomment>The summary of Undo Rename; %n restored entries, %1 errors.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- %n 個のファイルを復元しました。エラー: %1 ---</numerusform>
         </translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが選択されていません</translation>
     </message>
     <message>
         <source>Please select a folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>Cannot read directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを読み込めません:</translation>
     </message>
     <message>
         <source>Cannot undo the renames in:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のフォルダーで名前の変更を元に戻せません:</translation>
     </message>
 </context>
 <context>
@@ -135,303 +135,303 @@
     <message>
         <source>‘%1’</source>
         <extracomment>A character a rule acted on, between quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>compatibility form folded (%1 → %2)</source>
         <extracomment>%1 is a character such as the ligature fi, %2 what it became.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>互換文字を変換 (%1 → %2)</translation>
     </message>
     <message>
         <source>letters and accents composed</source>
-        <translation type="unfinished"></translation>
+        <translation>文字とアクセントを合成</translation>
     </message>
     <message>
         <source>control character %1 removed</source>
         <extracomment>%1 is a code point such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>制御文字 %1 を削除</translation>
     </message>
     <message>
         <source>control characters %1 removed</source>
         <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>制御文字 %1 を削除</translation>
     </message>
     <message>
         <source>%1 replaced</source>
         <extracomment>%1 lists the characters replaced with a hyphen, such as ‘:’, ‘?’.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を置換</translation>
     </message>
     <message>
         <source>typographic quotes straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>装飾引用符を通常の引用符に変換</translation>
     </message>
     <message>
         <source>spacing tidied</source>
-        <translation type="unfinished"></translation>
+        <translation>空白を整理</translation>
     </message>
     <message>
         <source>leading hyphens removed</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭のハイフンを削除</translation>
     </message>
     <message>
         <source>trailing dots removed</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾のドットを削除</translation>
     </message>
     <message>
         <source>trailing spaces removed</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾の空白を削除</translation>
     </message>
     <message>
         <source>double hyphens joined</source>
-        <translation type="unfinished"></translation>
+        <translation>連続したハイフンを 1 つに結合</translation>
     </message>
     <message>
         <source>repeated dots joined</source>
-        <translation type="unfinished"></translation>
+        <translation>連続したドットを 1 つに結合</translation>
     </message>
     <message>
         <source>nothing left: named ‘untitled’</source>
-        <translation type="unfinished"></translation>
+        <translation>何も残らないため「untitled」と命名</translation>
     </message>
     <message>
         <source>shortened to %1 characters</source>
         <extracomment>%1 is the length cap, 240.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 文字に短縮</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
         <extracomment>%1 says why the rename pass would leave the entry as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>名前は変更されません: %1</translation>
     </message>
     <message>
         <source>name taken by case: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字の違いだけの名前が使用中: 番号を付加 (%1)</translation>
     </message>
     <message>
         <source>name taken: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が使用中: 番号を付加 (%1)</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Separates the reasons of one row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
     <message>
         <source>Scanning… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中… %1 項目</translation>
     </message>
     <message>
         <source>Renaming… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更中… %1 項目</translation>
     </message>
     <message>
         <source>Restoring… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>復元中… %1 項目</translation>
     </message>
     <message>
         <source>Scanning… %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中… %1 / %2 項目</translation>
     </message>
     <message>
         <source>Renaming… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更中… %1 / %2</translation>
     </message>
     <message>
         <source>Restoring… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>復元中… %1 / %2</translation>
     </message>
     <message>
         <source>Selected &amp;folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダー(&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照(&amp;B)</translation>
     </message>
     <message>
         <source>Include &amp;sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>サブフォルダーを含める(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更を元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア(&amp;L)</translation>
     </message>
     <message>
         <source>C&amp;opy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをすべてコピー(&amp;O)</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Actions and status</source>
-        <translation type="unfinished"></translation>
+        <translation>操作と状態</translation>
     </message>
     <message>
         <source>Entries and log</source>
-        <translation type="unfinished"></translation>
+        <translation>項目とログ</translation>
     </message>
     <message>
         <source>Entries that need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>修正が必要な項目</translation>
     </message>
     <message>
         <source>Rename Log</source>
-        <translation type="unfinished"></translation>
+        <translation>名前変更ログ</translation>
     </message>
     <message>
         <source>Horizontal scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>水平スクロール</translation>
     </message>
     <message>
         <source>Vertical scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直スクロール</translation>
     </message>
     <message>
         <source>Include sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>サブフォルダーを含める</translation>
     </message>
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダー以下のすべてのフォルダーの項目も一覧表示して名前を変更します</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>停止(&amp;T)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Selected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダー</translation>
     </message>
     <message>
         <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>項目の名前を確認して変更するフォルダーのパス</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <source>Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更を元に戻す</translation>
     </message>
     <message>
         <source>Renames back what the last rename pass renamed, in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の名前の変更で変わった名前を、そのフォルダー内で元に戻します</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Copy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをすべてコピー</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>整理が必要なファイル名</translation>
     </message>
     <message>
         <source>Entries of the selected folder whose names need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダー内の、名前の修正が必要な項目</translation>
     </message>
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更した項目またはエラーごとに 1 行、最後に概要。読み取り専用</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルに問題はありません</translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries need a fix</source>
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>修正が必要な項目: %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>Log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログは空です。</translation>
     </message>
     <message>
         <source>Entire log copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ全体をクリップボードにコピーしました。</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
     <message>
         <source>&amp;Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてチェック(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのチェックを外す(&amp;U)</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixModel</name>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルに問題はありません</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>整理が必要なファイル名</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>理由</translation>
     </message>
 </context>
 </TS>

@@ -5,129 +5,129 @@
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>清理后的名称 %1 包含 &apos;/&apos;</translation>
     </message>
     <message>
         <source>no free name among the first %1 candidates for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的前 %1 个候选名称中没有可用的名称</translation>
     </message>
     <message>
         <source>new name %1 would be %2 bytes long; this file system takes at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>新名称 %1 将长达 %2 字节；此文件系统最多允许 %3 字节</translation>
     </message>
     <message>
         <source>embedded null byte</source>
-        <translation type="unfinished"></translation>
+        <translation>包含空字节</translation>
     </message>
     <message>
         <source>another entry has this name now; %1 is not restored</source>
-        <translation type="unfinished"></translation>
+        <translation>此名称现已被另一个项目使用；不恢复 %1</translation>
     </message>
     <message>
         <source>the old name %1 is taken now</source>
-        <translation type="unfinished"></translation>
+        <translation>旧名称 %1 现已被占用</translation>
     </message>
     <message>
         <source>The folder was moved or replaced since the renames; nothing was renamed back.</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名之后文件夹已被移动或替换；未恢复任何名称。</translation>
     </message>
     <message>
         <source>a mount point: the walk stays on one mount</source>
-        <translation type="unfinished"></translation>
+        <translation>挂载点：遍历不会跨越文件系统</translation>
     </message>
     <message>
         <source>the same folder as one that holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>与包含它的某个文件夹是同一文件夹</translation>
     </message>
     <message>
         <source>not entered: it is no longer the folder the walk found</source>
-        <translation type="unfinished"></translation>
+        <translation>未进入：它已不是遍历时找到的文件夹</translation>
     </message>
     <message>
         <source>moved or replaced while the walk ran; nothing more is done in it or in the folders that hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>遍历期间被移动或替换；不再处理其中的内容及包含它的文件夹</translation>
     </message>
     <message>
         <source>Renamed: %1  →  %2</source>
         <extracomment>A log line: the entry&apos;s old name, then its new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已重命名：%1  →  %2</translation>
     </message>
     <message>
         <source>Restored: %1  →  %2</source>
         <extracomment>A log line of Undo Rename: the entry&apos;s name, then the old name it got back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已恢复：%1  →  %2</translation>
     </message>
     <message>
         <source>ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>错误：%1（%2）</translation>
     </message>
     <message>
         <source>SANITIZE ERROR: %1 (%2)</source>
         <extracomment>A log line: the entry, then why its new name could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>清理错误：%1（%2）</translation>
     </message>
     <message>
         <source>PREVIEW ERROR on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>预览错误（%1）：%2</translation>
     </message>
     <message>
         <source>Not entered: %1 (%2)</source>
         <extracomment>A log line: a folder the walk of sub-folders leaves alone, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未进入：%1（%2）</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止，已处理 %1/%2 个项目。</translation>
     </message>
     <message>
         <source>Stopped while listing the folder, after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取文件夹时已停止，已读取 %1 个项目。</translation>
     </message>
     <message>
         <source>Stopped after %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止，已处理 %1 个项目。</translation>
     </message>
     <message numerus="yes">
         <source>Left out: %Ln entries</source>
         <extracomment>Entries unchecked in the list, which Apply Rename left as they are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已排除：%Ln 个项目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Renamed. Errors: %1 ---</source>
         <extracomment>The summary of a rename pass; %n renamed entries, %1 errors. In English it reads the same for every number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- 已重命名 %n 个文件。错误：%1 ---</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>--- %n Files Restored. Errors: %1 ---</source>
         <extracomment>The summary of Undo Rename; %n restored entries, %1 errors.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--- 已恢复 %n 个文件。错误：%1 ---</numerusform>
         </translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择文件夹</translation>
     </message>
     <message>
         <source>Please select a folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择一个文件夹。</translation>
     </message>
     <message>
         <source>Cannot read directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件夹：</translation>
     </message>
     <message>
         <source>Cannot undo the renames in:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法撤销以下文件夹中的重命名：</translation>
     </message>
 </context>
 <context>
@@ -135,303 +135,303 @@
     <message>
         <source>‘%1’</source>
         <extracomment>A character a rule acted on, between quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>compatibility form folded (%1 → %2)</source>
         <extracomment>%1 is a character such as the ligature fi, %2 what it became.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>兼容字符已转换（%1 → %2）</translation>
     </message>
     <message>
         <source>letters and accents composed</source>
-        <translation type="unfinished"></translation>
+        <translation>字母与重音符号已合成</translation>
     </message>
     <message>
         <source>control character %1 removed</source>
         <extracomment>%1 is a code point such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已删除控制字符 %1</translation>
     </message>
     <message>
         <source>control characters %1 removed</source>
         <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已删除控制字符 %1</translation>
     </message>
     <message>
         <source>%1 replaced</source>
         <extracomment>%1 lists the characters replaced with a hyphen, such as ‘:’, ‘?’.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已替换 %1</translation>
     </message>
     <message>
         <source>typographic quotes straightened</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷引号已改为直引号</translation>
     </message>
     <message>
         <source>spacing tidied</source>
-        <translation type="unfinished"></translation>
+        <translation>空白已整理</translation>
     </message>
     <message>
         <source>leading hyphens removed</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除开头的连字符</translation>
     </message>
     <message>
         <source>trailing dots removed</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除结尾的点</translation>
     </message>
     <message>
         <source>trailing spaces removed</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除结尾的空格</translation>
     </message>
     <message>
         <source>double hyphens joined</source>
-        <translation type="unfinished"></translation>
+        <translation>已合并连续的连字符</translation>
     </message>
     <message>
         <source>repeated dots joined</source>
-        <translation type="unfinished"></translation>
+        <translation>已合并连续的点</translation>
     </message>
     <message>
         <source>nothing left: named ‘untitled’</source>
-        <translation type="unfinished"></translation>
+        <translation>清理后为空：已命名为“untitled”</translation>
     </message>
     <message>
         <source>shortened to %1 characters</source>
         <extracomment>%1 is the length cap, 240.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已缩短为 %1 个字符</translation>
     </message>
     <message>
         <source>Not renamed: %1</source>
         <extracomment>%1 says why the rename pass would leave the entry as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不会重命名：%1</translation>
     </message>
     <message>
         <source>name taken by case: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>名称（仅大小写不同）已被占用：已编号（%1）</translation>
     </message>
     <message>
         <source>name taken: numbered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>名称已被占用：已编号（%1）</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Separates the reasons of one row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
     <message>
         <source>Scanning… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描… %1 个项目</translation>
     </message>
     <message>
         <source>Renaming… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重命名… %1 个项目</translation>
     </message>
     <message>
         <source>Restoring… %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复… %1 个项目</translation>
     </message>
     <message>
         <source>Scanning… %1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描… %1/%2 个项目</translation>
     </message>
     <message>
         <source>Renaming… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重命名… %1/%2</translation>
     </message>
     <message>
         <source>Restoring… %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复… %1/%2</translation>
     </message>
     <message>
         <source>Selected &amp;folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>选定的文件夹(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览(&amp;B)</translation>
     </message>
     <message>
         <source>Include &amp;sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>包括子文件夹(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>应用重命名(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销重命名(&amp;U)</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;L)</translation>
     </message>
     <message>
         <source>C&amp;opy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>复制全部日志(&amp;O)</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Actions and status</source>
-        <translation type="unfinished"></translation>
+        <translation>操作和状态</translation>
     </message>
     <message>
         <source>Entries and log</source>
-        <translation type="unfinished"></translation>
+        <translation>项目和日志</translation>
     </message>
     <message>
         <source>Entries that need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>需要修正的项目</translation>
     </message>
     <message>
         <source>Rename Log</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名日志</translation>
     </message>
     <message>
         <source>Horizontal scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>水平滚动</translation>
     </message>
     <message>
         <source>Vertical scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直滚动</translation>
     </message>
     <message>
         <source>Include sub-folders</source>
-        <translation type="unfinished"></translation>
+        <translation>包括子文件夹</translation>
     </message>
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>同时列出并重命名所选文件夹下所有文件夹中的项目</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>停止(&amp;T)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲</translation>
     </message>
     <message>
         <source>Selected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选定的文件夹</translation>
     </message>
     <message>
         <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>要检查并重命名其中项目名称的文件夹路径</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Apply Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>应用重命名</translation>
     </message>
     <message>
         <source>Undo Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销重命名</translation>
     </message>
     <message>
         <source>Renames back what the last rename pass renamed, in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>在其文件夹中恢复上次重命名所更改的名称</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Copy All Log</source>
-        <translation type="unfinished"></translation>
+        <translation>复制全部日志</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>需要清理的文件名</translation>
     </message>
     <message>
         <source>Entries of the selected folder whose names need a fix</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件夹中名称需要修正的项目</translation>
     </message>
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>每个已重命名的项目或错误占一行，最后是摘要；只读</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件均正常</translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries need a fix</source>
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 个项目需要修正</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>Log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>日志为空。</translation>
     </message>
     <message>
         <source>Entire log copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将全部日志复制到剪贴板。</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
     <message>
         <source>&amp;Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部勾选(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消勾选(&amp;U)</translation>
     </message>
 </context>
 <context>
     <name>velmora::NeedsFixModel</name>
     <message>
         <source>All files OK</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件均正常</translation>
     </message>
     <message>
         <source>Filenames Requiring Sanitization</source>
-        <translation type="unfinished"></translation>
+        <translation>需要清理的文件名</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>新名称</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>原因</translation>
     </message>
 </context>
 </TS>
