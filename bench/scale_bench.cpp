@@ -6,6 +6,8 @@
 //   scale_bench --quick          smaller folders, for a smoke run
 //   scale_bench --memory         only the memory figures
 //   scale_bench --rename-only N  one rename pass of N entries in the window
+//   scale_bench --tight N        the window's pass and --apply against the
+//                                tight floor, three interleaved rounds
 #include "cli/command_line.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
@@ -22,6 +24,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,6 +42,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -216,6 +220,56 @@ double rename_floor_seconds(std::size_t entries) {
     return seconds_of([&] { rename_floor(folder.path()); });
 }
 
+// The tight floor of a rename pass: list the folder through one handle, then
+// rename each entry that needs it with one no-replace rename relative to that
+// handle. No existence test, no identity, no second listing: the one system
+// call per entry that renaming cannot do without.
+std::size_t tight_rename_floor(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) std::abort();
+    DIR* directory = ::fdopendir(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    if (directory == nullptr) std::abort();
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(directory);
+    std::size_t renamed = 0;
+    for (const std::string& bytes : names) {
+        const std::u32string name = velmora::decode_entry_name(bytes);
+        const std::u32string clean = velmora::sanitize_filename(name);
+        if (clean == name) continue;
+        const std::string to = velmora::encode_entry_name(clean);
+        if (::renameat2(fd, bytes.c_str(), fd, to.c_str(), RENAME_NOREPLACE) == 0) ++renamed;
+    }
+    ::close(fd);
+    return renamed;
+}
+
+double tight_floor_seconds(std::size_t entries) {
+    FixtureFolder folder(entries, true);
+    return seconds_of([&] {
+        if (tight_rename_floor(folder.path()) != entries) std::abort();
+    });
+}
+
+struct TightRatios {
+    double window, apply, floor;  // best of the rounds, in seconds
+};
+
+// The window's rename pass, --apply and the tight floor, one after the other
+// in each round, each on a fresh folder made and synced the same way.
+TightRatios against_tight_floor(std::size_t entries, int rounds) {
+    TightRatios best{1e300, 1e300, 1e300};
+    for (int i = 0; i < rounds; ++i) {
+        best.window = std::min(best.window, rename_in_window(entries));
+        best.floor = std::min(best.floor, tight_floor_seconds(entries));
+        best.apply = std::min(best.apply, command_line_seconds("--apply", entries));
+    }
+    return best;
+}
+
 template <typename F>
 double best_of(int runs, F measure) {
     double best = 1e300;
@@ -353,6 +407,13 @@ int main(int argc, char** argv) {
         std::printf("%.3f s\n", rename_floor_seconds(std::stoul(argv[2])));
         return 0;
     }
+    if (argc > 2 && std::string(argv[1]) == "--tight") {
+        const TightRatios best = against_tight_floor(std::stoul(argv[2]), 3);
+        std::printf("window %.3f s (%.2f), --apply %.3f s (%.2f), tight floor %.3f s\n",
+                    best.window, best.window / best.floor, best.apply, best.apply / best.floor,
+                    best.floor);
+        return 0;
+    }
     if (argc > 2 && std::string(argv[1]) == "--preview-only") {
         FixtureFolder folder(std::stoul(argv[2]), true);
         const double floor = seconds_of([&] { preview_floor(folder.path()); });
@@ -400,6 +461,14 @@ int main(int argc, char** argv) {
         rows.push_back({"command line --apply, " + std::to_string(2 * base) + " entries",
                         best_of(runs, [&] { return command_line_seconds("--apply", 2 * base); }),
                         rename_plain, 1.1, "s"});
+        {
+            const TightRatios tight = against_tight_floor(2 * base, runs);
+            rows.push_back({"rename pass vs tight floor, " + std::to_string(2 * base) + " entries",
+                            tight.window, tight.floor, 1.2, "s"});
+            rows.push_back(
+                {"command line --apply vs tight floor, " + std::to_string(2 * base) + " entries",
+                 tight.apply, tight.floor, 1.1, "s"});
+        }
         {
             FixtureFolder folder(2 * base, true);
             const double floor =
@@ -450,6 +519,8 @@ int main(int argc, char** argv) {
         const RenameRun huge_rename = rename_run_in_window(huge);
         rows.push_back({"rename pass, " + std::to_string(huge) + " entries", huge_rename.seconds,
                         rename_floor_seconds(huge), 1.1, "s"});
+        rows.push_back({"rename pass vs tight floor, " + std::to_string(huge) + " entries",
+                        huge_rename.seconds, tight_floor_seconds(huge), 1.2, "s"});
         rows.push_back(
             {"event loop blocked at most, rename pass of " + std::to_string(huge) + " entries",
              huge_rename.longest_block_ms, 0, 100, "ms"});
