@@ -30,6 +30,9 @@ public:
     int rename_replacing(const std::string& from, const std::string& to) override {
         return folder_.rename_replacing(from, to);
     }
+    int generation(const std::string& name, std::uint32_t& generation) override {
+        return folder_.generation(name, generation);
+    }
     int identity(EntryIdentity& identity) override { return folder_.identity(identity); }
     OpenedFolder open_subfolder(const std::string& name) override {
         return folder_.open_subfolder(name);

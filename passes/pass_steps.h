@@ -21,13 +21,17 @@ using CleanName = std::function<std::u32string(std::u32string_view name)>;
 void preview_files(PassContext& context, const CleanName& clean_name);
 void apply_rename(PassContext& context, const CleanName& clean_name,
                   RenameRecord* record = nullptr);
+void apply_rename_in(PassContext& context, const CleanName& clean_name, RenameRecord& record,
+                     std::string_view relative_folder);
 void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name);
 
 // A folder opened and listed for a pass: names as raw bytes in file-system order.
 struct ListedFolder {
     std::unique_ptr<Folder> folder;
     std::vector<std::string> names;
-    bool stopped = false;  // the user stopped the listing; the names are a part
+    bool stopped = false;               // the user stopped the listing; the names are a part
+    std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
+    bool inodes_trusted = false;
 };
 
 // Opens and lists the folder named by `folder_text`, reporting progress. When

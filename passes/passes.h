@@ -5,6 +5,8 @@
 #include "passes/pass_view.h"
 #include "passes/rename_record.h"
 
+#include <string_view>
+
 namespace velmora {
 
 // Everything a pass works on: the window, its dialogs, the file system and
@@ -28,6 +30,13 @@ void preview_files(PassContext& context);
 // list and reports a summary. Never replaces an existing entry. Given a
 // record, fills it with what the pass did, so that it can be undone.
 void apply_rename(PassContext& context, RenameRecord* record = nullptr);
+
+// The same for one folder of a pass over a tree, in the folder field: its
+// renames join `record`, which the caller has started for the tree's top
+// folder and ends once the walk is done, as those of the folder at
+// `relative_folder` from the top (exact bytes, names joined by '/', "" for the
+// top itself, as the path is when the folder's renames are made).
+void apply_rename_in(PassContext& context, RenameRecord& record, std::string_view relative_folder);
 
 // Renames back what a rename pass did, last rename first, in the folder where
 // it ran and only where each new name is still the entry that pass renamed;

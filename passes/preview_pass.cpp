@@ -41,7 +41,8 @@ std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_vie
             return !context.progress.take_stop_request();
         });
         error = listing.error;
-        listed = {std::move(opened.folder), std::move(listing.names), listing.stopped};
+        listed = {std::move(opened.folder), std::move(listing.names), listing.stopped,
+                  std::move(listing.inodes), listing.inodes_trusted};
     }
     if (error != 0) {
         show_listing_error(context, folder_text, system_error_text(error, folder_text));
@@ -120,6 +121,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         return;
     }
     listed->folder.reset();  // only the names are needed
+    std::vector<std::uint64_t>().swap(listed->inodes);
 
     // Rows go to the list in large batches: few updates of the view, and a
     // huge folder's names are never all held twice.

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -25,7 +27,7 @@ struct Counters {
 class RenamePass {
 public:
     RenamePass(PassContext& context, const CleanName& clean_name, std::u32string_view folder_text,
-               ListedFolder& listed, RenameRecord* record)
+               ListedFolder& listed, RenameRecord* record, std::string_view relative_folder)
         : context_(context),
           clean_name_(clean_name),
           folder_text_(folder_text),
@@ -35,9 +37,11 @@ public:
           record_(record) {
         folded_.reserve(listed.names.size());
         for (const std::string& bytes : listed.names) folded_.add(FoldedNames::key_of_bytes(bytes));
+        if (record_ != nullptr) enter_record_folder(listed, relative_folder);
     }
 
-    void rename_entry(const std::string& bytes);
+    // `listed_inode`: the entry's inode number as the listing gave it, or 0.
+    void rename_entry(const std::string& bytes, std::uint64_t listed_inode = 0);
     const Counters& counters() const { return counters_; }
 
 private:
@@ -45,6 +49,8 @@ private:
                                   const std::u32string& candidate);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
+    void enter_record_folder(const ListedFolder& listed, std::string_view relative_folder);
+    void record_rename(const std::string& old_bytes, const std::string& new_bytes);
 
     PassContext& context_;
     const CleanName& clean_name_;
@@ -53,6 +59,12 @@ private:
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
     RenameRecord* record_;
+    // How the record tells this folder's renamed entries apart: decided once
+    // per folder, so that where the listing's inode numbers serve, a rename
+    // costs no system call beyond itself.
+    EntryCheck check_ = EntryCheck::stamped;
+    bool generations_ = false;  // the file system keeps inode generations
+    std::uint64_t listed_inode_ = 0;
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Key own_key_;  // of the entry in hand
@@ -71,7 +83,51 @@ void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_vie
         LogTag::error);
 }
 
-void RenamePass::rename_entry(const std::string& bytes) {
+void RenamePass::enter_record_folder(const ListedFolder& listed, std::string_view relative_folder) {
+    // A folder that cannot be read keeps a zero identity, which no folder has:
+    // an undo then leaves its entries alone.
+    RecordedFolder recorded;
+    recorded.relative_path = relative_folder;
+    EntryStatus status;
+    if (folder_.stat_entry(".", status) == 0) {
+        recorded.identity = status.identity;
+        recorded.birth = status.birth;
+    }
+    // Inode numbers from the listing are enough where birth times can tell
+    // the renamed entry from a later one given its number.
+    if (listed.inodes_trusted && status.birth && listed.inodes.size() == listed.names.size()) {
+        recorded.check = EntryCheck::born_before_pass;
+    } else {
+        std::uint32_t ignored = 0;
+        generations_ = folder_.generation(".", ignored) == 0;
+    }
+    check_ = recorded.check;
+    record_->enter_folder(std::move(recorded));
+}
+
+void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {
+    if (check_ == EntryCheck::born_before_pass) {
+        record_->add(old_bytes, new_bytes, listed_inode_);
+        return;
+    }
+    // Read right after the rename. An entry that cannot be read keeps inode
+    // number 0, which no entry has: an undo then leaves it alone.
+    EntryStatus status;
+    if (folder_.stat_entry(new_bytes, status) != 0) {
+        record_->add(old_bytes, new_bytes, 0);
+        return;
+    }
+    EntryStamp stamp{EntryStamp::Kind::change_time, status.change};
+    std::uint32_t generation = 0;
+    if (generations_ && (status.is_regular || status.is_directory) &&
+        folder_.generation(new_bytes, generation) == 0) {
+        stamp = {EntryStamp::Kind::generation, generation};
+    }
+    record_->add(old_bytes, new_bytes, status.identity.inode, stamp);
+}
+
+void RenamePass::rename_entry(const std::string& bytes, std::uint64_t listed_inode) {
+    listed_inode_ = listed_inode;
     const std::u32string name = decode_entry_name(bytes);
     std::u32string new_name;
     try {
@@ -123,13 +179,7 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
     if (result.error == 0) {
         folded_.remove(own_key_);
         folded_.add(candidate_key);
-        if (record_ != nullptr) {
-            // An entry that cannot be identified now keeps a zero identity,
-            // which no entry has: an undo then leaves it alone.
-            EntryIdentity entry;
-            folder_.known_identity(new_bytes, entry);
-            record_->add(bytes, new_bytes, entry);
-        }
+        if (record_ != nullptr) record_rename(bytes, new_bytes);
         ++counters_.renamed;
         context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
                                   LogTag::success);
@@ -140,9 +190,11 @@ CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32stri
     return CandidateAnswer::settled;
 }
 
-}  // namespace
-
-void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record) {
+// The rename pass. `joined_folder`: where the pass is one folder of a pass
+// over a tree, the folder's path relative to the record's folder; the record
+// is then started and ended by the caller.
+void rename_folder(PassContext& context, const CleanName& clean_name, RenameRecord* record,
+                   std::optional<std::string_view> joined_folder) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
@@ -150,19 +202,18 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
     }
     context.view.clear_log();
 
+    // Taken before the listing: every entry it lists was born before.
+    const FileTime started = file_system_now();
     // Listed once, so entries this pass creates are not visited again.
     std::optional<ListedFolder> listed = list_folder(context, folder);
     if (!listed) {
         return;
     }
-    if (record != nullptr) {
-        *record = RenameRecord();
-        record->folder_text = folder;
-        listed->folder->identity(record->folder);
-    }
+    if (record != nullptr && !joined_folder) record->start(folder, started);
     Counters counters;
     {
-        RenamePass pass(context, clean_name, folder, *listed, record);
+        RenamePass pass(context, clean_name, folder, *listed, record,
+                        joined_folder.value_or(std::string_view()));
         const std::size_t total = listed->names.size();
         std::size_t done = 0;
         bool stopped = listed->stopped;
@@ -172,7 +223,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
                 stopped = true;
                 break;
             }
-            pass.rename_entry(bytes);
+            pass.rename_entry(bytes, done < listed->inodes.size() ? listed->inodes[done] : 0);
             ++done;
             context.progress.report(PassProgress::Stage::renaming, done, total);
         }
@@ -181,7 +232,8 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         }
         counters = pass.counters();
     }
-    if (record != nullptr) {
+    if (record != nullptr && !joined_folder) {
+        record->end(file_system_now());
         record->shrink_to_fit();
     }
     listed.reset();  // the refresh opens and lists the folder again; one listing at a time
@@ -192,8 +244,23 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
                                 decimal(counters.errors) + U" ---");
 }
 
+}  // namespace
+
+void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record) {
+    rename_folder(context, clean_name, record, std::nullopt);
+}
+
+void apply_rename_in(PassContext& context, const CleanName& clean_name, RenameRecord& record,
+                     std::string_view relative_folder) {
+    rename_folder(context, clean_name, &record, relative_folder);
+}
+
 void apply_rename(PassContext& context, RenameRecord* record) {
     apply_rename(context, sanitize_filename, record);
+}
+
+void apply_rename_in(PassContext& context, RenameRecord& record, std::string_view relative_folder) {
+    apply_rename_in(context, sanitize_filename, record, relative_folder);
 }
 
 }  // namespace velmora

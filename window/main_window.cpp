@@ -287,9 +287,14 @@ void MainWindow::create_status_bar() {
     apply_rename_button_ =
         make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
     connect(apply_rename_button_, &QPushButton::clicked, this, [this] {
-        // The pass's record replaces what there was to undo once it has ended.
+        // Once it has ended, a pass that renamed something replaces what there
+        // was to undo; one that renamed nothing leaves it.
         run_pass([this](PassContext& context) { apply_rename(context, &pass_record_); },
-                 apply_rename_button_, [this] { undo_record_ = std::move(pass_record_); });
+                 apply_rename_button_,
+                 [this] {
+                     if (!pass_record_.empty()) undo_record_ = std::move(pass_record_);
+                     pass_record_ = RenameRecord();
+                 });
     });
 
     undo_button_ = make_button(QStringLiteral("Undo Rename"), "undo_button", status_frame_);

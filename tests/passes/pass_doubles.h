@@ -89,11 +89,16 @@ public:
     std::vector<Fault> faults;
     // Plays a file system that cannot rename atomically without replacing.
     bool refuse_atomic_rename = false;
+    // Plays a file system whose listings' inode numbers are not trusted (FUSE,
+    // overlayfs), or one that keeps no inode generations.
+    bool distrust_listed_inodes = false;
+    bool no_generations = false;
     // Runs just before every rename, e.g. to create the target meanwhile.
     std::function<void(const std::string& from, const std::string& to)> before_rename;
     int rename_calls = 0;
     // Every call on an opened folder, e.g. "stat a-b", "rename_no_replace a:b -> a-b",
-    // "rename_replacing a:b -> a-b", "list".
+    // "rename_replacing a:b -> a-b", "generation a-b", "list": each is one
+    // system call of the real folder's, a listing aside.
     std::vector<std::string> calls;
 
     int fault_for(Call call, const std::string& path);
@@ -165,6 +170,14 @@ struct Entry {
 // be traced after renames.
 void create_entries(const std::string& folder, const std::vector<Entry>& entries);
 void write_file(const std::string& path, const std::string& content);
+
+// Deletes the file `name` of `folder` and writes a new file of that name
+// holding `content`, which gets the deleted file's inode number: a file system
+// hands the lowest free number out first, so new files are made until one gets
+// it, and the others are deleted again. False when none got it (another
+// program may have taken it meanwhile).
+bool recreate_with_same_inode(const std::string& folder, const std::string& name,
+                              const std::string& content);
 
 // Every entry of a folder with a description of what it is and holds: a
 // file's content, a link's target, a directory's entries.

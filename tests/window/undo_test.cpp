@@ -47,6 +47,8 @@ class UndoTest : public QObject {
 private slots:
     void undo_gives_the_folder_back_and_sets_the_field_to_it();
     void button_is_active_only_while_there_is_something_to_undo();
+    void a_pass_that_renames_nothing_keeps_what_there_is_to_undo_data();
+    void a_pass_that_renames_nothing_keeps_what_there_is_to_undo();
     void control_z_undoes_when_the_button_is_active();
     void folder_replaced_since_the_pass_is_left_alone();
     void old_name_taken_meanwhile_is_an_error_line();
@@ -100,15 +102,47 @@ void UndoTest::button_is_active_only_while_there_is_something_to_undo() {
     QVERIFY(!undo_active(ui));
     QCOMPARE(dirty.entries(), QList<QByteArray>{"a-b"});
 
-    // A new pass that renames nothing replaces what there was to undo.
+    // Only a pass that renames something replaces what there is to undo.
     FixtureFolder again({"c:d"});
     ui.type_folder(again.path_text());
     ui.click("apply_rename_button");
     QVERIFY(undo_active(ui));
     ui.type_folder(clean.path_text());
     ui.click("apply_rename_button");
+    QVERIFY(undo_active(ui));
+    ui.click("undo_button");
+    QCOMPARE(again.entries(), QList<QByteArray>{"c:d"});
     QVERIFY(!undo_active(ui));
-    QCOMPARE(again.entries(), QList<QByteArray>{"c-d"});
+}
+
+void UndoTest::a_pass_that_renames_nothing_keeps_what_there_is_to_undo_data() {
+    QTest::addColumn<QByteArray>("second_folder");
+    QTest::newRow("folder that does not exist") << QByteArray("/nonexistent/velmora folder");
+    QTest::newRow("clean folder") << QByteArray("clean");
+    // A space after each comma makes the name longer than 255 bytes.
+    QTest::newRow("folder whose renames all fail") << QByteArray("too long");
+}
+
+void UndoTest::a_pass_that_renames_nothing_keeps_what_there_is_to_undo() {
+    QFETCH(QByteArray, second_folder);
+    FixtureFolder dirty({"a:b"});
+    FixtureFolder root({"clean/", "too long/"});
+    QVERIFY(create_file(root.path() + "/clean/notes.txt"));
+    QVERIFY(create_file(root.path() + "/too long/" + QByteArray("a,").repeated(100)));
+    const QByteArray second =
+        second_folder.startsWith('/') ? second_folder : root.path() + '/' + second_folder;
+    WindowUnderTest ui;
+    ui.type_folder(dirty.path_text());
+    ui.click("apply_rename_button");
+    QCOMPARE(dirty.entries(), QList<QByteArray>{"a-b"});
+
+    ui.type_folder(QString::fromUtf8(second));
+    ui.click("apply_rename_button");
+
+    QVERIFY(undo_active(ui));
+    ui.click("undo_button");
+    QCOMPARE(dirty.entries(), QList<QByteArray>{"a:b"});
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 1 Files Restored. Errors: 0 ---"));
 }
 
 void UndoTest::control_z_undoes_when_the_button_is_active() {

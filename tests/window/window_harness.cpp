@@ -129,8 +129,8 @@ public:
         wait();
         return real_->rename_replacing(from, to);
     }
-    int known_identity(const std::string& name, EntryIdentity& identity) override {
-        return real_->known_identity(name, identity);
+    int generation(const std::string& name, std::uint32_t& generation) override {
+        return real_->generation(name, generation);
     }
     int identity(EntryIdentity& identity) override { return real_->identity(identity); }
     OpenedFolder open_subfolder(const std::string& name) override {
