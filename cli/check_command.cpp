@@ -15,7 +15,8 @@ void check_path(Terminal& terminal, FileSystem& file_system, const std::string& 
     // Shown after the renames of every folder of this path.
     std::vector<std::u32string> warnings;
     const auto check_folder = [&](WalkedFolder& walked) {
-        const std::vector<PlannedRename> plan = plan_renames(walked.names, sanitize_filename);
+        const std::vector<PlannedRename> plan =
+            plan_renames(walked.names, sanitize_filename, {walked.folder.name_max_bytes(), false});
         // Every entry's name as it will be once the pass has run.
         std::vector<std::u32string> final_names;
         final_names.reserve(walked.names.size());

@@ -94,6 +94,7 @@ void TerminalView::log_message(std::u32string_view message, LogTag tag) {
             }
             return;
         case LogTag::none:
+        case LogTag::note:
             terminal_.print(with_relative_folder(message, relative_folder_));
             return;
     }

@@ -22,7 +22,8 @@ public:
     std::u32string directory_text() const override { return folder_text_; }
     void set_directory_text(std::u32string_view) override {}
     void clear_list() override {}
-    void append_rows(std::vector<std::u32string>) override {}
+    void append_rows(std::vector<NeedsFixRow>) override {}
+    void show_needing_fix(std::size_t) override {}
     void clear_log() override {}
     void log_message(std::u32string_view message, LogTag tag) override;
     void set_status(std::u32string_view) override {}

@@ -1,5 +1,6 @@
 #include "names/sanitize.h"
 
+#include "names/cleaning_reasons.h"
 #include "names/name_parts.h"
 
 #include <unicode/normalizer2.h>
@@ -13,7 +14,7 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t length_cap = 240;
+constexpr std::size_t length_cap = cleaning_length_cap;
 constexpr std::u32string_view default_name = U"untitled";
 
 struct LoadedNormalizer {
@@ -373,7 +374,123 @@ std::u32string_view nfkc_form(std::u32string_view name, std::u32string& buffer) 
     return buffer;
 }
 
+// Notes what compatibility normalization changed: the first character that
+// folds on its own, or, when none does, that letters and accents were composed.
+void note_normalization(std::u32string_view original, CleaningReasons& reasons) {
+    std::u32string form;
+    for (const char32_t c : original) {
+        if (passes_through(c) || c < 0xA0) continue;
+        form.clear();
+        append_normalized(form, std::u32string_view(&c, 1), true);
+        if (form.size() != 1 || form.front() != c) {
+            reasons.folded_from.assign(1, c);
+            reasons.folded_to = form;
+            reasons.add(CleaningRule::compatibility_folded);
+            return;
+        }
+    }
+    reasons.add(CleaningRule::composed);
+}
+
+// Deletes controls and replaces unsafe characters and typographic quotes,
+// noting each.
+std::u32string replace_unsafe_noting(std::u32string_view form, CleaningReasons& reasons) {
+    std::u32string name;
+    name.reserve(form.size());
+    const auto note_once = [](std::u32string& seen, char32_t c) {
+        if (seen.find(c) == std::u32string::npos) seen.push_back(c);
+    };
+    bool quotes = false;
+    for (const char32_t c : form) {
+        switch (treatment_of(c)) {
+            case Treatment::drop:
+                note_once(reasons.controls, c);
+                break;
+            case Treatment::hyphen:
+                note_once(reasons.replaced, c);
+                name.push_back(U'-');
+                break;
+            case Treatment::apostrophe:
+                quotes = true;
+                name.push_back(U'\'');
+                break;
+            default:
+                name.push_back(c);
+                break;
+        }
+    }
+    if (!reasons.controls.empty()) reasons.add(CleaningRule::control_removed);
+    if (!reasons.replaced.empty()) reasons.add(CleaningRule::replaced);
+    if (quotes) reasons.add(CleaningRule::quotes_straightened);
+    return name;
+}
+
+// Collapses whitespace and strips, telling trailing spaces apart from the rest.
+void collapse_noting(std::u32string& name, CleaningReasons& reasons) {
+    std::size_t end = name.size();
+    while (end > 0 && is_whitespace(name[end - 1])) --end;
+    if (end != name.size()) reasons.add(CleaningRule::trailing_spaces_removed);
+    name.resize(end);
+    std::u32string collapsed(strip(collapse(name)));
+    if (collapsed != name) reasons.add(CleaningRule::spacing_tidied);
+    name = std::move(collapsed);
+}
+
+void remove_trailing_dots_and_spaces_noting(std::u32string& name, CleaningReasons& reasons) {
+    std::size_t end = name.size();
+    while (end > 0 && (name[end - 1] == U'.' || name[end - 1] == U' ')) {
+        reasons.add(name[end - 1] == U'.' ? CleaningRule::trailing_dots_removed
+                                          : CleaningRule::trailing_spaces_removed);
+        --end;
+    }
+    name.resize(end);
+}
+
+std::size_t count_full_stops(std::u32string_view name) {
+    return static_cast<std::size_t>(std::count(name.begin(), name.end(), U'.'));
+}
+
 }  // namespace
+
+ExplainedName explain_cleaning(std::u32string_view original) {
+    ExplainedName explained;
+    CleaningReasons& reasons = explained.reasons;
+    std::u32string normalized;
+    const std::u32string_view form = nfkc_form(original, normalized);
+    if (form != original) note_normalization(original, reasons);
+    if (!form.empty() && form.front() == U'.') {
+        explained.clean = form;
+        return explained;
+    }
+
+    std::u32string name = replace_unsafe_noting(form, reasons);
+    collapse_noting(name, reasons);
+    const std::size_t before_hyphens = name.size();
+    drop_leading_hyphens(name);
+    if (name.size() != before_hyphens) reasons.add(CleaningRule::leading_hyphens_removed);
+    remove_trailing_dots_and_spaces_noting(name, reasons);
+    if (name.empty()) {
+        name = default_name;
+        reasons.add(CleaningRule::untitled);
+    }
+    if (cap_length(name)) reasons.add(CleaningRule::shortened);
+
+    std::u32string paired;
+    join_hyphen_pairs(name, paired);
+    if (paired != name) reasons.add(CleaningRule::hyphens_joined);
+    std::u32string tidied = tidy_punctuation_and_spaces(paired);
+    if (count_full_stops(tidied) != count_full_stops(paired)) {
+        reasons.add(CleaningRule::dots_joined);
+    }
+    // Everything else the punctuation rules change is a space.
+    std::u32string without_dots = paired;
+    std::u32string tidied_without_dots = tidied;
+    std::erase(without_dots, U'.');
+    std::erase(tidied_without_dots, U'.');
+    if (without_dots != tidied_without_dots) reasons.add(CleaningRule::spacing_tidied);
+    explained.clean = std::move(tidied);
+    return explained;
+}
 
 std::u32string normalize_nfkc(std::u32string_view name) {
     std::u32string buffer;

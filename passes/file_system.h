@@ -90,6 +90,10 @@ public:
     // that refuse the atomic form, after a test has found the target free.
     virtual int rename_replacing(const std::string& from, const std::string& to) = 0;
 
+    // The longest name in bytes that the folder's file system takes, or 0
+    // when it cannot tell.
+    virtual std::size_t name_max_bytes() { return 0; }
+
     // The identity of the opened folder itself.
     virtual int identity(EntryIdentity& identity) = 0;
 

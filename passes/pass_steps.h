@@ -19,8 +19,8 @@ namespace velmora {
 using CleanName = std::function<std::u32string(std::u32string_view name)>;
 
 void preview_files(PassContext& context, const CleanName& clean_name);
-void apply_rename(PassContext& context, const CleanName& clean_name,
-                  RenameRecord* record = nullptr);
+void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record = nullptr,
+                  const LeftOut* left_out = nullptr);
 void apply_rename_in(PassContext& context, const CleanName& clean_name, RenameRecord& record,
                      std::string_view relative_folder);
 void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name);
@@ -62,6 +62,9 @@ std::uint64_t candidate_limit(std::size_t entries);
 // out of candidates.
 std::u32string slash_refusal(std::u32string_view clean_name);
 std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name);
+
+// Logs how many entries the user left out of a rename pass.
+void log_left_out(PassContext& context, std::size_t count);
 
 // Sets the status line to the summary and adds it to the log.
 void report_summary(PassContext& context, std::u32string_view summary);

@@ -5,7 +5,9 @@
 #include "passes/pass_view.h"
 #include "passes/rename_record.h"
 
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace velmora {
 
@@ -26,10 +28,15 @@ void browse_directory(PassContext& context);
 // the cleaning rules would change. Changes nothing on disk.
 void preview_files(PassContext& context);
 
+// Entries the user left out of a rename pass, by their exact names.
+using LeftOut = std::unordered_set<std::string>;
+
 // Renames every entry whose name is not clean, logs each outcome, refreshes the
 // list and reports a summary. Never replaces an existing entry. Given a
-// record, fills it with what the pass did, so that it can be undone.
-void apply_rename(PassContext& context, RenameRecord* record = nullptr);
+// record, fills it with what the pass did, so that it can be undone. Entries
+// named in `left_out` keep their names; one line before the summary counts them.
+void apply_rename(PassContext& context, RenameRecord* record = nullptr,
+                  const LeftOut* left_out = nullptr);
 
 // The same for one folder of a pass over a tree, in the folder field: its
 // renames join `record`, which the caller has started for the tree's top

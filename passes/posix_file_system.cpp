@@ -141,6 +141,11 @@ public:
         return result_of(::renameat(fd_, from.c_str(), fd_, to.c_str()));
     }
 
+    std::size_t name_max_bytes() override {
+        const long name_max = ::fpathconf(fd_, _PC_NAME_MAX);
+        return name_max > 0 ? static_cast<std::size_t>(name_max) : 0;
+    }
+
     int identity(EntryIdentity& identity) override {
         struct stat folder {};
         if (::fstat(fd_, &folder) != 0) return errno;

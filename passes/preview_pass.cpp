@@ -3,6 +3,7 @@
 #include "names/system_error_text.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
+#include "passes/rename_plan.h"
 
 #include <exception>
 #include <string>
@@ -88,6 +89,11 @@ std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name)
            quote_path(clean_name);
 }
 
+void log_left_out(PassContext& context, std::size_t count) {
+    context.view.log_message(
+        U"Left out: " + grouped(count) + (count == 1 ? U" entry" : U" entries"), LogTag::note);
+}
+
 void report_summary(PassContext& context, std::u32string_view summary) {
     context.view.set_status(summary);
     context.view.log_message(summary, LogTag::summary);
@@ -120,34 +126,44 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     if (!listed) {
         return;
     }
+    const std::size_t name_max_bytes = listed->folder->name_max_bytes();
     listed->folder.reset();  // only the names are needed
     std::vector<std::uint64_t>().swap(listed->inodes);
 
+    // What a rename pass would do with each entry right now, and why: the
+    // same candidates, tried against the listing instead of the disk.
+    RenamePlanner planner(listed->names, clean_name, {name_max_bytes, true});
     // Rows go to the list in large batches: few updates of the view, and a
     // huge folder's names are never all held twice.
-    std::vector<std::u32string> rows;
+    std::vector<NeedsFixRow> rows;
     const std::size_t total = listed->names.size();
     std::size_t done = 0;
     bool stopped = listed->stopped;
-    for (std::string& bytes : listed->names) {
+    for (std::size_t index = 0; index < total; ++index) {
         if (stopped || context.progress.take_stop_request()) {
             stopped = true;
             break;
         }
-        std::u32string name = decode_entry_name(bytes);
-        std::string().swap(bytes);
-        try {
-            if (clean_name(name) != name) {
-                rows.push_back(std::move(name));
-                ++needing_fix;
-            }
-        } catch (const std::exception& exception) {
-            rows.push_back(U"[UNREADABLE] " + name);
-            context.view.log_message(
-                U"PREVIEW ERROR on " + name + U": " + exception_text(exception), LogTag::error);
-        }
+        std::optional<PlannedRename> planned = planner.plan(index);
         ++done;
         context.progress.report(PassProgress::Stage::scanning, done, total);
+        if (!planned) continue;
+
+        NeedsFixRow& row = rows.emplace_back();
+        row.name = std::move(listed->names[index]);  // the planner is done with it
+        if (planned->cleaning_failed) {
+            row.kind = NeedsFixRow::Kind::unreadable;
+            context.view.log_message(
+                U"PREVIEW ERROR on " + decode_entry_name(row.name) + U": " + planned->error,
+                LogTag::error);
+        } else {
+            ++needing_fix;
+            row.new_name = std::move(planned->new_name);
+            row.reasons = std::move(planned->reasons);
+            row.number = planned->number;
+            row.taken_by_case = planned->taken_by_case;
+        }
+        row.failure = std::move(planned->error);
         if (rows.size() == row_batch) {
             context.view.append_rows(std::move(rows));
             rows.clear();
@@ -156,9 +172,10 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     if (stopped) {
         log_stop(context, *listed, done);
     } else if (needing_fix == 0) {
-        rows.emplace_back(U"All files OK");
+        rows.emplace_back().kind = NeedsFixRow::Kind::all_ok;
     }
     context.view.append_rows(std::move(rows));
+    if (!stopped) context.view.show_needing_fix(needing_fix);
 }
 
 void preview_files(PassContext& context) {

@@ -1,3 +1,4 @@
+#include "names/candidate_memo.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/folded_names.h"
@@ -45,8 +46,8 @@ public:
     const Counters& counters() const { return counters_; }
 
 private:
-    CandidateAnswer try_candidate(const std::string& bytes, std::u32string_view name,
-                                  const std::u32string& candidate);
+    CandidateWalk::Answer try_candidate(const std::string& bytes, std::u32string_view name,
+                                        const std::u32string& candidate);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
     void enter_record_folder(const ListedFolder& listed, std::string_view relative_folder);
@@ -68,6 +69,7 @@ private:
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Key own_key_;  // of the entry in hand
+    CandidateWalk walk_;
     Counters counters_;
 };
 
@@ -148,9 +150,9 @@ void RenamePass::rename_entry(const std::string& bytes, std::uint64_t listed_ino
     own_key_ = FoldedNames::key_of_bytes(bytes);
     std::optional<std::u32string> settled;
     try {
-        settled = walk_candidates(new_name, candidate_limit_, [&](const std::u32string& candidate) {
-            return try_candidate(bytes, name, candidate);
-        });
+        settled = walk_.walk(
+            new_name, name, candidate_limit_,
+            [&](const std::u32string& candidate) { return try_candidate(bytes, name, candidate); });
     } catch (const std::exception& exception) {
         log_sanitize_error(name, exception_text(exception));
         return;
@@ -160,41 +162,42 @@ void RenamePass::rename_entry(const std::string& bytes, std::uint64_t listed_ino
     }
 }
 
-CandidateAnswer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
-                                          const std::u32string& candidate) {
+CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
+                                                const std::u32string& candidate) {
     // The folder itself and its parent, and names Windows would take for
     // another entry's: taken without asking.
     if (is_dot_or_dot_dot(candidate)) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     const std::string new_bytes = encode_entry_name(candidate);
     const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(new_bytes);
     if (folded_.clashes(candidate_key, own_key_)) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     const NoReplaceRename::Result result = renamer_.rename(bytes, new_bytes);
     if (result.error == EEXIST) {
-        return CandidateAnswer::taken;
+        return CandidateWalk::Answer::taken;
     }
     if (result.error == 0) {
         folded_.remove(own_key_);
         folded_.add(candidate_key);
+        walk_.freed(name);
         if (record_ != nullptr) record_rename(bytes, new_bytes);
         ++counters_.renamed;
         context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
                                   LogTag::success);
-    } else {
-        log_error(name, result.error_text(join_path(folder_text_, name),
-                                          join_path(folder_text_, candidate)));
+        return CandidateWalk::Answer::used;
     }
-    return CandidateAnswer::settled;
+    log_error(name,
+              result.error_text(join_path(folder_text_, name), join_path(folder_text_, candidate)));
+    return CandidateWalk::Answer::failed;
 }
 
 // The rename pass. `joined_folder`: where the pass is one folder of a pass
 // over a tree, the folder's path relative to the record's folder; the record
 // is then started and ended by the caller.
 void rename_folder(PassContext& context, const CleanName& clean_name, RenameRecord* record,
-                   std::optional<std::string_view> joined_folder) {
+                   const LeftOut* left_out, std::optional<std::string_view> joined_folder) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
@@ -211,6 +214,7 @@ void rename_folder(PassContext& context, const CleanName& clean_name, RenameReco
     }
     if (record != nullptr && !joined_folder) record->start(folder, started);
     Counters counters;
+    std::size_t left_out_count = 0;
     {
         RenamePass pass(context, clean_name, folder, *listed, record,
                         joined_folder.value_or(std::string_view()));
@@ -223,7 +227,11 @@ void rename_folder(PassContext& context, const CleanName& clean_name, RenameReco
                 stopped = true;
                 break;
             }
-            pass.rename_entry(bytes, done < listed->inodes.size() ? listed->inodes[done] : 0);
+            if (left_out != nullptr && left_out->contains(bytes)) {
+                ++left_out_count;
+            } else {
+                pass.rename_entry(bytes, done < listed->inodes.size() ? listed->inodes[done] : 0);
+            }
             ++done;
             context.progress.report(PassProgress::Stage::renaming, done, total);
         }
@@ -240,23 +248,25 @@ void rename_folder(PassContext& context, const CleanName& clean_name, RenameReco
 
     preview_files(context, clean_name);
 
+    if (left_out_count > 0) log_left_out(context, left_out_count);
     report_summary(context, U"--- " + decimal(counters.renamed) + U" Files Renamed. Errors: " +
                                 decimal(counters.errors) + U" ---");
 }
 
 }  // namespace
 
-void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record) {
-    rename_folder(context, clean_name, record, std::nullopt);
+void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record,
+                  const LeftOut* left_out) {
+    rename_folder(context, clean_name, record, left_out, std::nullopt);
 }
 
 void apply_rename_in(PassContext& context, const CleanName& clean_name, RenameRecord& record,
                      std::string_view relative_folder) {
-    rename_folder(context, clean_name, &record, relative_folder);
+    rename_folder(context, clean_name, &record, nullptr, relative_folder);
 }
 
-void apply_rename(PassContext& context, RenameRecord* record) {
-    apply_rename(context, sanitize_filename, record);
+void apply_rename(PassContext& context, RenameRecord* record, const LeftOut* left_out) {
+    apply_rename(context, sanitize_filename, record, left_out);
 }
 
 void apply_rename_in(PassContext& context, RenameRecord& record, std::string_view relative_folder) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "names/candidate_memo.h"
+#include "names/cleaning_reasons.h"
+#include "names/folded_names.h"
 #include "passes/pass_steps.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,16 +15,63 @@ namespace velmora {
 
 // One entry that a rename pass would rename, or fail on, right now.
 struct PlannedRename {
-    std::size_t index = 0;        // into the listing
-    std::u32string new_name;      // the name the pass would use, suffix included
-    std::u32string error;         // when the pass would fail on it instead: the reason
-    bool sanitize_error = false;  // the failure is in cleaning or choosing the name
+    std::size_t index = 0;         // into the listing
+    std::u32string new_name;       // the name the pass would use, suffix included
+    std::u32string error;          // when the pass would fail on it instead: the reason
+    bool sanitize_error = false;   // the failure is in cleaning or choosing the name
+    bool cleaning_failed = false;  // the cleaning rules or the walk raised an error
+    CleaningReasons reasons;       // why the name changes, when asked for
+    std::uint64_t number = 0;      // of the candidate chosen: 0 for the clean name itself
+    bool taken_by_case = false;    // the clean name was taken only by a name differing in case
 };
 
-// Works out from one listing what a rename pass would do, in listing order,
-// without renaming anything: the same candidates, tried against the listed
-// names and the renames before them instead of against the disk. Pure.
+// Works out from one listing what a rename pass would do, entry by entry in
+// listing order, without renaming anything: the same candidates, tried
+// against the listed names and the renames before them instead of against the
+// disk. Pure.
+class RenamePlanner {
+public:
+    struct Options {
+        // The longest name in bytes the folder's file system takes; a longer
+        // new name is a failure, as the rename would be. 0: no limit known.
+        std::size_t name_max_bytes = 0;
+        // Whether to work out the reasons of each planned rename.
+        bool explain = false;
+    };
+
+    RenamePlanner(const std::vector<std::string>& names, const CleanName& clean_name,
+                  Options options);
+
+    // The plan of entry `index`, or nothing when its name needs no fix. Asked
+    // for every entry in listing order, as the pass visits them.
+    std::optional<PlannedRename> plan(std::size_t index);
+
+private:
+    bool taken(const std::u32string& candidate, const std::string& candidate_bytes) const;
+
+    const std::vector<std::string>& names_;
+    const CleanName& clean_name_;
+    Options options_;
+    std::uint64_t limit_;
+    FoldedNames folded_;  // as Windows compares names
+    FoldedNames exact_;   // byte for byte
+    CandidateWalk walk_;
+    FoldedNames::Key own_folded_;
+    FoldedNames::Key own_exact_;
+    std::string_view own_bytes_;
+};
+
+// The whole plan of one listing: every entry whose name needs a fix.
 std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,
-                                        const CleanName& clean_name);
+                                        const CleanName& clean_name,
+                                        RenamePlanner::Options options = {});
+
+// Why a planned rename has a numbered name, in plain English ("name taken:
+// numbered (1)"), or nothing when it has the clean name itself.
+std::optional<std::u32string> describe_numbering(const PlannedRename& planned);
+
+// The reason given for a new name longer than the file system takes.
+std::u32string name_too_long(std::u32string_view new_name, std::size_t bytes,
+                             std::size_t name_max_bytes);
 
 }  // namespace velmora

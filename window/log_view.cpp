@@ -22,6 +22,7 @@ namespace {
 const QColor success_colour{0x00, 0x80, 0x00};  // "green"
 const QColor error_colour{0xFF, 0x00, 0x00};    // "red"
 const QColor summary_colour{0x00, 0x00, 0xFF};  // "blue"
+const QColor note_colour{0x59, 0x59, 0x59};     // grey, for lines that report no outcome
 const QColor background{0xF9, 0xF9, 0xF9};
 
 // Characters of log text gathered before they go into the document.
@@ -91,6 +92,7 @@ void LogView::define_tags() {
     success_format_.setForeground(success_colour);
     error_format_.setForeground(error_colour);
     summary_format_.setForeground(summary_colour);
+    note_format_.setForeground(note_colour);
     // The desktop's default proportional family, bold.
     QFont summary_font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     summary_font.setPointSize(10);
@@ -106,6 +108,8 @@ const QTextCharFormat& LogView::tag_format(LogTag tag) const {
             return error_format_;
         case LogTag::summary:
             return summary_format_;
+        case LogTag::note:
+            return note_format_;
         case LogTag::none:
             break;
     }

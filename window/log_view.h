@@ -68,6 +68,7 @@ private:
     QTextCharFormat success_format_;
     QTextCharFormat error_format_;
     QTextCharFormat summary_format_;
+    QTextCharFormat note_format_;
     // Kept at the end of the log so an append never searches the document.
     QTextCursor end_;
     bool batch_open_ = false;

@@ -4,9 +4,11 @@
 
 #include "window/display_text.h"
 #include "window/log_view.h"
+#include "window/needs_fix_list.h"
 #include "window/needs_fix_model.h"
 #include "window/pass_runner.h"
 #include "window/qt_dialogs.h"
+#include "window/why_text.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -32,7 +34,6 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
-#include <QTreeView>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -192,7 +193,6 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       pass_dialogs_(std::make_unique<LogShowingDialogs>(*this, *dialogs_)),
       file_system_(file_system),
-      hints_(file_system),
       status_var_(QStringLiteral("Idle")) {
     setObjectName(QStringLiteral("root"));
     setWindowTitle(QStringLiteral("Velmora"));
@@ -288,8 +288,10 @@ void MainWindow::create_status_bar() {
         make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
     connect(apply_rename_button_, &QPushButton::clicked, this, [this] {
         // Once it has ended, a pass that renamed something replaces what there
-        // was to undo; one that renamed nothing leaves it.
-        run_pass([this](PassContext& context) { apply_rename(context, &pass_record_); },
+        // was to undo; one that renamed nothing leaves it. Entries unchecked
+        // in the list keep their names.
+        run_pass([this, left_out = needs_fix_model_->left_out()](
+                     PassContext& context) { apply_rename(context, &pass_record_, &left_out); },
                  apply_rename_button_,
                  [this] {
                      if (!pass_record_.empty()) undo_record_ = std::move(pass_record_);
@@ -343,26 +345,9 @@ void MainWindow::create_preview_pane() {
     preview_frame_->setObjectName(QStringLiteral("preview_frame"));
 
     needs_fix_model_ = new NeedsFixModel(this);
-    file_list_ = new QTreeView(preview_frame_);
+    file_list_ = new NeedsFixList(needs_fix_model_, preview_frame_);
     file_list_->setObjectName(QStringLiteral("file_list"));
-    file_list_->setModel(needs_fix_model_);
-    needs_fix_model_->hint_for = [this](const QString& shown, int occurrence) {
-        // While a pass renames, what an entry will become is not known.
-        return pass_running() ? QString() : hints_.hint(shown, occurrence);
-    };
-    // Flat rows of equal height: the view never measures 100,000 names one by one.
-    file_list_->setRootIsDecorated(false);
-    file_list_->setItemsExpandable(false);
-    file_list_->setIndentation(0);
-    file_list_->setUniformRowHeights(true);
-    file_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    file_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     file_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QHeaderView* header = file_list_->header();
-    header->setDefaultSectionSize(list_column_width);
-    header->setSectionResizeMode(NeedsFixModel::NeedsFix, QHeaderView::Stretch);
-    header->setDefaultAlignment(Qt::AlignCenter);
-    header->setSectionsMovable(false);
 
     scrollbar1_ = new QScrollBar(Qt::Vertical, preview_frame_);
     scrollbar1_->setObjectName(QStringLiteral("scrollbar1"));
@@ -456,16 +441,26 @@ void MainWindow::clear_list() {
     needs_fix_model_->clear();
 }
 
-void MainWindow::append_rows(std::vector<std::u32string> rows) {
-    ShownRows shown;
-    for (std::u32string& row : rows) {
-        shown.append_shown(row);
-        std::u32string().swap(row);  // a large folder's rows are not held twice
+void MainWindow::append_rows(std::vector<NeedsFixRow> rows) {
+    NeedsFixRows shown;
+    for (NeedsFixRow& row : rows) {
+        shown.append(row, why_text(row));
+        row = NeedsFixRow();  // a large folder's rows are not held twice
     }
     needs_fix_model_->append(std::move(shown));
 }
 
-void MainWindow::append_shown_rows(ShownRows&& rows) {
+void MainWindow::show_needing_fix(std::size_t count) {
+    if (count == 0) {
+        set_status(U"All files OK");
+        return;
+    }
+    const QString number = QLocale().toString(static_cast<qulonglong>(count));
+    set_status(from_qstring(count == 1 ? tr("%1 entry needs a fix").arg(number)
+                                       : tr("%1 entries need a fix").arg(number)));
+}
+
+void MainWindow::append_shown_rows(NeedsFixRows&& rows) {
     needs_fix_model_->append(std::move(rows));
 }
 
@@ -506,6 +501,11 @@ void MainWindow::run_pass(std::function<void(PassContext&)> pass, QPushButton* b
     if (runner_->running()) {
         if (button == stop_button_) runner_->request_stop();
         return;
+    }
+    // Entries left out of a folder's renames stay left out only in that folder.
+    if (directory_text() != listed_folder_) {
+        needs_fix_model_->forget_left_out();
+        listed_folder_ = directory_text();
     }
     stop_button_ = button;
     when_ended_ = std::move(when_ended);
@@ -553,13 +553,12 @@ void MainWindow::show_busy(bool busy) {
 
 void MainWindow::end_pass() {
     if (log_text_->batch_open()) log_text_->close_batch();
-    needs_fix_model_->squeeze();
+    needs_fix_model_->pass_ended();
     progress_timer_->stop();
     qApp->removeEventFilter(this);
     if (busy_shown_) show_busy(false);
     status_label_->setText(status_var_);
     stop_button_ = nullptr;
-    hints_.set_folder(directory_text());
     if (when_ended_) {
         when_ended_();
         when_ended_ = nullptr;
@@ -586,7 +585,7 @@ void MainWindow::clear_all() {
         set_status(U"Idle");
         undo_record_ = RenameRecord();
         update_undo_button();
-        hints_.set_folder({});
+        needs_fix_model_->forget_left_out();
     });
 }
 

@@ -3,7 +3,6 @@
 #include "passes/file_system.h"
 #include "passes/pass_view.h"
 #include "passes/passes.h"
-#include "window/new_name_hints.h"
 #include "window/pass_runner.h"
 
 #include <QElapsedTimer>
@@ -28,11 +27,11 @@ class QResizeEvent;
 class QScrollBar;
 class QSplitter;
 class QTimer;
-class QTreeView;
 
 namespace velmora {
 
 class LogView;
+class NeedsFixList;
 class NeedsFixModel;
 
 // The one window: folder field on top, needs-fix list above the rename log,
@@ -56,13 +55,14 @@ public:
     std::u32string directory_text() const override;
     void set_directory_text(std::u32string_view text) override;
     void clear_list() override;
-    void append_rows(std::vector<std::u32string> rows) override;
+    void append_rows(std::vector<NeedsFixRow> rows) override;
+    void show_needing_fix(std::size_t count) override;
     void clear_log() override;
     void log_message(std::u32string_view message, LogTag tag = LogTag::none) override;
     void set_status(std::u32string_view text) override;
 
     // RelayTarget
-    void append_shown_rows(ShownRows&& rows) override;
+    void append_shown_rows(NeedsFixRows&& rows) override;
     void append_shown_log_lines(const QString& lines, LogTag tag) override;
 
     // The button commands let no exception out, as Qt's event loop cannot carry
@@ -138,14 +138,14 @@ private:
     QSplitter* paned_ = nullptr;
     QFrame* preview_frame_ = nullptr;
     NeedsFixModel* needs_fix_model_ = nullptr;
-    QTreeView* file_list_ = nullptr;
+    NeedsFixList* file_list_ = nullptr;
     QScrollBar* scrollbar1_ = nullptr;
     QGroupBox* log_frame_ = nullptr;
     LogView* log_text_ = nullptr;
     QScrollBar* scrollbar2_ = nullptr;
 
-    // What each row will become, for its tooltip.
-    NewNameHints hints_;
+    // The folder the list last showed, whose left-out entries it keeps.
+    std::u32string listed_folder_;
 
     // The text behind the status line; progress shows over it during a pass.
     QString status_var_;

@@ -1,87 +1,242 @@
 #include "window/needs_fix_model.h"
 
+#include "names/entry_name.h"
 #include "window/display_text.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QFont>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
 
 namespace velmora {
 
-void ShownRows::append(QStringView row) {
-    text_.append(row);
-    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+void NeedsFixRows::append(const NeedsFixRow& row, const QString& why) {
+    const auto name_begin = static_cast<std::uint32_t>(text_.size());
+    text_ += row.name;
+    const auto new_name_begin = static_cast<std::uint32_t>(text_.size());
+    text_ += encode_entry_name(row.new_name);
+    rows_.push_back({name_begin, new_name_begin, static_cast<std::uint32_t>(text_.size()),
+                     why_id(why), row.kind});
 }
 
-void ShownRows::append_shown(std::u32string_view name) {
-    append_display_text(text_, name);
-    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
-}
-
-void ShownRows::append(const ShownRows& rows) {
+void NeedsFixRows::append(NeedsFixRows&& rows) {
+    if (rows_.empty()) {
+        *this = std::move(rows);  // the first piece is taken over whole
+        return;
+    }
     const auto offset = static_cast<std::uint32_t>(text_.size());
-    text_.append(rows.text_);
-    for (const std::uint32_t end : rows.ends_) ends_.push_back(offset + end);
+    text_ += rows.text_;
+    std::vector<std::uint32_t> ids;
+    ids.reserve(static_cast<std::size_t>(rows.whys_.size()));
+    for (const QString& why : rows.whys_) ids.push_back(why_id(why));
+    for (Row row : rows.rows_) {
+        row.name_begin += offset;
+        row.new_name_begin += offset;
+        row.end += offset;
+        row.why = ids[row.why];
+        rows_.push_back(row);
+    }
 }
 
-QStringView ShownRows::at(std::size_t row) const {
-    const std::uint32_t begin = row == 0 ? 0 : ends_[row - 1];
-    return QStringView(text_).mid(begin, ends_[row] - begin);
+std::uint32_t NeedsFixRows::why_id(const QString& why) {
+    const auto found = why_ids_.constFind(why);
+    if (found != why_ids_.constEnd()) return *found;
+    const auto id = static_cast<std::uint32_t>(whys_.size());
+    whys_.append(why);
+    why_ids_.insert(why, id);
+    return id;
 }
 
-void ShownRows::clear() {
-    text_ = QString();
-    ends_ = {};
+std::string_view NeedsFixRows::name(std::size_t row) const {
+    const Row& at = rows_[row];
+    return std::string_view(text_).substr(at.name_begin, at.new_name_begin - at.name_begin);
 }
 
-void ShownRows::squeeze() {
-    text_.squeeze();
-    ends_.shrink_to_fit();
+std::string_view NeedsFixRows::new_name(std::size_t row) const {
+    const Row& at = rows_[row];
+    return std::string_view(text_).substr(at.new_name_begin, at.end - at.new_name_begin);
 }
 
-NeedsFixModel::NeedsFixModel(QObject* parent) : QAbstractListModel(parent) {}
+void NeedsFixRows::clear() {
+    *this = NeedsFixRows();
+}
+
+void NeedsFixRows::squeeze() {
+    text_.shrink_to_fit();
+    rows_.shrink_to_fit();
+}
+
+NeedsFixModel::NeedsFixModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int NeedsFixModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int NeedsFixModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : column_count;
+}
+
+std::size_t NeedsFixModel::source_row(int row) const {
+    const auto at = static_cast<std::size_t>(row);
+    return order_.empty() ? at : order_[at];
+}
+
+QString NeedsFixModel::shown_name(std::size_t source) const {
+    switch (rows_.kind(source)) {
+        case NeedsFixRow::Kind::all_ok:
+            return tr("All files OK");
+        case NeedsFixRow::Kind::unreadable:
+            return QStringLiteral("[UNREADABLE] ") +
+                   display_text(decode_entry_name(rows_.name(source)));
+        case NeedsFixRow::Kind::entry:
+            break;
+    }
+    return display_text(decode_entry_name(rows_.name(source)));
+}
+
+QString NeedsFixModel::shown_new_name(std::size_t source) const {
+    return display_text(decode_entry_name(rows_.new_name(source)));
+}
+
+QString NeedsFixModel::cell_text(std::size_t source, int column) const {
+    if (column == NeedsFix) return shown_name(source);
+    if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
+    if (column == NewName) return shown_new_name(source);
+    return rows_.why(source);
 }
 
 QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size()) {
         return {};
     }
+    const std::size_t source = source_row(index.row());
+    const int column = index.column();
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return rows_.at(static_cast<std::size_t>(index.row())).toString();
+            return cell_text(source, column);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        case Qt::CheckStateRole:
+            if (column != NeedsFix || !is_entry(index.row())) return {};
+            return is_checked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        case Qt::FontRole:
+            if (rows_.kind(source) != NeedsFixRow::Kind::all_ok) return {};
+            {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
         case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole:
-            return hint(index.row());
+        case Qt::AccessibleDescriptionRole: {
+            if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
+            if (column != NeedsFix) return cell_text(source, column);
+            // What the entry will become, read with the entry itself.
+            const QString new_name = shown_new_name(source);
+            if (new_name.isEmpty()) return rows_.why(source);
+            return QStringLiteral("→ ") + new_name;
+        }
         default:
             return {};
     }
 }
 
-QVariant NeedsFixModel::hint(int row) const {
-    if (!hint_for) return {};
-    const auto at = static_cast<std::size_t>(row);
-    const QStringView shown = rows_.at(at);
-    int occurrence = 0;
-    for (std::size_t before = 0; before < at; ++before) {
-        if (rows_.at(before) == shown) ++occurrence;
+bool NeedsFixModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || index.column() != NeedsFix || !is_entry(index.row())) {
+        return false;
     }
-    const QString text = hint_for(shown.toString(), occurrence);
-    return text.isEmpty() ? QVariant() : QVariant(text);
+    set_checked({index.row()}, value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags NeedsFixModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const NeedsFixRow::Kind kind = rows_.kind(source_row(index.row()));
+    if (kind == NeedsFixRow::Kind::all_ok) return Qt::ItemIsEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (kind == NeedsFixRow::Kind::entry && index.column() == NeedsFix) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
 }
 
 QVariant NeedsFixModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section != NeedsFix) {
-        return {};
-    }
+    if (orientation != Qt::Horizontal) return {};
     switch (role) {
         case Qt::DisplayRole:
-            return QStringLiteral("Filenames Requiring Sanitization");
+            switch (section) {
+                case NeedsFix:
+                    return tr("Filenames Requiring Sanitization");
+                case NewName:
+                    return tr("New name");
+                case Why:
+                    return tr("Why");
+                default:
+                    return {};
+            }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         default:
             return {};
+    }
+}
+
+int NeedsFixModel::all_ok_row() const {
+    // The row comes last, after any unreadable names, also when sorted.
+    if (rows_.empty()) return -1;
+    const int last = rowCount() - 1;
+    return rows_.kind(source_row(last)) == NeedsFixRow::Kind::all_ok ? last : -1;
+}
+
+bool NeedsFixModel::is_entry(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < rows_.size() &&
+           rows_.kind(source_row(row)) == NeedsFixRow::Kind::entry;
+}
+
+bool NeedsFixModel::is_checked(int row) const {
+    if (left_out_.empty()) return true;
+    return !left_out_.contains(std::string(rows_.name(source_row(row))));
+}
+
+void NeedsFixModel::set_checked(const QList<int>& rows, bool checked) {
+    int first = -1;
+    int last = -1;
+    for (const int row : rows) {
+        if (!is_entry(row)) continue;
+        std::string name(rows_.name(source_row(row)));
+        if (checked) {
+            left_out_.erase(name);
+        } else {
+            left_out_.insert(std::move(name));
+        }
+        first = first < 0 ? row : std::min(first, row);
+        last = std::max(last, row);
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, NeedsFix), index(last, NeedsFix), {Qt::CheckStateRole});
+}
+
+void NeedsFixModel::set_all_checked(bool checked) {
+    if (checked) {
+        left_out_.clear();
+    } else {
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            if (rows_.kind(row) == NeedsFixRow::Kind::entry) left_out_.emplace(rows_.name(row));
+        }
+    }
+    if (!rows_.empty()) {
+        emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NeedsFix), {Qt::CheckStateRole});
+    }
+}
+
+void NeedsFixModel::forget_left_out() {
+    if (left_out_.empty()) return;
+    left_out_.clear();
+    if (!rows_.empty()) {
+        emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NeedsFix), {Qt::CheckStateRole});
     }
 }
 
@@ -91,22 +246,89 @@ void NeedsFixModel::clear() {
     }
     beginResetModel();
     rows_.clear();
+    order_.clear();
     endResetModel();
 }
 
-void NeedsFixModel::append(ShownRows&& rows) {
+void NeedsFixModel::append(NeedsFixRows&& rows) {
     if (rows.empty()) {
         return;
     }
     const auto first = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    // The first piece of a list is taken over whole, without a copy.
-    if (rows_.empty()) {
-        rows_ = std::move(rows);
-    } else {
-        rows_.append(rows);
+    const std::size_t old_size = rows_.size();
+    rows_.append(std::move(rows));
+    // While sorted, new rows wait at the end until the pass has ended.
+    if (!order_.empty()) {
+        for (std::size_t row = old_size; row < rows_.size(); ++row) {
+            order_.push_back(static_cast<std::uint32_t>(row));
+        }
     }
     endInsertRows();
+}
+
+void NeedsFixModel::pass_ended() {
+    rows_.squeeze();
+    if (sort_column_ >= 0) sort(sort_column_, sort_order_);
+}
+
+void NeedsFixModel::sort(int column, Qt::SortOrder order) {
+    sort_column_ = column >= 0 && column < column_count ? column : -1;
+    sort_order_ = order;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::uint32_t> sources;
+    sources.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& index : before) {
+        sources.push_back(static_cast<std::uint32_t>(source_row(index.row())));
+    }
+
+    sort_rows();
+
+    // Where each source row is shown now.
+    std::vector<std::uint32_t> shown_at(rows_.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        shown_at[source_row(static_cast<int>(row))] = static_cast<std::uint32_t>(row);
+    }
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        after.append(index(static_cast<int>(shown_at[sources[static_cast<std::size_t>(i)]]),
+                           before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void NeedsFixModel::sort_rows() {
+    if (sort_column_ < 0 || rows_.empty()) {
+        order_.clear();
+        return;
+    }
+    // Collation keys once per row, as a file manager orders names: by the
+    // user's language, digits by their value.
+    // The C locale collates by code point alone; the root order serves it better.
+    QLocale locale;
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows_.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        keys.push_back(collator.sortKey(cell_text(row, sort_column_)));
+    }
+    order_.resize(rows_.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    const bool descending = sort_order_ == Qt::DescendingOrder;
+    std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        // "All files OK" is no entry and stays last.
+        const bool a_ok = rows_.kind(a) == NeedsFixRow::Kind::all_ok;
+        const bool b_ok = rows_.kind(b) == NeedsFixRow::Kind::all_ok;
+        if (a_ok != b_ok) return b_ok;
+        const int compared = keys[a].compare(keys[b]);
+        return descending ? compared > 0 : compared < 0;
+    });
 }
 
 }  // namespace velmora

@@ -1,67 +1,113 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "passes/pass_view.h"
+#include "passes/passes.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
-#include <QStringView>
+#include <QStringList>
 
 #include <cstdint>
-#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace velmora {
 
-// Rows as shown, in one piece: their texts back to back and where each ends,
-// so that a list of a million rows holds no million small strings.
-class ShownRows {
+// Rows of the needs-fix list in one piece: each entry's exact name and new
+// name back to back in one buffer, the reason text shared by every row that
+// has the same reasons. A list of a million rows holds no million small
+// strings; what a row shows is made when it is shown.
+class NeedsFixRows {
 public:
-    void append(QStringView row);
-    // Adds one row shown through the display filter.
-    void append_shown(std::u32string_view name);
-    std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
-    QStringView at(std::size_t row) const;
-    void append(const ShownRows& rows);
+    // Adds one row; `why` is the text of its reason column.
+    void append(const NeedsFixRow& row, const QString& why);
+    void append(NeedsFixRows&& rows);
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
     void clear();
     // Gives back the room kept for more rows.
     void squeeze();
 
+    NeedsFixRow::Kind kind(std::size_t row) const { return rows_[row].kind; }
+    std::string_view name(std::size_t row) const;
+    std::string_view new_name(std::size_t row) const;
+    const QString& why(std::size_t row) const { return whys_[rows_[row].why]; }
+
 private:
-    QString text_;
-    std::vector<std::uint32_t> ends_;
+    struct Row {
+        std::uint32_t name_begin;
+        std::uint32_t new_name_begin;
+        std::uint32_t end;
+        std::uint32_t why;  // into whys_
+        NeedsFixRow::Kind kind;
+    };
+
+    std::uint32_t why_id(const QString& why);
+
+    std::string text_;
+    std::vector<Row> rows_;
+    QStringList whys_;
+    QHash<QString, std::uint32_t> why_ids_;
 };
 
-// The rows of the needs-fix list: display text only, never read back by the passes.
-class NeedsFixModel : public QAbstractListModel {
+// The needs-fix list: each entry whose name needs a fix, what it will become
+// and why, with a check box to leave it out of the next rename pass. Display
+// only: the passes never read it back, apart from the names left out.
+class NeedsFixModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The list's one column.
-    enum Column { NeedsFix = 0 };
+    enum Column { NeedsFix = 0, NewName = 1, Why = 2, column_count = 3 };
 
     explicit NeedsFixModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Sorts by a column; column -1 restores the order the folder listed them in.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     void clear();
     // One insertion for the whole batch, so a folder of 100,000 names costs
     // one view update.
-    void append(ShownRows&& rows);
-    // Gives back the room kept for more rows, once a pass has ended.
-    void squeeze() { rows_.squeeze(); }
+    void append(NeedsFixRows&& rows);
+    // Gives back the room kept for more rows, and sorts again what came in
+    // meanwhile, once a pass has ended.
+    void pass_ended();
 
-    // What a row will become, asked only when its tooltip or accessible
-    // description is wanted: given the row's text and how many rows before it
-    // show the same text.
-    std::function<QString(const QString& shown, int occurrence)> hint_for;
+    // The row showing "All files OK", or -1.
+    int all_ok_row() const;
+    bool is_entry(int row) const;
+
+    // Checks or unchecks the given rows' entries at once.
+    void set_checked(const QList<int>& rows, bool checked);
+    void set_all_checked(bool checked);
+    bool is_checked(int row) const;
+
+    // The entries left out, by exact name, for the next rename pass. They stay
+    // left out when a refresh lists them again, until forget_left_out.
+    const LeftOut& left_out() const { return left_out_; }
+    void forget_left_out();
 
 private:
-    QVariant hint(int row) const;
+    std::size_t source_row(int row) const;
+    QString shown_name(std::size_t source) const;
+    QString shown_new_name(std::size_t source) const;
+    QString cell_text(std::size_t source, int column) const;
+    void sort_rows();
 
-    ShownRows rows_;
+    NeedsFixRows rows_;
+    // Which source row each shown row is, while sorted; empty: listing order.
+    std::vector<std::uint32_t> order_;
+    int sort_column_ = -1;
+    Qt::SortOrder sort_order_ = Qt::AscendingOrder;
+    LeftOut left_out_;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "names/entry_name.h"
 
 #include "window/display_text.h"
+#include "window/why_text.h"
 
 #include <QMetaObject>
 
@@ -55,13 +56,17 @@ public:
         post_in_order([&view = runner_.view_] { view.clear_list(); });
     }
 
-    void append_rows(std::vector<std::u32string> rows) override {
-        for (std::u32string& row : rows) {
-            rows_.append_shown(row);
-            std::u32string().swap(row);  // a large folder's rows are not held twice
+    void append_rows(std::vector<NeedsFixRow> rows) override {
+        for (NeedsFixRow& row : rows) {
+            rows_.append(row, why_text(row));
+            row = NeedsFixRow();  // a large folder's rows are not held twice
             if (rows_.size() >= row_batch) send_rows();
         }
         if (due(rows_sent_)) send_rows();
+    }
+
+    void show_needing_fix(std::size_t count) override {
+        post_in_order([&view = runner_.view_, count] { view.show_needing_fix(count); });
     }
 
     void clear_log() override {
@@ -145,7 +150,7 @@ public:
         runner_.post([&view = runner_.view_, rows = std::move(rows_)]() mutable {
             view.append_shown_rows(std::move(rows));
         });
-        rows_ = ShownRows();
+        rows_ = NeedsFixRows();
     }
 
     void send_all() {
@@ -192,7 +197,7 @@ private:
     QString lines_;  // all with one tag
     LogTag lines_tag_ = LogTag::none;
     Clock::time_point lines_sent_ = Clock::now();
-    ShownRows rows_;
+    NeedsFixRows rows_;
     Clock::time_point rows_sent_ = Clock::now();
 };
 

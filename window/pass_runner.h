@@ -22,7 +22,7 @@ namespace velmora {
 // into what the list and the log show, so that the event thread only inserts.
 class RelayTarget : public PassView {
 public:
-    virtual void append_shown_rows(ShownRows&& rows) = 0;
+    virtual void append_shown_rows(NeedsFixRows&& rows) = 0;
     // Whole lines, each ending in a line feed, all with one tag.
     virtual void append_shown_log_lines(const QString& lines, LogTag tag) = 0;
 };

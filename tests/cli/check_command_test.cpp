@@ -42,6 +42,27 @@ TEST(Check, PrintsEachRenameAndReturnsOneWithoutChangingAnything) {
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
+// A clean name longer in bytes than the file system takes would fail in
+// --apply: --check reports it as an entry that cannot be renamed.
+TEST(Check, ANewNameTooLongForTheFileSystemIsAnError) {
+    std::string commas;
+    for (int i = 0; i < 100; ++i) commas += "a,";
+    TempFolder folder;
+    create_entries(folder.path(), {{commas}, {"a:b"}});
+
+    const CliRun check = run_cli({"--check", folder.path()});
+    const CliRun apply = run_cli({"--apply", folder.path()});
+
+    EXPECT_EQ(check.status, 2) << ::testing::PrintToString(check);
+    EXPECT_EQ(check.out, "a:b" + arrow + "a-b\n");
+    EXPECT_TRUE(check.err.starts_with("ERROR: " + commas + " (new name '")) << check.err;
+    EXPECT_NE(check.err.find("' would be 299 bytes long; this file system takes at most 255)\n"),
+              std::string::npos)
+        << check.err;
+    EXPECT_EQ(apply.status, 2);
+    EXPECT_TRUE(apply.err.starts_with("ERROR: " + commas + " ([Errno 36] File name too long"));
+}
+
 TEST(Check, MissingFolderIsAnErrorInTheWindowsWords) {
     TempFolder folder;
     const std::string missing = folder / "missing";

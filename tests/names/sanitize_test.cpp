@@ -1,5 +1,6 @@
 #include "names/sanitize.h"
 
+#include "names/cleaning_reasons.h"
 #include "names/entry_name.h"
 
 #include "tests/names/printable.h"
@@ -27,6 +28,15 @@ class SanitizeFilename : public testing::TestWithParam<SanitizeCase> {};
 TEST_P(SanitizeFilename, GivesTheCleanName) {
     const SanitizeCase& c = GetParam();
     EXPECT_EQ(printable(sanitize_filename(c.name)), printable(c.clean));
+}
+
+// The rules run one by one, as the reasons are found, end where the rules
+// run at once end.
+TEST_P(SanitizeFilename, ExplainingGivesTheSameCleanName) {
+    const SanitizeCase& c = GetParam();
+    const ExplainedName explained = explain_cleaning(c.name);
+    EXPECT_EQ(printable(explained.clean), printable(c.clean));
+    EXPECT_EQ(explained.reasons.rules.empty(), c.clean == c.name);
 }
 
 std::u32string repeat(char32_t c, std::size_t count) {

@@ -27,6 +27,9 @@ void PrintTo(LogTag tag, std::ostream* out) {
         case LogTag::error:
             *out << "error";
             break;
+        case LogTag::note:
+            *out << "note";
+            break;
         case LogTag::summary:
             *out << "summary";
             break;
@@ -60,14 +63,35 @@ void FakeView::set_directory_text(std::u32string_view text) {
 
 void FakeView::clear_list() {
     journal_.push_back("clear_list");
-    rows.clear();
+    clear_list_details();
 }
 
-void FakeView::append_rows(std::vector<std::u32string> new_rows) {
+void FakeView::clear_list_details() {
+    rows.clear();
+    details.clear();
+}
+
+void FakeView::append_rows(std::vector<NeedsFixRow> new_rows) {
     journal_.push_back("append_rows");
-    for (const std::u32string& row : new_rows) {
-        rows.push_back(encode_entry_name(row));
+    for (NeedsFixRow& row : new_rows) {
+        switch (row.kind) {
+            case NeedsFixRow::Kind::entry:
+                rows.push_back(row.name);
+                break;
+            case NeedsFixRow::Kind::unreadable:
+                rows.push_back("[UNREADABLE] " + row.name);
+                break;
+            case NeedsFixRow::Kind::all_ok:
+                rows.push_back("All files OK");
+                break;
+        }
+        details.push_back(std::move(row));
     }
+}
+
+void FakeView::show_needing_fix(std::size_t count) {
+    journal_.push_back("show_needing_fix");
+    needing_fix = static_cast<std::ptrdiff_t>(count);
 }
 
 void FakeView::clear_log() {

@@ -32,17 +32,25 @@ public:
     std::u32string directory_text() const override;
     void set_directory_text(std::u32string_view text) override;
     void clear_list() override;
-    void append_rows(std::vector<std::u32string> rows) override;
+    void append_rows(std::vector<NeedsFixRow> rows) override;
+    void show_needing_fix(std::size_t count) override;
     void clear_log() override;
     void log_message(std::u32string_view message, LogTag tag) override;
     void set_status(std::u32string_view text) override;
 
     std::string directory;
+    // Each row as the list's first column shows it, without the display
+    // filter; and the whole rows.
     std::vector<std::string> rows;
+    std::vector<NeedsFixRow> details;
+    // What the last preview counted; -1 before any.
+    std::ptrdiff_t needing_fix = -1;
     std::vector<LogLine> log;
     std::string status = "Idle";
 
 private:
+    void clear_list_details();
+
     Journal& journal_;
 };
 

@@ -40,7 +40,8 @@ TEST_P(PreviewFolder, ListsEveryNameThatNeedsAFix) {
         c.needing_fix.empty() ? std::vector<std::string>{"All files OK"}
                               : in_listing_order(listing_order(folder.path()), c.needing_fix);
     EXPECT_EQ(rig.view.rows, expected_rows);
-    EXPECT_EQ(rig.journal, (Journal{"clear_list", "append_rows"}));
+    EXPECT_EQ(rig.journal, (Journal{"clear_list", "append_rows", "show_needing_fix"}));
+    EXPECT_EQ(rig.view.needing_fix, static_cast<std::ptrdiff_t>(c.needing_fix.size()));
     EXPECT_TRUE(rig.view.log.empty());
     EXPECT_EQ(rig.view.status, "Idle");
     EXPECT_EQ(snapshot(folder.path()), before);
@@ -269,8 +270,8 @@ TEST(Browse, ChosenFolderIsShownAndPreviewed) {
 
     EXPECT_EQ(rig.view.directory, folder.path());
     EXPECT_EQ(rig.view.rows, std::vector<std::string>{"My:File?.txt"});
-    EXPECT_EQ(rig.journal,
-              (Journal{"choose_directory", "set_directory_text", "clear_list", "append_rows"}));
+    EXPECT_EQ(rig.journal, (Journal{"choose_directory", "set_directory_text", "clear_list",
+                                    "append_rows", "show_needing_fix"}));
 }
 
 }  // namespace

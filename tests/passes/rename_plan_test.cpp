@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,14 +60,24 @@ TEST_P(PlanAgreesWithThePass, OnEveryEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, PlanAgreesWithThePass,
-    ::testing::Values(
-        std::vector<Entry>{{"notes.txt"}, {"My:File?.txt"}},
-        std::vector<Entry>{{"a:b"}, {"a-b"}, {"a?b"}, {"a-b (1)"}, {"a*b"}},
-        std::vector<Entry>{{"x?"}, {"x*"}, {"x|"}, {"X:"}},
-        std::vector<Entry>{{"Ａｕｘ："}, {"aux:"}, {"Été："}, {"été-"}},
-        std::vector<Entry>{{"．"}, {"．．"}, {".ｃｏｎｆｉｇ"}, {".config"}},
-        std::vector<Entry>{{"d:1", Kind::directory}, {"d-1"}, {"d?1", Kind::symlink, {}, "x"}},
-        std::vector<Entry>{{"bad\xff:name"}, {"bad\xff-name"}, {"a---b"}, {"a - -b"}}));
+    ::testing::Values(std::vector<Entry>{{"notes.txt"}, {"My:File?.txt"}},
+                      std::vector<Entry>{{"a:b"}, {"a-b"}, {"a?b"}, {"a-b (1)"}, {"a*b"}},
+                      std::vector<Entry>{{"x?"}, {"x*"}, {"x|"}, {"X:"}},
+                      std::vector<Entry>{{"Ａｕｘ："}, {"aux:"}, {"Été："}, {"été-"}},
+                      std::vector<Entry>{{"．"}, {"．．"}, {".ｃｏｎｆｉｇ"}, {".config"}},
+                      std::vector<Entry>{
+                          {"d:1", Kind::directory}, {"d-1"}, {"d?1", Kind::symlink, {}, "x"}},
+                      std::vector<Entry>{{"bad\xff:name"}, {"bad\xff-name"}, {"a---b"}, {"a - -b"}},
+                      // Many entries of one clean name, and names freed meanwhile.
+                      std::vector<Entry>{{"x"},
+                                         {"x."},
+                                         {"x.."},
+                                         {"x..."},
+                                         {"x (1)."},
+                                         {"x (2)"},
+                                         {"x (3)?"},
+                                         {"X (4)"},
+                                         {"x...."}}));
 
 TEST(Plan, NamesTheFailuresThePassWouldLog) {
     const std::vector<std::string> listing{"ok", ".a／b", "boom:", "a:b"};
@@ -87,6 +98,51 @@ TEST(Plan, NamesTheFailuresThePassWouldLog) {
     EXPECT_EQ(plan[2].index, 3u);
     EXPECT_EQ(plan[2].new_name, U"a-b");
     EXPECT_TRUE(plan[2].error.empty());
+}
+
+// Cleaning can make a name longer in bytes than the file system takes: the
+// plan says so for exactly the entries whose rename then fails for that.
+TEST(Plan, KnowsTheLongestNameTheFileSystemTakes) {
+    std::string expanding;  // NFKC turns each U+FDFA into 18 code points
+    for (int i = 0; i < 85; ++i) expanding += "\uFDFA";
+    std::string commas;  // a space goes in after each comma
+    for (int i = 0; i < 100; ++i) commas += "a,";
+    std::string accents;  // 253 bytes once clean, and already taken
+    for (int i = 0; i < 126; ++i) accents += "\u00E9";
+    TempFolder folder;
+    create_entries(folder.path(),
+                   {{expanding}, {commas}, {accents + ":"}, {accents + "-"}, {"a:b"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    OpenedFolder opened = system_file_system().open_folder(folder.path());
+    ASSERT_NE(opened.folder, nullptr);
+    const std::size_t name_max = opened.folder->name_max_bytes();
+    ASSERT_EQ(name_max, 255u);
+
+    std::map<std::string, std::string> plan;
+    for (const PlannedRename& entry : plan_renames(listing, sanitize_filename, {name_max, false})) {
+        plan[listing.at(entry.index)] = entry.error.empty()
+                                            ? encode_entry_name(entry.new_name)
+                                            : "error: " + encode_entry_name(entry.error);
+    }
+    PassRig rig;
+    rig.view.directory = folder.path();
+    apply_rename(rig.context);
+
+    std::set<std::string> failed;
+    for (const LogLine& line : rig.view.log) {
+        if (line.text.find("[Errno 36] File name too long") == std::string::npos) continue;
+        failed.insert(line.text.substr(7, line.text.find(" ([Errno") - 7));
+    }
+    EXPECT_EQ(failed, (std::set<std::string>{expanding, commas, accents + ":"}));
+    EXPECT_EQ(plan.at("a:b"), "a-b");
+    for (const std::string& name : failed) {
+        EXPECT_TRUE(plan.at(name).starts_with("error: new name '")) << plan.at(name);
+        EXPECT_NE(plan.at(name).find("bytes long; this file system takes at most 255"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(plan.at(accents + ":"), "error: new name '" + accents +
+                                          "- (1)' would be 257 bytes "
+                                          "long; this file system takes at most 255");
 }
 
 }  // namespace

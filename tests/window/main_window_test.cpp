@@ -22,6 +22,7 @@
 #include <algorithm>
 
 using velmora::LogTag;
+using velmora::testing::entry_rows;
 using velmora::testing::WindowUnderTest;
 
 Q_DECLARE_METATYPE(LogTag)
@@ -53,7 +54,7 @@ private slots:
     void cannot_be_made_smaller_than_900_by_600();
     void bars_keep_their_height_and_panes_share_the_rest();
     void top_bar_spacing();
-    void list_has_one_stretching_centred_column();
+    void list_has_three_centred_columns_the_last_stretching();
     void status_line_is_bold_blue_sans_serif();
     void classic_buttons_are_blue_and_lighter_under_the_pointer();
     void log_is_fixed_width_unwrapped_light_grey_without_undo();
@@ -215,26 +216,34 @@ void MainWindowTest::top_bar_spacing() {
     QCOMPARE(apply->geometry().left() - preview->geometry().right() - 1, 10);
 }
 
-void MainWindowTest::list_has_one_stretching_centred_column() {
+void MainWindowTest::list_has_three_centred_columns_the_last_stretching() {
     WindowUnderTest ui;
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     QTreeView* list = ui.file_list();
     const QAbstractItemModel* model = list->model();
-    QCOMPARE(model->columnCount(), 1);
-    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(),
-             QStringLiteral("Filenames Requiring Sanitization"));
-    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
-             Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(model->columnCount(), 3);
+    const QStringList headings{QStringLiteral("Filenames Requiring Sanitization"),
+                               QStringLiteral("New name"), QStringLiteral("Why")};
+    for (int column = 0; column < 3; ++column) {
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headings[column]);
+        QCOMPARE(
+            model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::Alignment(Qt::AlignCenter));
+    }
     QVERIFY(!list->rootIsDecorated());
     QVERIFY(list->uniformRowHeights());
-    QCOMPARE(list->header()->sectionResizeMode(0), QHeaderView::Stretch);
-    QCOMPARE(list->header()->sectionSize(0), list->viewport()->width());
+    // The columns always span the list's whole width.
+    const auto columns_width = [&] {
+        return list->header()->sectionSize(0) + list->header()->sectionSize(1) +
+               list->header()->sectionSize(2);
+    };
+    QCOMPARE(columns_width(), list->viewport()->width());
     ui.window().resize(1200, 700);
     QApplication::processEvents();
-    QCOMPARE(list->header()->sectionSize(0), list->viewport()->width());
+    QCOMPARE(columns_width(), list->viewport()->width());
 
-    ui.window().append_rows({U"My:File?.txt"});
+    ui.window().append_rows(entry_rows({"My:File?.txt"}));
     QCOMPARE(model->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
                  Qt::AlignHorizontal_Mask,
              Qt::Alignment(Qt::AlignLeft));

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+using velmora::testing::entry_rows;
 using velmora::testing::FixtureFolder;
 using velmora::testing::ShownBox;
 using velmora::testing::WindowUnderTest;
@@ -86,7 +87,7 @@ void WindowCommandsTest::clear_resets_the_window() {
     WindowUnderTest ui;
     ui.type_folder(folder.path_text());
     ui.click("apply_rename_button");
-    ui.window().append_rows({U"x:y"});
+    ui.window().append_rows(entry_rows({"x:y"}));
     QVERIFY(!ui.rows().isEmpty());
     QVERIFY(ui.status_label()->text() != QStringLiteral("Idle"));
     const QList<QByteArray> on_disk = folder.entries();

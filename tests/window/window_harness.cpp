@@ -133,6 +133,7 @@ public:
         return real_->generation(name, generation);
     }
     int identity(EntryIdentity& identity) override { return real_->identity(identity); }
+    std::size_t name_max_bytes() override { return real_->name_max_bytes(); }
     OpenedFolder open_subfolder(const std::string& name) override {
         return real_->open_subfolder(name);
     }
@@ -151,6 +152,11 @@ OpenedFolder SlowFileSystem::open_folder(const std::string& path) {
     if (opened.folder)
         opened.folder = std::make_unique<SlowFolder>(std::move(opened.folder), delay_ms_);
     return opened;
+}
+
+OpenedFolder CountingFileSystem::open_folder(const std::string& path) {
+    ++opened_;
+    return system_file_system().open_folder(path);
 }
 
 WindowUnderTest::WindowUnderTest(FileSystem& file_system) {
@@ -195,6 +201,12 @@ bool WindowUnderTest::wait_for_pass(int timeout_ms) {
 void WindowUnderTest::type_folder(const QString& path) {
     folder_field()->clear();
     QTest::keyClicks(folder_field(), path);
+}
+
+std::vector<NeedsFixRow> entry_rows(std::initializer_list<const char*> names) {
+    std::vector<NeedsFixRow> rows;
+    for (const char* name : names) rows.emplace_back().name = name;
+    return rows;
 }
 
 QStringList WindowUnderTest::rows() const {

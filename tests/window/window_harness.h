@@ -9,8 +9,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QTextCharFormat;
@@ -77,6 +80,16 @@ private:
     int delay_ms_;
 };
 
+// The real file system, counting how often a folder is opened.
+class CountingFileSystem final : public FileSystem {
+public:
+    OpenedFolder open_folder(const std::string& path) override;
+    int opened() const { return opened_.load(); }
+
+private:
+    std::atomic<int> opened_{0};
+};
+
 // The real window with the real passes and file system; only the dialogs are doubles.
 class WindowUnderTest {
 public:
@@ -104,6 +117,9 @@ private:
     RecordingDialogs* dialogs_;
     std::unique_ptr<MainWindow> window_;
 };
+
+// Rows of the needs-fix list for entries with these names (UTF-8).
+std::vector<NeedsFixRow> entry_rows(std::initializer_list<const char*> names);
 
 // The character formats along one line of the log, counting lines as its plain
 // text does, each run of one format once: a whole line in one colour gives one.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+using velmora::testing::entry_rows;
 using velmora::testing::FixtureFolder;
 using velmora::testing::ShownBox;
 using velmora::testing::WindowUnderTest;
@@ -54,7 +55,6 @@ private slots:
     void rename_logs_each_outcome_and_reports_a_summary();
     void rename_of_clean_folder_logs_only_the_summary();
     void rename_without_a_folder_warns();
-    void rows_tell_what_they_will_become();
     void folder_text_with_a_null_byte_cannot_be_read_data();
     void folder_text_with_a_null_byte_cannot_be_read();
 };
@@ -62,28 +62,39 @@ private slots:
 void WindowPassesTest::preview_lists_names_that_need_a_fix_data() {
     QTest::addColumn<QList<QByteArray>>("entries");
     QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("status");
     QTest::newRow("one bad, one clean")
-        << QList<QByteArray>{"notes.txt", "My:File?.txt"} << QStringList{"My:File?.txt"};
-    QTest::newRow("empty folder") << QList<QByteArray>{} << QStringList{"All files OK"};
+        << QList<QByteArray>{"notes.txt", "My:File?.txt"} << QStringList{"My:File?.txt"}
+        << QStringLiteral("1 entry needs a fix");
+    QTest::newRow("empty folder") << QList<QByteArray>{} << QStringList{"All files OK"}
+                                  << QStringLiteral("All files OK");
     QTest::newRow("clean names only")
-        << QList<QByteArray>{"notes.txt", "a b.pdf", "sub/"} << QStringList{"All files OK"};
+        << QList<QByteArray>{"notes.txt", "a b.pdf", "sub/"} << QStringList{"All files OK"}
+        << QStringLiteral("All files OK");
     QTest::newRow("hidden name only normalized")
-        << QList<QByteArray>{".hidden:file"} << QStringList{"All files OK"};
+        << QList<QByteArray>{".hidden:file"} << QStringList{"All files OK"}
+        << QStringLiteral("All files OK");
     QTest::newRow("hidden name with a full-width solidus")
-        << QList<QByteArray>{utf8(u".a\uFF0Fb")} << QStringList{QString::fromUtf16(u".a\uFF0Fb")};
+        << QList<QByteArray>{utf8(u".a\uFF0Fb")} << QStringList{QString::fromUtf16(u".a\uFF0Fb")}
+        << QStringLiteral("1 entry needs a fix");
     QTest::newRow("tab shown removed")
-        << QList<QByteArray>{"ab\t.txt", "clean.txt"} << QStringList{"ab.txt"};
+        << QList<QByteArray>{"ab\t.txt", "clean.txt"} << QStringList{"ab.txt"}
+        << QStringLiteral("1 entry needs a fix");
     QTest::newRow("character above U+FFFF")
-        << QList<QByteArray>{"smile\xF0\x9F\x98\x80?.txt"} << QStringList{"smile\uFFFD?.txt"};
+        << QList<QByteArray>{"smile\xF0\x9F\x98\x80?.txt"} << QStringList{"smile\uFFFD?.txt"}
+        << QStringLiteral("1 entry needs a fix");
     QTest::newRow("undecodable byte")
-        << QList<QByteArray>{"bad\xFF:x.txt", "bad\xFE.txt"} << QStringList{"bad\\xFF:x.txt"};
+        << QList<QByteArray>{"bad\xFF:x.txt", "bad\xFE.txt"} << QStringList{"bad\\xFF:x.txt"}
+        << QStringLiteral("1 entry needs a fix");
     QTest::newRow("sub-folders too")
-        << QList<QByteArray>{"a:b/", "c?d", "ok"} << QStringList{"a:b", "c?d"};
+        << QList<QByteArray>{"a:b/", "c?d", "ok"} << QStringList{"a:b", "c?d"}
+        << QStringLiteral("2 entries need a fix");
 }
 
 void WindowPassesTest::preview_lists_names_that_need_a_fix() {
     QFETCH(QList<QByteArray>, entries);
     QFETCH(QStringList, rows);
+    QFETCH(QString, status);
     FixtureFolder folder(entries);
     WindowUnderTest ui;
     ui.type_folder(folder.path_text());
@@ -92,7 +103,7 @@ void WindowPassesTest::preview_lists_names_that_need_a_fix() {
     QCOMPARE(sorted(ui.rows()), sorted(rows));
     QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{});
     QCOMPARE(ui.log_lines(), QStringList{});
-    QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
+    QCOMPARE(ui.status_label()->text(), status);
     for (QByteArray& entry : entries) {
         if (entry.endsWith('/')) {
             entry.chop(1);
@@ -117,7 +128,7 @@ void WindowPassesTest::preview_of_a_folder_that_cannot_be_listed_shows_an_error_
     FixtureFolder folder({"notes.txt"});
     const QString path = folder.path_text() + QLatin1Char('/') + relative_path;
     WindowUnderTest ui;
-    ui.window().append_rows({U"from before"});
+    ui.window().append_rows(entry_rows({"from before"}));
     ui.type_folder(path);
     ui.click("preview_button");
 
@@ -227,63 +238,6 @@ void WindowPassesTest::rename_without_a_folder_warns() {
     QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{expected});
     QCOMPARE(ui.log_lines(), QStringList{"kept"});
     QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
-}
-
-// Each row's tooltip and accessible description: the name the rename pass
-// would give it right now, suffix included, names that differ only in case
-// counting as taken.
-void WindowPassesTest::rows_tell_what_they_will_become() {
-    const QList<QByteArray> entries{
-        "a:b", "a-b", "x?", "x*", utf8(u"\uFF21ux\uFF1A"), "aux:", "ok", utf8(u".a\uFF0Fb")};
-    FixtureFolder folder(entries);
-    WindowUnderTest ui;
-    ui.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    ui.type_folder(folder.path_text());
-    ui.click("preview_button");
-
-    QMap<QString, QString> hints;
-    QAbstractItemModel* model = ui.file_list()->model();
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.file_list());
-    QVERIFY(list != nullptr && list->tableInterface() != nullptr);
-    // The list lays its rows out once the event loop turns, as for a screen reader.
-    QTRY_VERIFY(list->tableInterface()->cellAt(0, 0) != nullptr);
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        const QString tooltip = index.data(Qt::ToolTipRole).toString();
-        QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
-        QVERIFY(cell != nullptr);
-        QCOMPARE(cell->text(QAccessible::Name), index.data().toString());
-        QCOMPARE(cell->text(QAccessible::Description), tooltip);
-        hints[index.data().toString()] = tooltip;
-    }
-
-    QCOMPARE(hints.value(QStringLiteral("a:b")), QStringLiteral("→ a-b (1)"));
-    // Of two names that clean alike, the one listed first gets the clean name.
-    const QStringList rows = ui.rows();
-    const bool question_first =
-        rows.indexOf(QStringLiteral("x?")) < rows.indexOf(QStringLiteral("x*"));
-    QCOMPARE(hints.value(QStringLiteral("x?")),
-             question_first ? QStringLiteral("→ x-") : QStringLiteral("→ x- (1)"));
-    QCOMPARE(hints.value(QStringLiteral("x*")),
-             question_first ? QStringLiteral("→ x- (1)") : QStringLiteral("→ x-"));
-    const QString full_width = QString::fromUtf16(u"\uFF21ux\uFF1A");
-    const bool full_width_first = rows.indexOf(full_width) < rows.indexOf(QStringLiteral("aux:"));
-    QCOMPARE(hints.value(full_width),
-             full_width_first ? QStringLiteral("→ Aux-") : QStringLiteral("→ Aux- (1)"));
-    QCOMPARE(hints.value(QStringLiteral("aux:")),
-             full_width_first ? QStringLiteral("→ aux- (1)") : QStringLiteral("→ aux-"));
-    QCOMPARE(hints.value(QString::fromUtf16(u".a\uFF0Fb")),
-             QStringLiteral("Not renamed: clean name '.a/b' contains '/'"));
-
-    // The hint follows the folder as it is now, not as it was listed.
-    FixtureFolder::create_file(folder.path() + "/a-b (1)");
-    QTest::qWait(2100);
-    const auto row = static_cast<int>(ui.rows().indexOf(QStringLiteral("a:b")));
-    QCOMPARE(model->index(row, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("→ a-b (2)"));
-
-    ui.click("apply_rename_button");
-    QCOMPARE(folder.entries().contains("a-b (2)"), true);
 }
 
 void WindowPassesTest::folder_text_with_a_null_byte_cannot_be_read_data() {

@@ -1,0 +1,330 @@
+#include "tests/window/window_harness.h"
+#include "window/needs_fix_model.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTreeView>
+
+using velmora::NeedsFixModel;
+using velmora::testing::CountingFileSystem;
+using velmora::testing::FixtureFolder;
+using velmora::testing::WindowUnderTest;
+
+namespace {
+
+QByteArray utf8(const char16_t* text) {
+    return QString::fromUtf16(text).toUtf8();
+}
+
+QString text(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+// Each row of the list as "old|new|why".
+QMap<QString, QString> shown_rows(const QTreeView* list) {
+    QMap<QString, QString> rows;
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        rows[model->index(row, NeedsFixModel::NeedsFix).data().toString()] =
+            model->index(row, NeedsFixModel::NewName).data().toString() + QLatin1Char('|') +
+            model->index(row, NeedsFixModel::Why).data().toString();
+    }
+    return rows;
+}
+
+// What the log says each entry became.
+QMap<QString, QString> renamed(const QStringList& log) {
+    QMap<QString, QString> done;
+    for (const QString& line : log) {
+        if (!line.startsWith(QStringLiteral("Renamed: "))) continue;
+        const QStringList parts = line.mid(9).split(QStringLiteral("  →  "));
+        done[parts.value(0)] = parts.value(1);
+    }
+    return done;
+}
+
+QModelIndex row_of(const QTreeView* list, const QString& name) {
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == name) return model->index(row, 0);
+    }
+    return {};
+}
+
+}  // namespace
+
+class NeedsFixListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rows_show_new_name_and_why_data();
+    void rows_show_new_name_and_why();
+    void new_names_are_what_the_rename_pass_then_does();
+    void screen_readers_read_every_cell();
+    void hovering_a_row_does_not_list_the_folder();
+    void all_files_ok_spans_the_columns_and_has_no_box();
+    void status_line_counts_what_needs_a_fix();
+    void unchecked_entries_keep_their_names();
+    void space_toggles_every_selected_row();
+    void check_all_and_uncheck_all();
+    void clicking_a_heading_sorts_and_a_third_click_restores_the_listing();
+};
+
+void NeedsFixListTest::rows_show_new_name_and_why_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("new_name");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("colon") << QByteArray("a:b") << "a:b"
+                           << "a-b" << text(u"‘:’ replaced");
+    // The row and the new name look alike; the reason says what changes.
+    QTest::newRow("ligatures") << utf8(u"\uFB01nance \uFB01le.ods")
+                               << text(u"\uFB01nance \uFB01le.ods") << "finance file.ods"
+                               << text(u"compatibility form folded (ﬁ → fi)");
+    QTest::newRow("trailing space") << QByteArray("Report final .docx ") << "Report final .docx "
+                                    << "Report final .docx"
+                                    << "trailing spaces removed";
+    QTest::newRow("line feed, invisible in the list") << QByteArray("a\nb.txt") << "ab.txt"
+                                                      << "ab.txt"
+                                                      << "control character U+000A removed";
+    QTest::newRow("several rules")
+        << utf8(u"“draft”: v2  .txt") << text(u"“draft”: v2  .txt") << "'draft'- v2 .txt"
+        << text(u"‘:’ replaced; typographic quotes straightened; spacing tidied");
+    QTest::newRow("refused") << utf8(u".a\uFF0Fb") << text(u".a\uFF0Fb") << ""
+                             << "Not renamed: clean name '.a/b' contains '/'";
+}
+
+void NeedsFixListTest::rows_show_new_name_and_why() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, shown);
+    QFETCH(QString, new_name);
+    QFETCH(QString, why);
+    FixtureFolder folder({entry});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+
+    const QMap<QString, QString> rows = shown_rows(ui.file_list());
+    QCOMPARE(rows.keys(), QStringList{shown});
+    QCOMPARE(rows.value(shown), new_name + QLatin1Char('|') + why);
+}
+
+// The new-name column is what Apply then does, numbered names included, names
+// differing only in letter case counting as taken.
+void NeedsFixListTest::new_names_are_what_the_rename_pass_then_does() {
+    const QList<QByteArray> entries{"a:b", "a-b",       "x?",   "x*",   "x|", "X-",  "ok",
+                                    "e:",  utf8(u"É:"), "Aux:", "aux-", "y.", "y..", "y"};
+    FixtureFolder folder(entries);
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    const QMap<QString, QString> before = shown_rows(ui.file_list());
+
+    ui.click("apply_rename_button");
+
+    const QMap<QString, QString> done = renamed(ui.log_lines());
+    QCOMPARE(done.keys(), before.keys());
+    for (auto row = before.begin(); row != before.end(); ++row) {
+        QCOMPARE(row.value().section(QLatin1Char('|'), 0, 0), done.value(row.key()));
+    }
+    // The reasons say why a name is numbered.
+    QCOMPARE(before.value(QStringLiteral("a:b")),
+             text(u"a-b (1)|‘:’ replaced; name taken: numbered (1)"));
+    QCOMPARE(before.value(QStringLiteral("Aux:")),
+             text(u"Aux- (1)|‘:’ replaced; name taken by case: numbered (1)"));
+}
+
+void NeedsFixListTest::screen_readers_read_every_cell() {
+    FixtureFolder folder({"a:b"});
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.file_list());
+    QVERIFY(list != nullptr && list->tableInterface() != nullptr);
+    QTRY_VERIFY(list->tableInterface()->cellAt(0, 2) != nullptr);
+    QCOMPARE(list->tableInterface()->columnCount(), 3);
+    const QStringList names{QStringLiteral("a:b"), QStringLiteral("a-b"), text(u"‘:’ replaced")};
+    for (int column = 0; column < 3; ++column) {
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(0, column);
+        QCOMPARE(cell->text(QAccessible::Name), names[column]);
+    }
+    // The entry's own cell also tells what it becomes, and has its box.
+    QAccessibleInterface* entry = list->tableInterface()->cellAt(0, 0);
+    QCOMPARE(entry->text(QAccessible::Description), QStringLiteral("→ a-b"));
+    QVERIFY(entry->state().checkable);
+    QVERIFY(entry->state().checked);
+    const QList<QAccessibleInterface*> headings =
+        list->tableInterface()->cellAt(0, 1)->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headings.size(), 1);
+    QCOMPARE(headings.front()->text(QAccessible::Name), QStringLiteral("New name"));
+}
+
+// What a row becomes was worked out by the preview; hovering, tooltips and a
+// screen reader going down the list never list the folder again.
+void NeedsFixListTest::hovering_a_row_does_not_list_the_folder() {
+    FixtureFolder folder({"a:b", "c?d", "ok"});
+    CountingFileSystem counting;
+    WindowUnderTest ui(counting);
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    const int opened = counting.opened();
+    QCOMPARE(opened, 1);
+
+    QTreeView* list = ui.file_list();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QPoint at = list->visualRect(index).center();
+        QHelpEvent tooltip(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &tooltip);
+        QVERIFY(index.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("→ ")));
+        QVERIFY(!index.data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+    }
+    QCOMPARE(counting.opened(), opened);
+}
+
+void NeedsFixListTest::all_files_ok_spans_the_columns_and_has_no_box() {
+    FixtureFolder folder({"ok.txt"});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+
+    QTreeView* list = ui.file_list();
+    QCOMPARE(ui.rows(), QStringList{"All files OK"});
+    const QModelIndex index = list->model()->index(0, 0);
+    QVERIFY(list->isFirstColumnSpanned(0, QModelIndex()));
+    QVERIFY(!index.data(Qt::CheckStateRole).isValid());
+    QVERIFY(!(index.flags() & Qt::ItemIsSelectable));
+    QCOMPARE(list->model()->index(0, 1).data().toString(), QString());
+}
+
+void NeedsFixListTest::status_line_counts_what_needs_a_fix() {
+    FixtureFolder folder({"a:b", "c?d", "ok"});
+    WindowUnderTest ui;
+    QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    QCOMPARE(ui.status_label()->text(), QStringLiteral("2 entries need a fix"));
+
+    // After a rename pass the summary stands, not the refresh's count.
+    ui.click("apply_rename_button");
+    QCOMPARE(ui.status_label()->text(), QStringLiteral("--- 2 Files Renamed. Errors: 0 ---"));
+    ui.click("preview_button");
+    QCOMPARE(ui.status_label()->text(), QStringLiteral("All files OK"));
+}
+
+void NeedsFixListTest::unchecked_entries_keep_their_names() {
+    const QList<QByteArray> entries{"a:b", "c?d", "bad\xFF:x"};
+    FixtureFolder folder(entries);
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    QTreeView* list = ui.file_list();
+    for (const QString& name : {QStringLiteral("c?d"), QStringLiteral("bad\\xFF:x")}) {
+        const QModelIndex index = row_of(list, name);
+        QVERIFY(index.isValid());
+        QVERIFY(list->model()->setData(index, Qt::Unchecked, Qt::CheckStateRole));
+    }
+
+    ui.click("apply_rename_button");
+
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a-b", "bad\xFF:x", "c?d"}));
+    QCOMPARE(ui.log_lines(), (QStringList{QStringLiteral("Renamed: a:b  →  a-b"),
+                                          QStringLiteral("Left out: 2 entries"),
+                                          QStringLiteral("--- 1 Files Renamed. Errors: 0 ---")}));
+    // The refreshed list still leaves them out, until the boxes are checked again.
+    QCOMPARE(list->model()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(list->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+                 Qt::Unchecked);
+    }
+    // Another folder starts with every box checked.
+    FixtureFolder other({"e:f"});
+    ui.type_folder(other.path_text());
+    ui.click("preview_button");
+    QCOMPARE(list->model()->index(0, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+             Qt::Checked);
+}
+
+void NeedsFixListTest::space_toggles_every_selected_row() {
+    FixtureFolder folder({"a:b", "c?d", "e*f"});
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    QTreeView* list = ui.file_list();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);  // rows 0 and 1 selected
+
+    QTest::keyClick(list, Qt::Key_Space);
+    const auto state = [&](int row) {
+        return list->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    };
+    QCOMPARE(state(0), Qt::Unchecked);
+    QCOMPARE(state(1), Qt::Unchecked);
+    QCOMPARE(state(2), Qt::Checked);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(state(0), Qt::Checked);
+    QCOMPARE(state(1), Qt::Checked);
+}
+
+void NeedsFixListTest::check_all_and_uncheck_all() {
+    FixtureFolder folder({"a:b", "c?d"});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    auto* model = qobject_cast<NeedsFixModel*>(ui.file_list()->model());
+    QVERIFY(model != nullptr);
+
+    model->set_all_checked(false);
+    ui.click("apply_rename_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c?d"}));
+    QCOMPARE(ui.log_lines().first(), QStringLiteral("Left out: 2 entries"));
+
+    model->set_all_checked(true);
+    ui.click("apply_rename_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a-b", "c-d"}));
+    QVERIFY(!ui.log_lines().join(QLatin1Char('\n')).contains(QStringLiteral("Left out")));
+}
+
+void NeedsFixListTest::clicking_a_heading_sorts_and_a_third_click_restores_the_listing() {
+    FixtureFolder folder({"b:2", "a:10", "c:1", "a:9"});
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    const QStringList listed = ui.rows();
+    QHeaderView* header = ui.file_list()->header();
+    QCOMPARE(header->sortIndicatorSection(), -1);
+
+    const auto click_heading = [&](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    click_heading(NeedsFixModel::NeedsFix);
+    // By the user's collation, numbers by their value.
+    QCOMPARE(ui.rows(), (QStringList{"a:9", "a:10", "b:2", "c:1"}));
+    click_heading(NeedsFixModel::NeedsFix);
+    QCOMPARE(ui.rows(), (QStringList{"c:1", "b:2", "a:10", "a:9"}));
+    click_heading(NeedsFixModel::NeedsFix);
+    QCOMPARE(ui.rows(), listed);
+}
+
+QTEST_MAIN(NeedsFixListTest)
+#include "needs_fix_list_test.moc"

@@ -1,0 +1,108 @@
+#include "window/needs_fix_list.h"
+
+#include "window/needs_fix_model.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace velmora {
+
+NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
+    : QTreeView(parent), model_(model) {
+    setModel(model_);
+    // Flat rows of equal height: the view never measures 100,000 names one by one.
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    QHeaderView* heading = header();
+    heading->setDefaultAlignment(Qt::AlignCenter);
+    heading->setSectionsMovable(false);
+    heading->setStretchLastSection(true);
+    heading->setSectionResizeMode(QHeaderView::Interactive);
+    heading->setSortIndicatorClearable(true);
+    // The folder's own order until a heading is clicked.
+    heading->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    heading->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(heading, &QHeaderView::customContextMenuRequested, this,
+            [this](const QPoint& at) { show_check_menu(header()->mapToGlobal(at)); });
+
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &NeedsFixList::span_all_ok_row);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &NeedsFixList::span_all_ok_row);
+    connect(model_, &QAbstractItemModel::modelReset, this, &NeedsFixList::span_all_ok_row);
+}
+
+void NeedsFixList::share_column_widths() {
+    const int width = viewport()->width();
+    if (width <= 0) return;
+    setColumnWidth(NeedsFixModel::NeedsFix, width * 2 / 5);
+    setColumnWidth(NeedsFixModel::NewName, width * 7 / 20);
+}
+
+void NeedsFixList::showEvent(QShowEvent* event) {
+    QTreeView::showEvent(event);
+    if (!widths_shared_) {
+        widths_shared_ = true;
+        share_column_widths();
+    }
+}
+
+void NeedsFixList::span_all_ok_row() {
+    // Only the last row can be the one; a span set before stays with its row number.
+    const int rows = model_->rowCount();
+    if (rows > 0) setFirstColumnSpanned(rows - 1, QModelIndex(), model_->all_ok_row() == rows - 1);
+    if (rows > 1 && isFirstColumnSpanned(rows - 2, QModelIndex())) {
+        setFirstColumnSpanned(rows - 2, QModelIndex(), false);
+    }
+}
+
+void NeedsFixList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        toggle_selected_rows();
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void NeedsFixList::toggle_selected_rows() {
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.append(index.row());
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    if (rows.isEmpty() && current >= 0) rows.append(current);
+    rows.removeIf([this](int row) { return !model_->is_entry(row); });
+    if (rows.isEmpty()) return;
+    // All follow the current row's box, or the first selected one's.
+    const int leading =
+        rows.contains(current) ? current : *std::min_element(rows.begin(), rows.end());
+    model_->set_checked(rows, !model_->is_checked(leading));
+}
+
+void NeedsFixList::contextMenuEvent(QContextMenuEvent* event) {
+    show_check_menu(event->globalPos());
+    event->accept();
+}
+
+void NeedsFixList::show_check_menu(const QPoint& global_position) {
+    QMenu menu(this);
+    QAction* check_all = menu.addAction(tr("&Check All"));
+    QAction* uncheck_all = menu.addAction(tr("&Uncheck All"));
+    const bool has_entries = model_->rowCount() > 0 && model_->all_ok_row() != 0;
+    check_all->setEnabled(has_entries);
+    uncheck_all->setEnabled(has_entries);
+    QAction* chosen = menu.exec(global_position);
+    if (chosen == check_all) model_->set_all_checked(true);
+    if (chosen == uncheck_all) model_->set_all_checked(false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTreeView>
+
+class QContextMenuEvent;
+class QKeyEvent;
+
+namespace velmora {
+
+class NeedsFixModel;
+
+// The needs-fix list as a table: the entry with its check box, its new name
+// and why. Space checks or unchecks every selected row at once; the context
+// menu of the list and of its heading checks or unchecks all. Clicking a
+// heading sorts by that column; a third click goes back to the order the
+// folder lists its entries in. The "All files OK" row spans the columns.
+class NeedsFixList : public QTreeView {
+    Q_OBJECT
+
+public:
+    NeedsFixList(NeedsFixModel* model, QWidget* parent = nullptr);
+
+    // Shares the width out between the columns, as when first shown.
+    void share_column_widths();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void toggle_selected_rows();
+    void show_check_menu(const QPoint& global_position);
+    void span_all_ok_row();
+
+    NeedsFixModel* model_;
+    bool widths_shared_ = false;
+};
+
+}  // namespace velmora

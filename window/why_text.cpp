@@ -1,0 +1,102 @@
+#include "window/why_text.h"
+
+#include "window/display_text.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace velmora {
+
+namespace {
+
+class WhyText {
+    Q_DECLARE_TR_FUNCTIONS(WhyText)
+
+public:
+    static QString rule(const CleaningReasons& reasons, CleaningRule rule);
+    static QString characters(const std::u32string& characters);
+};
+
+QString shown(std::u32string_view text) {
+    std::u32string visible;
+    for (const char32_t c : text) visible += shown_character(c);
+    return display_text(visible);
+}
+
+QString WhyText::characters(const std::u32string& characters) {
+    QStringList quoted;
+    for (const char32_t c : characters) {
+        //: A character a rule acted on, between quotation marks.
+        quoted.append(tr("‘%1’").arg(shown(std::u32string(1, c))));
+    }
+    //: Separates the characters of a list, as in "‘:’, ‘?’".
+    return quoted.join(tr(", "));
+}
+
+QString WhyText::rule(const CleaningReasons& reasons, CleaningRule rule) {
+    switch (rule) {
+        case CleaningRule::compatibility_folded:
+            //: %1 is a character such as the ligature fi, %2 what it became.
+            return tr("compatibility form folded (%1 → %2)")
+                .arg(shown(reasons.folded_from), shown(reasons.folded_to));
+        case CleaningRule::composed:
+            return tr("letters and accents composed");
+        case CleaningRule::control_removed: {
+            QStringList code_points;
+            for (const char32_t c : reasons.controls)
+                code_points.append(shown(std::u32string(1, c)));
+            //: %1 is a code point such as U+0009.
+            if (code_points.size() == 1)
+                return tr("control character %1 removed").arg(code_points[0]);
+            //: %1 lists code points such as U+0009, U+000A.
+            return tr("control characters %1 removed").arg(code_points.join(tr(", ")));
+        }
+        case CleaningRule::replaced:
+            //: %1 lists the characters replaced with a hyphen, such as ‘:’, ‘?’.
+            return tr("%1 replaced").arg(characters(reasons.replaced));
+        case CleaningRule::quotes_straightened:
+            return tr("typographic quotes straightened");
+        case CleaningRule::spacing_tidied:
+            return tr("spacing tidied");
+        case CleaningRule::leading_hyphens_removed:
+            return tr("leading hyphens removed");
+        case CleaningRule::trailing_dots_removed:
+            return tr("trailing dots removed");
+        case CleaningRule::trailing_spaces_removed:
+            return tr("trailing spaces removed");
+        case CleaningRule::hyphens_joined:
+            return tr("double hyphens joined");
+        case CleaningRule::dots_joined:
+            return tr("repeated dots joined");
+        case CleaningRule::untitled:
+            return tr("nothing left: named ‘untitled’");
+        case CleaningRule::shortened:
+            //: %1 is the length cap, 240.
+            return tr("shortened to %1 characters").arg(cleaning_length_cap);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString why_text(const NeedsFixRow& row) {
+    if (row.kind == NeedsFixRow::Kind::all_ok) return {};
+    if (row.kind == NeedsFixRow::Kind::unreadable) return display_text(row.failure);
+    if (!row.failure.empty()) {
+        //: %1 says why the rename pass would leave the entry as it is.
+        return WhyText::tr("Not renamed: %1").arg(display_text(row.failure));
+    }
+    QStringList parts;
+    for (const CleaningRule rule : row.reasons.rules)
+        parts.append(WhyText::rule(row.reasons, rule));
+    if (row.number > 0) {
+        parts.append(row.taken_by_case
+                         //: The clean name differs only in letter case from another entry's.
+                         ? WhyText::tr("name taken by case: numbered (%1)").arg(row.number)
+                         : WhyText::tr("name taken: numbered (%1)").arg(row.number));
+    }
+    //: Separates the reasons of one row.
+    return parts.join(WhyText::tr("; "));
+}
+
+}  // namespace velmora

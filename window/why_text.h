@@ -1,0 +1,14 @@
+#pragma once
+
+#include "passes/pass_view.h"
+
+#include <QString>
+
+namespace velmora {
+
+// The text of a row's reason column in the user's language: each rule that
+// changes the name ("‘:’ replaced; trailing spaces removed"), why it is
+// numbered, or why it will not be renamed. Safe to call on any thread.
+QString why_text(const NeedsFixRow& row);
+
+}  // namespace velmora
