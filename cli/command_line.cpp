@@ -49,6 +49,14 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
     }
 
     Outcome outcome;
+    if (options.command == Command::undo) {
+        if (options.list) {
+            list_passes(terminal);
+        } else {
+            undo_path(terminal, file_system, options.paths.front(), outcome);
+        }
+        return exit_status(outcome, false);
+    }
     ApplyTally tally;
     const bool headed = options.paths.size() > 1;
     for (std::size_t i = 0; i < options.paths.size(); ++i) {

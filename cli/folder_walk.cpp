@@ -104,7 +104,9 @@ void Walk::walk(FileSystem& file_system, std::u32string path_text, std::u32strin
         open_folders_.pop_back();
     }
 
-    WalkedFolder walked{folder, listed->names, std::move(path_text), std::move(relative_folder)};
+    WalkedFolder walked{
+        folder,         listed->names,         std::move(path_text), std::move(relative_folder),
+        listed->inodes, listed->inodes_trusted};
     visit_(walked);
 }
 

@@ -4,6 +4,7 @@
 #include "passes/file_system.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@ namespace velmora {
 
 // One folder reached by a walk, opened and listed once.
 struct WalkedFolder {
-    Folder& folder;                   // the handle the walk opened it through
-    std::vector<std::string>& names;  // its one listing, in file-system order
-    std::u32string path_text;         // the path given, joined with the relative path
-    std::u32string relative_folder;   // "" for the folder given, else "sub/dir/"
+    Folder& folder;                      // the handle the walk opened it through
+    std::vector<std::string>& names;     // its one listing, in file-system order
+    std::u32string path_text;            // the path given, joined with the relative path
+    std::u32string relative_folder;      // "" for the folder given, else "sub/dir/"
+    std::vector<std::uint64_t>& inodes;  // as the listing gave them, see Folder::Listing
+    bool inodes_trusted;
 };
 
 using FolderVisitor = std::function<void(WalkedFolder& folder)>;

@@ -11,14 +11,13 @@ namespace {
 // A Folder that lends another one's handle; the owner closes it.
 class LentFolder final : public Folder {
 public:
-    LentFolder(Folder& folder, std::optional<std::vector<std::string>> names)
-        : folder_(folder), names_(std::move(names)) {}
+    LentFolder(Folder& folder, std::optional<Listing> listing)
+        : folder_(folder), listing_(std::move(listing)) {}
 
     Listing list(const ListingProgress& progress) override {
-        if (!names_) return folder_.list(progress);
-        Listing listing;
-        listing.names = std::move(*names_);
-        names_.reset();
+        if (!listing_) return folder_.list(progress);
+        Listing listing = std::move(*listing_);
+        listing_.reset();
         return listing;
     }
     int stat_entry(const std::string& name, EntryStatus& status) override {
@@ -40,21 +39,26 @@ public:
 
 private:
     Folder& folder_;
-    std::optional<std::vector<std::string>> names_;
+    std::optional<Listing> listing_;
 };
 
 }  // namespace
 
-HandedFileSystem::HandedFileSystem(Folder& folder, std::vector<std::string> names)
-    : folder_(folder), names_(std::move(names)) {}
+HandedFileSystem::HandedFileSystem(Folder& folder, std::vector<std::string> names,
+                                   std::vector<std::uint64_t> inodes, bool inodes_trusted)
+    : folder_(folder) {
+    listing_.names = std::move(names);
+    listing_.inodes = std::move(inodes);
+    listing_.inodes_trusted = inodes_trusted;
+}
 
 OpenedFolder HandedFileSystem::open_folder(const std::string&) {
-    std::optional<std::vector<std::string>> names;
+    std::optional<Folder::Listing> listing;
     if (!listed_) {
-        names = std::move(names_);
+        listing = std::move(listing_);
         listed_ = true;
     }
-    return {0, std::make_unique<LentFolder>(folder_, std::move(names))};
+    return {0, std::make_unique<LentFolder>(folder_, std::move(listing))};
 }
 
 }  // namespace velmora

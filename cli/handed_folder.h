@@ -2,6 +2,7 @@
 
 #include "passes/file_system.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,15 @@ namespace velmora {
 // ones are read afresh.
 class HandedFileSystem final : public FileSystem {
 public:
-    HandedFileSystem(Folder& folder, std::vector<std::string> names);
+    // `inodes` and `inodes_trusted`: as the listing gave them, see Folder::Listing.
+    HandedFileSystem(Folder& folder, std::vector<std::string> names,
+                     std::vector<std::uint64_t> inodes = {}, bool inodes_trusted = false);
 
     OpenedFolder open_folder(const std::string& path) override;
 
 private:
     Folder& folder_;
-    std::vector<std::string> names_;
+    Folder::Listing listing_;
     bool listed_ = false;
 };
 

@@ -8,8 +8,8 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> command_options = {"--check", "--apply", "--help",
-                                                             "--version"};
+constexpr std::array<std::string_view, 6> command_options = {"--check", "--apply", "--undo",
+                                                             "--list",  "--help",  "--version"};
 
 // The options QApplication and its platform plugins take out of argv, without
 // their leading '-'; Qt reads "--name" as "-name" too.

@@ -20,7 +20,7 @@ struct StartArguments {
 };
 
 // Splits the program's arguments. It is a command-line run when --check,
-// --apply, --help or --version comes before any "--". Otherwise, with a "--",
+// --apply, --undo, --list, --help or --version comes before any "--". Otherwise, with a "--",
 // everything before it goes to Qt and the one argument after it is the
 // folder, whatever it looks like; without "--", Qt's own options (with their
 // values) go to Qt and the one other argument is the folder. Any other option,

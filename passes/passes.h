@@ -12,12 +12,14 @@
 namespace velmora {
 
 // Everything a pass works on: the window, its dialogs, the file system and
-// what shows its progress.
+// what shows its progress; and where a rename pass that fills a record writes
+// it down, if anywhere.
 struct PassContext {
     PassView& view;
     Dialogs& dialogs;
     FileSystem& file_system;
     PassProgress& progress = no_progress();
+    RenameJournal* journal = nullptr;
 };
 
 // Opens the directory chooser; a chosen folder goes into the folder field and

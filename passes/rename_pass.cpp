@@ -28,7 +28,7 @@ struct Counters {
 class RenamePass {
 public:
     RenamePass(PassContext& context, const CleanName& clean_name, std::u32string_view folder_text,
-               ListedFolder& listed, RenameRecord* record, std::string_view relative_folder)
+               ListedFolder& listed, RenameRecord* record)
         : context_(context),
           clean_name_(clean_name),
           folder_text_(folder_text),
@@ -38,9 +38,11 @@ public:
           record_(record) {
         folded_.reserve(listed.names.size());
         for (const std::string& bytes : listed.names) folded_.add(FoldedNames::key_of_bytes(bytes));
-        if (record_ != nullptr) enter_record_folder(listed, relative_folder);
     }
 
+    // Starts the record's renames in this folder, whose status is `folder`.
+    void enter_record_folder(const ListedFolder& listed, std::string_view relative_folder,
+                             const EntryStatus& folder);
     // `listed_inode`: the entry's inode number as the listing gave it, or 0.
     void rename_entry(const std::string& bytes, std::uint64_t listed_inode = 0);
     const Counters& counters() const { return counters_; }
@@ -50,7 +52,6 @@ private:
                                         const std::u32string& candidate);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
-    void enter_record_folder(const ListedFolder& listed, std::string_view relative_folder);
     void record_rename(const std::string& old_bytes, const std::string& new_bytes);
 
     PassContext& context_;
@@ -85,19 +86,15 @@ void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_vie
         LogTag::error);
 }
 
-void RenamePass::enter_record_folder(const ListedFolder& listed, std::string_view relative_folder) {
-    // A folder that cannot be read keeps a zero identity, which no folder has:
-    // an undo then leaves its entries alone.
+void RenamePass::enter_record_folder(const ListedFolder& listed, std::string_view relative_folder,
+                                     const EntryStatus& folder) {
     RecordedFolder recorded;
     recorded.relative_path = relative_folder;
-    EntryStatus status;
-    if (folder_.stat_entry(".", status) == 0) {
-        recorded.identity = status.identity;
-        recorded.birth = status.birth;
-    }
+    recorded.identity = folder.identity;
+    recorded.birth = folder.birth;
     // Inode numbers from the listing are enough where birth times can tell
     // the renamed entry from a later one given its number.
-    if (listed.inodes_trusted && status.birth && listed.inodes.size() == listed.names.size()) {
+    if (listed.inodes_trusted && folder.birth && listed.inodes.size() == listed.names.size()) {
         recorded.check = EntryCheck::born_before_pass;
     } else {
         std::uint32_t ignored = 0;
@@ -212,12 +209,23 @@ void rename_folder(PassContext& context, const CleanName& clean_name, RenameReco
     if (!listed) {
         return;
     }
-    if (record != nullptr && !joined_folder) record->start(folder, started);
+    // A folder that cannot be read keeps a zero identity, which no folder has:
+    // an undo then leaves its entries alone.
+    EntryStatus folder_status;
+    if (record != nullptr && listed->folder->stat_entry(".", folder_status) != 0) {
+        folder_status = EntryStatus();
+    }
+    if (record != nullptr && !joined_folder) {
+        record->start(folder, folder_status.identity, started, context.journal);
+    }
     Counters counters;
     std::size_t left_out_count = 0;
     {
-        RenamePass pass(context, clean_name, folder, *listed, record,
-                        joined_folder.value_or(std::string_view()));
+        RenamePass pass(context, clean_name, folder, *listed, record);
+        if (record != nullptr) {
+            pass.enter_record_folder(*listed, joined_folder.value_or(std::string_view()),
+                                     folder_status);
+        }
         const std::size_t total = listed->names.size();
         std::size_t done = 0;
         bool stopped = listed->stopped;

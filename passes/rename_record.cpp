@@ -1,17 +1,34 @@
 #include "passes/rename_record.h"
 
+#include "passes/rename_journal.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace velmora {
 
-void RenameRecord::start(std::u32string folder_text, FileTime started) {
+void RenameRecord::start(std::u32string folder_text, EntryIdentity folder, FileTime started,
+                         RenameJournal* journal) {
     *this = RenameRecord();
     folder_text_ = std::move(folder_text);
+    folder_ = folder;
     started_ = started;
+    journal_ = journal;
+    if (journal_ != nullptr) journal_->start(folder_text_, folder_, started_);
+}
+
+void RenameRecord::end(FileTime ended) {
+    ended_ = ended;
+    if (journal_ != nullptr) {
+        journal_->end(ended_);
+        journal_path_ = journal_->path();
+        journal_ = nullptr;
+    }
 }
 
 void RenameRecord::enter_folder(RecordedFolder folder) {
+    if (journal_ != nullptr) journal_->enter_folder(folder);
+    if (keep_nothing_) return;
     // A folder where nothing was renamed takes no room.
     if (!groups_.empty() && groups_.back().first_rename == renames_.size()) groups_.pop_back();
     groups_.push_back({std::move(folder), renames_.size(), stamps_.size()});
@@ -19,7 +36,9 @@ void RenameRecord::enter_folder(RecordedFolder folder) {
 
 void RenameRecord::add(std::string_view old_name, std::string_view new_name, std::uint64_t inode,
                        EntryStamp stamp) {
-    if (groups_.empty()) enter_folder({});
+    if (journal_ != nullptr) journal_->add(old_name, new_name, inode, stamp);
+    if (keep_nothing_) return;
+    if (groups_.empty()) groups_.push_back({});
     renames_.push_back({names_.size(), inode});
     names_.append(old_name);
     names_.push_back('\0');

@@ -7,9 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
+
+class RenameJournal;
 
 // How an undo tells the entry a pass renamed from one created later that got
 // the same inode number, which a file system hands out again once the first
@@ -45,7 +48,8 @@ struct RecordedFolder {
 // What a rename pass did, kept so that it can be undone: the pass's folder,
 // when the pass ran and, in order, each successful rename with what tells its
 // entry apart. A pass over a tree renames in many folders; each rename belongs
-// to the folder entered last before it.
+// to the folder entered last before it. Given a journal, the record writes
+// all of it there too as it goes, so that it can be undone later.
 class RenameRecord {
 public:
     struct Rename {
@@ -56,13 +60,24 @@ public:
         const RecordedFolder* folder = nullptr;
     };
 
-    // Empties the record for a pass over `folder_text` that began at `started`.
-    void start(std::u32string folder_text, FileTime started);
-    void end(FileTime ended) { ended_ = ended; }
+    // Empties the record for a pass over `folder_text`, the folder `folder`,
+    // that began at `started`, and writes it to `journal` until it ends.
+    void start(std::u32string folder_text, EntryIdentity folder, FileTime started,
+               RenameJournal* journal = nullptr);
+    void end(FileTime ended);
+    // From now on renames go to the journal only, for a pass that is not
+    // undone from memory: a million of them take no room.
+    void keep_nothing() { keep_nothing_ = true; }
 
     const std::u32string& folder_text() const { return folder_text_; }
+    // The same folder by the path it has now, say after it was moved.
+    void set_folder_text(std::u32string text) { folder_text_ = std::move(text); }
+    EntryIdentity folder() const { return folder_; }
     FileTime started() const { return started_; }
     FileTime ended() const { return ended_; }
+    // The journal file the pass was written to, or empty.
+    const std::string& journal_path() const { return journal_path_; }
+    void set_journal_path(std::string path) { journal_path_ = std::move(path); }
 
     // The folder of the renames added from now on.
     void enter_folder(RecordedFolder folder);
@@ -99,8 +114,12 @@ private:
     const Group& group_of(std::size_t index) const;
 
     std::u32string folder_text_;
+    EntryIdentity folder_;
     FileTime started_ = 0;
     FileTime ended_ = 0;
+    RenameJournal* journal_ = nullptr;  // while the pass runs
+    bool keep_nothing_ = false;
+    std::string journal_path_;
     std::vector<Group> groups_;
     std::string names_;
     std::vector<Stored> renames_;

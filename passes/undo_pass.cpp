@@ -5,6 +5,7 @@
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
+#include "passes/rename_journal.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -201,6 +202,16 @@ private:
 void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name) {
     context.view.set_directory_text(record.folder_text());
     context.view.clear_log();
+    const std::string& journal = record.journal_path();
+    // Another undo of the same pass, say from the command line, may have
+    // dealt with some of its renames since: its journal says how many.
+    if (!journal.empty()) {
+        const std::optional<std::uint64_t> left = renames_left(journal);
+        while (left && record.size() > *left) record.remove_last();
+        if (left && *left == 0) {
+            context.view.log_message(U"This rename pass was undone already.", LogTag::note);
+        }
+    }
     const std::unique_ptr<Folder> top = open_same_folder(context, record);
     if (!top) {
         return;
@@ -237,6 +248,17 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
             ++done;
         }
         context.progress.report(PassProgress::Stage::restoring, done, total);
+    }
+    // Noted in the journal, so that the pass is not offered for undo again;
+    // a journal pruned meanwhile has nothing to note.
+    if (!journal.empty()) {
+        const int error = mark_undone(journal, record.size(), file_system_now());
+        if (error != 0 && error != ENOENT) {
+            context.view.log_message(U"The rename journal cannot note this undo (" +
+                                         system_error_text(error, decode_entry_name(journal)) +
+                                         U"); the pass may be offered for undo again.",
+                                     LogTag::error);
+        }
     }
 
     preview_files(context, clean_name);

@@ -263,8 +263,7 @@ void MainWindow::create_top_bar() {
 
     browse_button_ = make_button(QStringLiteral("Browse"), "browse_button", top_frame_);
     // A chosen folder is previewed: the Preview button stops that pass.
-    connect(browse_button_, &QPushButton::clicked, this,
-            [this] { run_pass(browse_directory, preview_button_); });
+    connect(browse_button_, &QPushButton::clicked, this, [this] { run_preview(browse_directory); });
 
     auto* layout = new QHBoxLayout(top_frame_);
     layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
@@ -281,8 +280,7 @@ void MainWindow::create_status_bar() {
     status_frame_->setObjectName(QStringLiteral("status_frame"));
 
     preview_button_ = make_button(QStringLiteral("Preview"), "preview_button", status_frame_);
-    connect(preview_button_, &QPushButton::clicked, this,
-            [this] { run_pass(preview_files, preview_button_); });
+    connect(preview_button_, &QPushButton::clicked, this, [this] { run_preview(preview_files); });
 
     apply_rename_button_ =
         make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
@@ -291,12 +289,8 @@ void MainWindow::create_status_bar() {
         // was to undo; one that renamed nothing leaves it. Entries unchecked
         // in the list keep their names.
         run_pass([this, left_out = needs_fix_model_->left_out()](
-                     PassContext& context) { apply_rename(context, &pass_record_, &left_out); },
-                 apply_rename_button_,
-                 [this] {
-                     if (!pass_record_.empty()) undo_record_ = std::move(pass_record_);
-                     pass_record_ = RenameRecord();
-                 });
+                     PassContext& context) { undoable_.rename(context, &left_out); },
+                 apply_rename_button_, [this] { undoable_.renamed(); });
     });
 
     undo_button_ = make_button(QStringLiteral("Undo Rename"), "undo_button", status_frame_);
@@ -493,7 +487,18 @@ bool MainWindow::pass_running() const {
 void MainWindow::open_folder(std::u32string_view folder) {
     if (pass_running()) return;
     set_directory_text(folder);
-    run_pass(preview_files, preview_button_);
+    run_preview(preview_files);
+}
+
+void MainWindow::run_preview(void (*preview)(PassContext&)) {
+    // Opening a folder offers the undo of the last pass in it, even from an
+    // earlier run.
+    run_pass(
+        [this, preview](PassContext& context) {
+            preview(context);
+            undoable_.look_up(context);
+        },
+        preview_button_, [this] { undoable_.looked_up(); });
 }
 
 void MainWindow::run_pass(std::function<void(PassContext&)> pass, QPushButton* button,
@@ -569,12 +574,12 @@ void MainWindow::end_pass() {
 }
 
 void MainWindow::undo_last_rename_pass() {
-    if (undo_record_.empty()) return;
-    run_pass([this](PassContext& context) { undo_rename(context, undo_record_); }, undo_button_);
+    if (undoable_.empty()) return;
+    run_pass([this](PassContext& context) { undoable_.undo(context); }, undo_button_);
 }
 
 void MainWindow::update_undo_button() {
-    undo_button_->setEnabled(!undo_record_.empty());
+    undo_button_->setEnabled(!undoable_.empty());
 }
 
 void MainWindow::clear_all() {
@@ -583,7 +588,7 @@ void MainWindow::clear_all() {
         clear_list();
         clear_log();
         set_status(U"Idle");
-        undo_record_ = RenameRecord();
+        undoable_.forget();
         update_undo_button();
         needs_fix_model_->forget_left_out();
     });

@@ -3,7 +3,9 @@
 #include "passes/file_system.h"
 #include "passes/pass_view.h"
 #include "passes/passes.h"
+#include "passes/rename_journal.h"
 #include "window/pass_runner.h"
+#include "window/undoable_pass.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -109,6 +111,9 @@ private:
     void show_busy(bool busy);
     void end_pass();
     bool blocks_input_during_pass(QObject* watched, QEvent* event);
+    // Runs a preview from the Preview button, then offers the undo of the
+    // last pass in the folder.
+    void run_preview(void (*preview)(PassContext&));
     void undo_last_rename_pass();
     void update_undo_button();
 
@@ -160,10 +165,8 @@ private:
     bool busy_shown_ = false;
     bool close_requested_ = false;
 
-    // What the last rename pass did, for Undo Rename. The worker fills or
-    // empties it while a pass runs; the window reads it once the pass has ended.
-    RenameRecord undo_record_;
-    RenameRecord pass_record_;
+    // What Undo Rename undoes.
+    UndoablePass undoable_{journal_directory()};
 };
 
 }  // namespace velmora

@@ -260,6 +260,25 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
+StateHome::StateHome() : folder_(std::make_unique<TempFolder>()) {
+    path_ = folder_->path();
+    if (const char* previous = std::getenv("XDG_STATE_HOME")) previous_ = previous;
+    ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
+}
+
+StateHome::StateHome(std::string path) : path_(std::move(path)) {
+    if (const char* previous = std::getenv("XDG_STATE_HOME")) previous_ = previous;
+    ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
+}
+
+StateHome::~StateHome() {
+    if (previous_) {
+        ::setenv("XDG_STATE_HOME", previous_->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_STATE_HOME");
+    }
+}
+
 void write_file(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
     out << content;

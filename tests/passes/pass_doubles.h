@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -154,6 +156,25 @@ public:
 
 private:
     std::string path_;
+};
+
+// Points XDG_STATE_HOME, under which rename journals are kept, at a fresh
+// temporary folder, or at `path`, for as long as it lives; then back.
+class StateHome {
+public:
+    StateHome();
+    explicit StateHome(std::string path);
+    ~StateHome();
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+    // Where the journals go.
+    std::string journals() const { return path_ + "/velmora"; }
+
+private:
+    std::unique_ptr<TempFolder> folder_;
+    std::string path_;
+    std::optional<std::string> previous_;
 };
 
 // One entry to create in a fixture folder.

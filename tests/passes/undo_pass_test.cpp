@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
 RenameRecord renamed_tree(PassRig& rig, const TempFolder& top,
                           const std::vector<std::string>& sub_folders) {
     RenameRecord record;
-    record.start(decode_entry_name(top.path()), file_system_now());
+    record.start(decode_entry_name(top.path()), {}, file_system_now());
     for (const std::string& relative : sub_folders) {
         rig.view.directory = relative.empty() ? top.path() : top / relative;
         apply_rename_in(rig.context, record, relative);
@@ -468,7 +468,7 @@ TEST(UndoOfATree, LeavesASubFolderReachedThroughALinkOrReplacedAlone) {
 
 TEST(RenameRecordGroups, KeepEachRenameWithItsFolderAndStamp) {
     RenameRecord record;
-    record.start(U"/top", 5);
+    record.start(U"/top", {1, 1}, 5);
     record.enter_folder({"empty", {1, 2}, std::nullopt, EntryCheck::stamped});
     record.enter_folder({"sub", {1, 3}, 7, EntryCheck::born_before_pass});
     record.add("a:b", "a-b", 11);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -24,6 +25,17 @@
 #include <thread>
 
 namespace velmora::testing {
+
+namespace {
+
+// Every rename pass writes a journal: never into the home folder of whoever
+// runs the tests. Set before any window exists, so every window finds it.
+struct ScratchStateHome {
+    QTemporaryDir folder;
+    ScratchStateHome() { qputenv("XDG_STATE_HOME", folder.path().toLocal8Bit()); }
+} scratch_state_home;
+
+}  // namespace
 
 void RecordingDialogs::show_error(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("error"), to_qstring(title), to_qstring(message)});
