@@ -81,6 +81,23 @@ std::string entry_name(std::size_t number, bool needs_fix) {
     return buffer;
 }
 
+// Points XDG_STATE_HOME at a temporary folder while it lives.
+class JournalFolder {
+public:
+    JournalFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "state-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+        ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
+    }
+    ~JournalFolder() { std::filesystem::remove_all(path_); }
+    JournalFolder(const JournalFolder&) = delete;
+    JournalFolder& operator=(const JournalFolder&) = delete;
+
+private:
+    std::string path_;
+};
+
 class FixtureFolder {
 public:
     FixtureFolder(std::size_t entries, bool needs_fix) {
@@ -398,6 +415,9 @@ int main(int argc, char** argv) {
     // Offscreen unless told otherwise: QT_QPA_PLATFORM=xcb measures a window
     // shown on a real X server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The rename journals of the measured passes go to a temporary folder on
+    // the fixtures' file system, not into the home folder, and go with it.
+    const JournalFolder journals;
     QApplication application(argc, argv);
 
     if (argc > 3 && std::string(argv[1]) == "--memory-child") {

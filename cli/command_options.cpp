@@ -55,12 +55,12 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
             return usage_error("unknown option '" + argument + "'");
         }
     }
+    if (options.list && options.command != Command::undo) {
+        return usage_error("--list goes with --undo only");
+    }
     if (options.command == Command::none) return usage_error("give --check, --apply or --undo");
     if (options.strict && options.command != Command::check) {
         return usage_error("--strict goes with --check only");
-    }
-    if (options.list && options.command != Command::undo) {
-        return usage_error("--list goes with --undo only");
     }
     if (options.command == Command::undo) {
         if (options.recursive) return usage_error("--recursive goes with --check or --apply");
@@ -86,8 +86,8 @@ const char* const help_text =
     "\n"
     "Renames the entries of a folder so that Windows file systems accept their\n"
     "names. Never deletes, copies, moves out or replaces anything.\n"
-    "Without --check or --apply, opens the window, on FOLDER when one is given\n"
-    "(\"velmora -- FOLDER\" for a folder whose name begins with '-').\n"
+    "Without --check, --apply or --undo, opens the window, on FOLDER when one is\n"
+    "given (\"velmora -- FOLDER\" for a folder whose name begins with '-').\n"
     "\n"
     "  --check      show what --apply would rename, and warn about names that\n"
     "               Windows would still refuse; changes nothing\n"
@@ -122,9 +122,10 @@ const char* const help_text =
     "is inside a sub-folder comes before the folder's own entries (a folder is\n"
     "renamed after its entries). --check shows a PATH's warnings after its\n"
     "renames; --apply ends with one summary for all PATHs; M counts the entries\n"
-    "whose cleaning or rename failed and the folders that could not be read. With more\n"
-    "than one PATH, each PATH's lines come after a line \"PATH:\", and an empty\n"
-    "line separates them. Bytes that are not UTF-8 show as \\xNN (upper-case hex);\n"
+    "whose cleaning or rename failed and the folders that could not be read, not\n"
+    "what the list refresh after a folder's renames reports. With more than one\n"
+    "PATH, each PATH's lines come after a line \"PATH:\", and an empty line\n"
+    "separates them. Bytes that are not UTF-8 show as \\xNN (upper-case hex);\n"
     "characters U+0000..U+001F and U+007F are left out and those above U+FFFF\n"
     "show as U+FFFD, so each entry takes one line.\n"
     "RULE is one of: reserved device name, forbidden character, ends with a dot or\n"
@@ -137,10 +138,10 @@ const char* const help_text =
     "  Cannot read directory:   (then the folder, an empty line and the reason)\n"
     "\n"
     "Exit status:\n"
-    "  0  nothing needed a fix, or everything was fixed\n"
+    "  0  nothing needed a fix, or everything was fixed (or restored)\n"
     "  1  --check found entries to fix, or, with --strict, a warning\n"
-    "  2  an error: a folder could not be read, a rename or a cleaning failed, or\n"
-    "     the arguments were wrong\n"
+    "  2  an error: a folder could not be read, a rename or a cleaning failed, no\n"
+    "     pass in FOLDER to undo, or the arguments were wrong\n"
     "\n"
     "Colours: renames green, errors red, warnings yellow, the summary bold blue,\n"
     "only when standard output is a terminal (errors only when standard error is\n"

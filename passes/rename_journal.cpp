@@ -140,8 +140,12 @@ std::string journal_name(int attempt) {
     std::string name(text, length);
     std::snprintf(text, sizeof text, ".%09ldZ", static_cast<long>(now.tv_nsec));
     name += text;
-    if (attempt > 0) name += "-" + std::to_string(attempt);
-    return name + ".jsonl";
+    if (attempt > 0) {
+        name.push_back('-');
+        name += std::to_string(attempt);
+    }
+    name += ".jsonl";
+    return name;
 }
 
 // The journals of a folder, by name, newest first.
@@ -164,11 +168,15 @@ void prune(const std::string& directory, std::size_t keep) {
     const std::time_t oldest =
         std::time(nullptr) -
         std::chrono::duration_cast<std::chrono::seconds>(journals_kept_for).count();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string path = directory + "/" + names[i];
+    std::size_t kept = 0;
+    for (const std::string& name : names) {
+        const std::string path = directory + "/" + name;
         struct stat status {};
-        if (i >= keep || (::stat(path.c_str(), &status) == 0 && status.st_mtime < oldest)) {
+        const bool too_old = ::stat(path.c_str(), &status) == 0 && status.st_mtime < oldest;
+        if (kept >= keep || too_old) {
             ::unlink(path.c_str());
+        } else {
+            ++kept;
         }
     }
 }
@@ -291,10 +299,11 @@ std::string journal_directory() {
 
 RenameJournal::RenameJournal(std::string directory,
                              std::function<void(std::u32string_view line)> tell,
-                             std::u32string consequence)
+                             std::u32string consequence, Clock clock)
     : directory_(std::move(directory)),
       tell_(std::move(tell)),
-      consequence_(std::move(consequence)) {}
+      consequence_(std::move(consequence)),
+      clock_(clock) {}
 
 RenameJournal::~RenameJournal() {
     if (fd_ >= 0) {
@@ -312,7 +321,8 @@ void RenameJournal::start(std::u32string_view folder_text, EntryIdentity folder,
 }
 
 void RenameJournal::enter_folder(const RecordedFolder& folder) {
-    pending_folder_ = "{";
+    pending_folder_.clear();
+    pending_folder_.push_back('{');
     append_name(pending_folder_, "path", folder.relative_path);
     append_identity(pending_folder_, folder.identity);
     if (folder.birth) append_number(pending_folder_, "birth", *folder.birth);
@@ -324,7 +334,7 @@ void RenameJournal::enter_folder(const RecordedFolder& folder) {
 void RenameJournal::add(std::string_view old_name, std::string_view new_name, std::uint64_t inode,
                         EntryStamp stamp) {
     if (failed_ || (fd_ < 0 && !open_file())) return;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = clock_();
     if (in_batch_ == 0) batch_begun_ = now;
     batch_ += pending_folder_;
     pending_folder_.clear();

@@ -54,8 +54,11 @@ constexpr std::chrono::milliseconds journal_batch_time{200};
 // what it wrote.
 class RenameJournal {
 public:
+    // What tells the age of a batch; tests hand in their own.
+    using Clock = std::chrono::steady_clock::time_point (*)();
+
     RenameJournal(std::string directory, std::function<void(std::u32string_view line)> tell,
-                  std::u32string consequence);
+                  std::u32string consequence, Clock clock = &std::chrono::steady_clock::now);
     ~RenameJournal();
     RenameJournal(const RenameJournal&) = delete;
     RenameJournal& operator=(const RenameJournal&) = delete;
@@ -78,6 +81,7 @@ private:
     std::string directory_;
     std::function<void(std::u32string_view)> tell_;
     std::u32string consequence_;
+    Clock clock_;
     std::string path_;
     int fd_ = -1;
     bool failed_ = false;

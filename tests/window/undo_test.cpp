@@ -1,6 +1,8 @@
 // Undo Rename through the real window on temporary folders.
 #include "tests/window/window_harness.h"
 
+#include "names/entry_name.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,9 @@ private slots:
     void button_is_active_only_while_there_is_something_to_undo();
     void a_pass_that_renames_nothing_keeps_what_there_is_to_undo_data();
     void a_pass_that_renames_nothing_keeps_what_there_is_to_undo();
+    void undo_works_after_a_restart_and_only_once_data();
+    void undo_works_after_a_restart_and_only_once();
+    void a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_memory();
     void control_z_undoes_when_the_button_is_active();
     void folder_replaced_since_the_pass_is_left_alone();
     void old_name_taken_meanwhile_is_an_error_line();
@@ -143,6 +148,70 @@ void UndoTest::a_pass_that_renames_nothing_keeps_what_there_is_to_undo() {
     ui.click("undo_button");
     QCOMPARE(dirty.entries(), QList<QByteArray>{"a:b"});
     QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 1 Files Restored. Errors: 0 ---"));
+}
+
+void UndoTest::undo_works_after_a_restart_and_only_once_data() {
+    QTest::addColumn<bool>("by_preview");
+    QTest::newRow("folder typed and previewed") << true;
+    QTest::newRow("folder opened, as by a drop") << false;
+}
+
+void UndoTest::undo_works_after_a_restart_and_only_once() {
+    QFETCH(bool, by_preview);
+    FixtureFolder folder({"a:b", "x?", "bad\xFF:name", "Sub:dir/", "clean"});
+    const QList<QByteArray> before = folder.entries();
+    const auto open = [&](WindowUnderTest& ui) {
+        if (by_preview) {
+            ui.type_folder(folder.path_text());
+            ui.click("preview_button");
+        } else {
+            ui.window().open_folder(velmora::decode_entry_name(folder.path().toStdString()));
+            QVERIFY(ui.wait_for_pass());
+        }
+    };
+    {
+        WindowUnderTest ui;
+        ui.type_folder(folder.path_text());
+        ui.click("apply_rename_button");
+        QVERIFY(folder.entries() != before);
+    }
+
+    {
+        WindowUnderTest ui;
+        QVERIFY(!undo_active(ui));
+        open(ui);
+        QVERIFY(undo_active(ui));
+        ui.click("undo_button");
+        QCOMPARE(folder.entries(), before);
+        QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 4 Files Restored. Errors: 0 ---"));
+    }
+
+    // Undone: not offered again.
+    WindowUnderTest ui;
+    open(ui);
+    QVERIFY(!undo_active(ui));
+}
+
+void UndoTest::a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_memory() {
+    FixtureFolder state({"file"});
+    const QByteArray kept_state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path() + "/file");
+    FixtureFolder folder({"a:b", "c:d"});
+    WindowUnderTest ui;
+    qputenv("XDG_STATE_HOME", kept_state);
+    ui.type_folder(folder.path_text());
+
+    ui.click("apply_rename_button");
+
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a-b", "c-d"}));
+    const QString line = QStringLiteral(
+                             "The rename journal cannot be written ([Errno 20] Not a directory: "
+                             "'%1/file/velmora'); undo of this pass will not outlive the window.")
+                             .arg(state.path_text());
+    QCOMPARE(ui.log_lines().count(line), 1);
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 2 Files Renamed. Errors: 0 ---"));
+    ui.click("undo_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c:d"}));
 }
 
 void UndoTest::control_z_undoes_when_the_button_is_active() {
