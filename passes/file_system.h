@@ -75,9 +75,7 @@ public:
     // created later under the same inode number does not share: 0, or the
     // errno; ENOTTY where the file system keeps none. Opens the entry for a
     // moment, never through a link. "." is the folder itself.
-    virtual int generation(const std::string& name, std::uint32_t& generation) {
-        (void)name;
-        (void)generation;
+    virtual int generation(const std::string& /*name*/, std::uint32_t& /*generation*/) {
         return ENOTTY;
     }
 

@@ -193,8 +193,8 @@ CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u
 // The rename pass. `joined_folder`: where the pass is one folder of a pass
 // over a tree, the folder's path relative to the record's folder; the record
 // is then started and ended by the caller.
-void rename_folder(PassContext& context, const CleanName& clean_name, RenameRecord* record,
-                   const LeftOut* left_out, std::optional<std::string_view> joined_folder) {
+void run_rename_pass(PassContext& context, const CleanName& clean_name, RenameRecord* record,
+                     const LeftOut* left_out, std::optional<std::string_view> joined_folder) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
@@ -202,8 +202,10 @@ void rename_folder(PassContext& context, const CleanName& clean_name, RenameReco
     }
     context.view.clear_log();
 
-    // Taken before the listing: every entry it lists was born before.
-    const FileTime started = file_system_now();
+    // Taken before the listing: every entry it lists was born before. Only
+    // for a record started here: it may wait a few milliseconds.
+    const bool starts_record = record != nullptr && !joined_folder;
+    const FileTime started = starts_record ? file_system_now() : 0;
     // Listed once, so entries this pass creates are not visited again.
     std::optional<ListedFolder> listed = list_folder(context, folder);
     if (!listed) {
@@ -215,9 +217,7 @@ void rename_folder(PassContext& context, const CleanName& clean_name, RenameReco
     if (record != nullptr && listed->folder->stat_entry(".", folder_status) != 0) {
         folder_status = EntryStatus();
     }
-    if (record != nullptr && !joined_folder) {
-        record->start(folder, folder_status.identity, started, context.journal);
-    }
+    if (starts_record) record->start(folder, folder_status.identity, started, context.journal);
     Counters counters;
     std::size_t left_out_count = 0;
     {
@@ -248,7 +248,7 @@ void rename_folder(PassContext& context, const CleanName& clean_name, RenameReco
         }
         counters = pass.counters();
     }
-    if (record != nullptr && !joined_folder) {
+    if (starts_record) {
         record->end(file_system_now());
         record->shrink_to_fit();
     }
@@ -265,12 +265,12 @@ void rename_folder(PassContext& context, const CleanName& clean_name, RenameReco
 
 void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record,
                   const LeftOut* left_out) {
-    rename_folder(context, clean_name, record, left_out, std::nullopt);
+    run_rename_pass(context, clean_name, record, left_out, std::nullopt);
 }
 
 void apply_rename_in(PassContext& context, const CleanName& clean_name, RenameRecord& record,
                      std::string_view relative_folder) {
-    rename_folder(context, clean_name, &record, nullptr, relative_folder);
+    run_rename_pass(context, clean_name, &record, nullptr, relative_folder);
 }
 
 void apply_rename(PassContext& context, RenameRecord* record, const LeftOut* left_out) {

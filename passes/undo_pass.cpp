@@ -251,7 +251,7 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
     }
     // Noted in the journal, so that the pass is not offered for undo again;
     // a journal pruned meanwhile has nothing to note.
-    if (!journal.empty()) {
+    if (!journal.empty() && done > 0) {
         const int error = mark_undone(journal, record.size(), file_system_now());
         if (error != 0 && error != ENOENT) {
             context.view.log_message(U"The rename journal cannot note this undo (" +
