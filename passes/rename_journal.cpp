@@ -355,9 +355,9 @@ void RenameJournal::end(FileTime ended) {
     if (fd_ < 0) return;
     batch_ += "{\"ended\":\"" + std::to_string(ended) +
               "\",\"renamed\":" + std::to_string(renamed_) + "}\n";
+    // Not synced to the disk: the renames are not either, so after a power
+    // loss the journal holds what the file system kept of them.
     write_batch();
-    // The end is the one moment worth waiting for the disk.
-    if (fd_ >= 0 && ::fdatasync(fd_) != 0) fail(errno, path_);
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
