@@ -35,6 +35,8 @@ int main(int argc, char* argv[]) {
 
     velmora::keep_no_toolkit_settings();
     QApplication::setApplicationName(QStringLiteral("Velmoraapp"));
+    // What the desktop and screen readers announce.
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QApplication application(argument_count, arguments.data());
 
     velmora::MainWindow root;

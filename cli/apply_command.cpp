@@ -1,14 +1,10 @@
 #include "cli/commands.h"
 
 #include "cli/folder_walk.h"
-#include "cli/handed_folder.h"
-#include "cli/terminal_pass_view.h"
 #include "names/entry_name.h"
+#include "names/sanitize.h"
 #include "passes/pass_steps.h"
-#include "passes/passes.h"
 #include "passes/rename_journal.h"
-
-#include <utility>
 
 namespace velmora {
 
@@ -22,28 +18,24 @@ void apply_path(Terminal& terminal, FileSystem& file_system, const std::string& 
     RenameRecord record;
     {
         // The folder as it is when the pass begins: --undo PATH finds it by this.
+        // Taken before any listing, which every entry listed was born before.
+        const FileTime started = file_system_now();
         EntryStatus top;
         const OpenedFolder opened = file_system.open_folder(path);
         if (!opened.folder || opened.folder->stat_entry(".", top) != 0) top = EntryStatus();
-        record.start(decode_entry_name(path), top.identity, file_system_now(), &journal);
+        record.start(decode_entry_name(path), top.identity, started, &journal);
         record.keep_nothing();
     }
-    const auto rename_folder = [&](WalkedFolder& walked) {
-        TerminalView view(terminal, walked.path_text, walked.relative_folder);
-        TerminalDialogs dialogs(terminal, walked.path_text);
-        // The pass works on the handle the walk opened, with the walk's listing.
-        HandedFileSystem handed(walked.folder, std::move(walked.names), std::move(walked.inodes),
-                                walked.inodes_trusted);
-        PassContext context{view, dialogs, handed};
-        std::string relative = encode_entry_name(walked.relative_folder);
-        if (!relative.empty()) relative.pop_back();  // its '/'
-        apply_rename_in(context, record, relative);
-        tally.renamed += view.renamed();
-        tally.errors += view.errors();
-        if (view.showed_error() || dialogs.showed_error()) outcome.errors = true;
+    const auto rename_folder = [&](PassContext& context, WalkedFolder& walked) {
+        // The rename pass works on the handle the walk opened, with its listing.
+        const RenameCounts counts =
+            rename_walked_folder(context, walked, sanitize_filename, nullptr, &record);
+        tally.renamed += counts.renamed;
+        tally.errors += counts.errors;
+        if (counts.errors > 0) outcome.errors = true;
     };
     if (const std::size_t failures =
-            walk_folders(terminal, file_system, path, recursive, rename_folder)) {
+            walk_path(terminal, file_system, path, recursive, rename_folder)) {
         tally.errors += failures;
         outcome.errors = true;
     }

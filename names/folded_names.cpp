@@ -66,14 +66,60 @@ std::size_t FoldedNames::slot_of(Key key) const {
     return index;
 }
 
-void FoldedNames::add(Key key) {
+std::uint32_t FoldedNames::exact_of_bytes(std::string_view bytes) {
+    std::uint32_t hash = 0x811c9dc5u;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x01000193u;
+    }
+    return hash == 0 ? 1 : hash;
+}
+
+void FoldedNames::add(Key key, std::uint32_t exact) {
     if (2 * (used_ + 1) > slots_.size()) grow();
     Slot& slot = slots_[slot_of(key)];
     if (slot.count == 0) {
         slot.key = key;
+        slot.exact = exact;
         ++used_;
+    } else if (slot.exact != exact) {
+        slot.exact = 0;  // names that differ in case share it
     }
     ++slot.count;
+}
+
+void FoldedNames::add_all(const std::vector<std::string>& names, std::vector<Key>* keys_out) {
+    reserve(used_ + names.size());
+    if (keys_out != nullptr) keys_out->reserve(keys_out->size() + names.size());
+    // Keys of a few names are worked out and their slots fetched before the
+    // first of them goes in: the table is larger than the processor's caches.
+    constexpr std::size_t ahead = 8;
+    Key keys[ahead];
+    std::uint32_t exacts[ahead];
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t first = 0; first < names.size(); first += ahead) {
+        const std::size_t count = std::min(ahead, names.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            keys[i] = key_of_bytes(names[first + i]);
+            exacts[i] = exact_of_bytes(names[first + i]);
+            __builtin_prefetch(&slots_[static_cast<std::size_t>(keys[i].first) & mask]);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            add(keys[i], exacts[i]);
+            if (keys_out != nullptr) keys_out->push_back(keys[i]);
+        }
+    }
+}
+
+void FoldedNames::prefetch(Key key) const {
+    if (slots_.empty()) return;
+    __builtin_prefetch(&slots_[static_cast<std::size_t>(key.first) & (slots_.size() - 1)]);
+}
+
+bool FoldedNames::may_hold_exactly(Key key, std::uint32_t exact) const {
+    if (slots_.empty()) return false;
+    const Slot& slot = slots_[slot_of(key)];
+    return slot.count > 0 && (slot.exact == 0 || slot.exact == exact);
 }
 
 void FoldedNames::remove(Key key) {

@@ -26,19 +26,35 @@ public:
     // The same for an entry name as the listing gives it, in raw bytes.
     static Key key_of_bytes(std::string_view bytes);
 
+    // A short hash of a name's exact bytes, never 0, to tell a name taken as
+    // it is from one taken only by a name that differs in letter case.
+    static std::uint32_t exact_of_bytes(std::string_view bytes);
+
     // Room for `names` names without growing.
     void reserve(std::size_t names);
-    void add(Key key);
+    // `exact` is the name's exact_of_bytes, or 0 when not known.
+    void add(Key key, std::uint32_t exact = 0);
+    // Every name of a listing at once: faster than one by one, as the table's
+    // memory is fetched ahead while names are still being hashed. Given
+    // `keys`, keeps each name's key there, in the listing's order.
+    void add_all(const std::vector<std::string>& names, std::vector<Key>* keys = nullptr);
+    // Starts fetching the table's memory for `key`, to be asked about soon.
+    void prefetch(Key key) const;
     void remove(Key key);
 
     // Whether the name of `candidate` differs only in letter case from an
     // entry other than the one of `own` (or is such an entry's name).
     bool clashes(Key candidate, Key own) const;
 
+    // Whether an entry of `key` may have exactly the name of hash `exact`:
+    // false only when all names of that key are known to differ from it.
+    bool may_hold_exactly(Key key, std::uint32_t exact) const;
+
 private:
     struct Slot {
         Key key;
         std::uint32_t count = 0;  // 0: the slot is free
+        std::uint32_t exact = 0;  // the exact hash all its names share; 0: not known
     };
 
     std::size_t slot_of(Key key) const;

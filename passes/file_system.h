@@ -36,6 +36,14 @@ struct EntryStatus {
     std::optional<FileTime> birth;
 };
 
+// An entry or an opened folder with the mount it lies on, for a walk that
+// must never leave its mount: a bind mount has the device of its source, so
+// only the mount id tells it apart. `mount_id` 0: the system could not tell.
+struct MountedStatus {
+    EntryStatus status;
+    std::uint64_t mount_id = 0;
+};
+
 // Told the number of names listed so far, now and then; returns false to stop.
 using ListingProgress = std::function<bool(std::size_t names_so_far)>;
 
@@ -97,6 +105,18 @@ public:
 
     // Opens one of its sub-folders, never through a symbolic link.
     virtual OpenedFolder open_subfolder(const std::string& name) = 0;
+
+    // For walking a tree. By default without the mount id, for doubles that
+    // only play the calls above.
+    //
+    // Tests an entry without following links or triggering an automount.
+    virtual int stat_entry_mount(const std::string& name, MountedStatus& status);
+    // The opened folder itself.
+    virtual int stat_folder_mount(MountedStatus& status);
+    // Opens the folder that holds this one, through "..", so that a walk can
+    // close an ancestor's handle and open it again later; the caller checks
+    // that it is still the same folder. ENOSYS by default.
+    virtual OpenedFolder open_parent();
 };
 
 class FileSystem {

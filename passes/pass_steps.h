@@ -21,9 +21,40 @@ using CleanName = std::function<std::u32string(std::u32string_view name)>;
 void preview_files(PassContext& context, const CleanName& clean_name);
 void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record = nullptr,
                   const LeftOut* left_out = nullptr);
-void apply_rename_in(PassContext& context, const CleanName& clean_name, RenameRecord& record,
-                     std::string_view relative_folder);
 void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name);
+
+class WalkedFolder;
+
+// What a rename pass did.
+struct RenameCounts {
+    std::uint64_t renamed = 0;
+    std::uint64_t errors = 0;
+    std::uint64_t left_out = 0;  // entries the user left out, by their path from the top
+    std::uint64_t visited = 0;   // entries dealt with before the end or a stop
+};
+
+// The rename pass on one folder of a tree walk (passes/tree_walk.h): renames
+// its entries as apply_rename does, in listing order, and logs each outcome
+// with the entry named by its path relative to the top. Asks the walk for a
+// stop between entries and counts each entry done. Neither refreshes the list
+// nor reports a summary: that is for the pass over the whole tree.
+// Entries named in `left_out` by their path relative to the top keep their names.
+// Given a record, already started for the top folder, adds the folder's
+// renames to it under the folder's path from the top as it is now.
+RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
+                                  const CleanName& clean_name, const LeftOut* left_out = nullptr,
+                                  RenameRecord* record = nullptr);
+
+// The preview and the rename pass of a folder and every folder below it, as
+// preview_files and apply_rename do for one folder: rows and log lines name
+// entries by their path relative to the folder, and one summary counts the
+// whole tree.
+void preview_tree(PassContext& context, const CleanName& clean_name);
+void apply_rename_tree(PassContext& context, const CleanName& clean_name,
+                       const LeftOut* left_out = nullptr, RenameRecord* record = nullptr);
+
+// Logs that the user stopped a tree pass after `done` entries.
+void log_tree_stop(PassContext& context, std::size_t done);
 
 // A folder opened and listed for a pass: names as raw bytes in file-system order.
 struct ListedFolder {

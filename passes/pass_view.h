@@ -1,7 +1,5 @@
 #pragma once
 
-#include "names/cleaning_reasons.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +13,8 @@ namespace velmora {
 enum class LogTag { none, success, error, summary, note };
 
 // One row of the needs-fix list: an entry whose name needs a fix, with what a
-// rename pass would do with it right now and why.
+// rename pass would do with it right now. Which rules change the name follows
+// from the name itself and is worked out only where it is shown.
 struct NeedsFixRow {
     enum class Kind {
         entry,       // an entry whose name needs a fix
@@ -26,7 +25,6 @@ struct NeedsFixRow {
     std::string name;            // the entry's exact bytes
     std::u32string new_name;     // the name a rename pass would give it; empty when it would not
     std::u32string failure;      // why the pass would not rename it, or why it is unreadable
-    CleaningReasons reasons;     // which rules change the name
     std::uint64_t number = 0;    // of the numbered name chosen, 0 for the clean name itself
     bool taken_by_case = false;  // the clean name is taken only by a name differing in case
 };

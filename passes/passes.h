@@ -5,8 +5,8 @@
 #include "passes/pass_view.h"
 #include "passes/rename_record.h"
 
+#include <functional>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 
 namespace velmora {
@@ -25,6 +25,8 @@ struct PassContext {
 // Opens the directory chooser; a chosen folder goes into the folder field and
 // is previewed at once.
 void browse_directory(PassContext& context);
+// The same with the preview to run, of the folder alone or of its tree.
+void browse_directory(PassContext& context, const std::function<void(PassContext&)>& preview);
 
 // Lists the folder named in the folder field and shows every entry whose name
 // the cleaning rules would change. Changes nothing on disk.
@@ -40,12 +42,15 @@ using LeftOut = std::unordered_set<std::string>;
 void apply_rename(PassContext& context, RenameRecord* record = nullptr,
                   const LeftOut* left_out = nullptr);
 
-// The same for one folder of a pass over a tree, in the folder field: its
-// renames join `record`, which the caller has started for the tree's top
-// folder and ends once the walk is done, as those of the folder at
-// `relative_folder` from the top (exact bytes, names joined by '/', "" for the
-// top itself, as the path is when the folder's renames are made).
-void apply_rename_in(PassContext& context, RenameRecord& record, std::string_view relative_folder);
+// The same two passes over the folder and every folder below it, never
+// through a symbolic link and never into another mount. Rows and log lines
+// name entries by their path from the folder; a folder's entries are renamed
+// before the folder itself; one summary counts the whole tree. Given a
+// record, the rename pass fills it with the renames of every folder, so that
+// the whole tree can be undone.
+void preview_tree(PassContext& context);
+void apply_rename_tree(PassContext& context, const LeftOut* left_out = nullptr,
+                       RenameRecord* record = nullptr);
 
 // Renames back what a rename pass did, last rename first, in the folder where
 // it ran and only where each new name is still the entry that pass renamed;

@@ -1,5 +1,7 @@
 #include "passes/file_system.h"
 
+#include "passes/posix_mount_id.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -46,6 +48,22 @@ bool lists_true_inode_numbers(int fd) {
         default:
             return false;
     }
+}
+
+EntryIdentity identity_of(const struct statx& status) {
+    return {static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor)),
+            static_cast<std::uint64_t>(status.stx_ino)};
+}
+
+constexpr unsigned int mount_status_mask = STATX_TYPE | STATX_INO | STATX_MNT_ID;
+
+MountedStatus mounted_status_of(const struct statx& status) {
+    MountedStatus mounted;
+    mounted.status.identity = identity_of(status);
+    mounted.status.is_directory = S_ISDIR(status.stx_mode);
+    // Kernels before 5.8 leave the mount id out.
+    if ((status.stx_mask & STATX_MNT_ID) != 0) mounted.mount_id = status.stx_mnt_id;
+    return mounted;
 }
 
 // How many names are listed between two calls of the progress callback.
@@ -156,6 +174,28 @@ public:
     OpenedFolder open_subfolder(const std::string& name) override {
         return open_posix_folder(fd_, name, O_NOFOLLOW);
     }
+
+    int stat_entry_mount(const std::string& name, MountedStatus& status) override {
+        struct statx entry {};
+        if (::statx(fd_, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mount_status_mask,
+                    &entry) != 0) {
+            return errno;
+        }
+        status = mounted_status_of(entry);
+        return 0;
+    }
+
+    int stat_folder_mount(MountedStatus& status) override {
+        struct statx folder {};
+        if (::statx(fd_, "", AT_EMPTY_PATH, mount_status_mask, &folder) != 0) return errno;
+        status = mounted_status_of(folder);
+        // Where statx has no mount id, the handle's entry in /proc tells it.
+        // Without either, a walk compares devices only.
+        if (status.mount_id == 0) fdinfo_mount_id(fd_, status.mount_id);
+        return 0;
+    }
+
+    OpenedFolder open_parent() override { return open_posix_folder(fd_, "..", O_NOFOLLOW); }
 
 private:
     int fd_;

@@ -103,15 +103,17 @@ void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done
     if (listed.stopped) {
         context.view.log_message(U"Stopped while listing the folder, after " +
                                      grouped(listed.names.size()) + U" entries.",
-                                 LogTag::error);
+                                 LogTag::summary);
         return;
     }
     log_stop(context, done, listed.names.size());
 }
 
 void log_stop(PassContext& context, std::size_t done, std::size_t total) {
+    // The user asked for it: no error.
     context.view.log_message(
-        U"Stopped after " + grouped(done) + U" of " + grouped(total) + U" entries.", LogTag::error);
+        U"Stopped after " + grouped(done) + U" of " + grouped(total) + U" entries.",
+        LogTag::summary);
 }
 
 void preview_files(PassContext& context, const CleanName& clean_name) {
@@ -132,7 +134,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
-    RenamePlanner planner(listed->names, clean_name, {name_max_bytes, true});
+    RenamePlanner planner(listed->names, clean_name, {name_max_bytes, false});
     // Rows go to the list in large batches: few updates of the view, and a
     // huge folder's names are never all held twice.
     std::vector<NeedsFixRow> rows;
@@ -159,7 +161,6 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         } else {
             ++needing_fix;
             row.new_name = std::move(planned->new_name);
-            row.reasons = std::move(planned->reasons);
             row.number = planned->number;
             row.taken_by_case = planned->taken_by_case;
         }
@@ -182,13 +183,17 @@ void preview_files(PassContext& context) {
     preview_files(context, sanitize_filename);
 }
 
-void browse_directory(PassContext& context) {
+void browse_directory(PassContext& context, const std::function<void(PassContext&)>& preview) {
     const std::u32string chosen = context.dialogs.choose_directory();
     if (chosen.empty()) {
         return;
     }
     context.view.set_directory_text(chosen);
-    preview_files(context);
+    preview(context);
+}
+
+void browse_directory(PassContext& context) {
+    browse_directory(context, [](PassContext& chosen) { preview_files(chosen); });
 }
 
 }  // namespace velmora

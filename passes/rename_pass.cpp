@@ -8,11 +8,11 @@
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
+#include "passes/tree_walk.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,32 +20,39 @@ namespace velmora {
 
 namespace {
 
-struct Counters {
-    std::uint64_t renamed = 0;
-    std::uint64_t errors = 0;
+// Where the folder in hand lies: named by its text, or a folder of a tree
+// walk, whose entries log lines name by their path relative to the top.
+struct PassFolder {
+    Folder& folder;
+    const std::vector<std::string>& names;
+    std::u32string_view folder_text;
+    const WalkedFolder* walked = nullptr;
 };
 
 class RenamePass {
 public:
-    RenamePass(PassContext& context, const CleanName& clean_name, std::u32string_view folder_text,
-               ListedFolder& listed, RenameRecord* record)
+    RenamePass(PassContext& context, const CleanName& clean_name, const PassFolder& in,
+               RenameRecord* record)
         : context_(context),
           clean_name_(clean_name),
-          folder_text_(folder_text),
-          folder_(*listed.folder),
-          renamer_(*listed.folder),
-          candidate_limit_(candidate_limit(listed.names.size())),
+          folder_text_(in.folder_text),
+          walked_(in.walked),
+          folder_(in.folder),
+          renamer_(in.folder),
+          candidate_limit_(candidate_limit(in.names.size())),
           record_(record) {
-        folded_.reserve(listed.names.size());
-        for (const std::string& bytes : listed.names) folded_.add(FoldedNames::key_of_bytes(bytes));
+        folded_.reserve(in.names.size());
+        for (const std::string& bytes : in.names) folded_.add(FoldedNames::key_of_bytes(bytes));
     }
 
-    // Starts the record's renames in this folder, whose status is `folder`.
-    void enter_record_folder(const ListedFolder& listed, std::string_view relative_folder,
-                             const EntryStatus& folder);
-    // `listed_inode`: the entry's inode number as the listing gave it, or 0.
-    void rename_entry(const std::string& bytes, std::uint64_t listed_inode = 0);
-    const Counters& counters() const { return counters_; }
+    // Starts the record's renames in this folder, whose status is `folder`,
+    // at `relative_folder` from the top: see RecordedFolder.
+    void enter_record_folder(std::string_view relative_folder, const EntryStatus& folder,
+                             const std::vector<std::uint64_t>& inodes, bool inodes_trusted,
+                             std::size_t listed);
+    // `index`: the entry's place in the listing.
+    void rename_entry(const std::string& bytes, std::size_t index);
+    const RenameCounts& counters() const { return counters_; }
 
 private:
     CandidateWalk::Answer try_candidate(const std::string& bytes, std::u32string_view name,
@@ -53,10 +60,15 @@ private:
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
     void record_rename(const std::string& old_bytes, const std::string& new_bytes);
+    // An entry as log lines name it, and its path for a system error text;
+    // built only for a line that is written.
+    std::u32string shown(std::u32string_view name) const;
+    std::u32string path_of(std::u32string_view name) const;
 
     PassContext& context_;
     const CleanName& clean_name_;
     std::u32string_view folder_text_;
+    const WalkedFolder* walked_;
     Folder& folder_;
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
@@ -66,36 +78,46 @@ private:
     // costs no system call beyond itself.
     EntryCheck check_ = EntryCheck::stamped;
     bool generations_ = false;  // the file system keeps inode generations
-    std::uint64_t listed_inode_ = 0;
+    const std::vector<std::uint64_t>* listed_inodes_ = nullptr;
+    std::size_t index_ = 0;  // of the entry in hand
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Key own_key_;  // of the entry in hand
     CandidateWalk walk_;
-    Counters counters_;
+    RenameCounts counters_;
 };
+
+std::u32string RenamePass::shown(std::u32string_view name) const {
+    return walked_ != nullptr ? walked_->relative_path(name) : std::u32string(name);
+}
+
+std::u32string RenamePass::path_of(std::u32string_view name) const {
+    return walked_ != nullptr ? walked_->path_text(name) : join_path(folder_text_, name);
+}
 
 void RenamePass::log_error(std::u32string_view name, std::u32string_view text) {
     ++counters_.errors;
-    log_entry_error(context_, name, text);
+    log_entry_error(context_, shown(name), text);
 }
 
 void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_view text) {
     ++counters_.errors;
     context_.view.log_message(
-        U"SANITIZE ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")",
-        LogTag::error);
+        U"SANITIZE ERROR: " + shown(name) + U" (" + std::u32string(text) + U")", LogTag::error);
 }
 
-void RenamePass::enter_record_folder(const ListedFolder& listed, std::string_view relative_folder,
-                                     const EntryStatus& folder) {
+void RenamePass::enter_record_folder(std::string_view relative_folder, const EntryStatus& folder,
+                                     const std::vector<std::uint64_t>& inodes, bool inodes_trusted,
+                                     std::size_t listed) {
     RecordedFolder recorded;
     recorded.relative_path = relative_folder;
     recorded.identity = folder.identity;
     recorded.birth = folder.birth;
     // Inode numbers from the listing are enough where birth times can tell
     // the renamed entry from a later one given its number.
-    if (listed.inodes_trusted && folder.birth && listed.inodes.size() == listed.names.size()) {
+    if (inodes_trusted && folder.birth && inodes.size() == listed) {
         recorded.check = EntryCheck::born_before_pass;
+        listed_inodes_ = &inodes;
     } else {
         std::uint32_t ignored = 0;
         generations_ = folder_.generation(".", ignored) == 0;
@@ -106,7 +128,7 @@ void RenamePass::enter_record_folder(const ListedFolder& listed, std::string_vie
 
 void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {
     if (check_ == EntryCheck::born_before_pass) {
-        record_->add(old_bytes, new_bytes, listed_inode_);
+        record_->add(old_bytes, new_bytes, (*listed_inodes_)[index_]);
         return;
     }
     // Read right after the rename. An entry that cannot be read keeps inode
@@ -125,8 +147,8 @@ void RenamePass::record_rename(const std::string& old_bytes, const std::string& 
     record_->add(old_bytes, new_bytes, status.identity.inode, stamp);
 }
 
-void RenamePass::rename_entry(const std::string& bytes, std::uint64_t listed_inode) {
-    listed_inode_ = listed_inode;
+void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
+    index_ = index;
     const std::u32string name = decode_entry_name(bytes);
     std::u32string new_name;
     try {
@@ -181,20 +203,30 @@ CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u
         walk_.freed(name);
         if (record_ != nullptr) record_rename(bytes, new_bytes);
         ++counters_.renamed;
-        context_.view.log_message(U"Renamed: " + std::u32string(name) + U"  \u2192  " + candidate,
-                                  LogTag::success);
+        std::u32string line = U"Renamed: ";
+        if (walked_ != nullptr) line += walked_->relative_folder();
+        line += name;
+        line += U"  \u2192  ";
+        line += candidate;
+        context_.view.log_message(line, LogTag::success);
         return CandidateWalk::Answer::used;
     }
-    log_error(name,
-              result.error_text(join_path(folder_text_, name), join_path(folder_text_, candidate)));
+    log_error(name, result.error_text(path_of(name), path_of(candidate)));
     return CandidateWalk::Answer::failed;
 }
 
-// The rename pass. `joined_folder`: where the pass is one folder of a pass
-// over a tree, the folder's path relative to the record's folder; the record
-// is then started and ended by the caller.
-void run_rename_pass(PassContext& context, const CleanName& clean_name, RenameRecord* record,
-                     const LeftOut* left_out, std::optional<std::string_view> joined_folder) {
+// The status of a folder for the record: a folder that cannot be read keeps
+// a zero identity, which no folder has, so that an undo leaves it alone.
+EntryStatus recorded_status(Folder& folder) {
+    EntryStatus status;
+    if (folder.stat_entry(".", status) != 0) status = EntryStatus();
+    return status;
+}
+
+}  // namespace
+
+void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record,
+                  const LeftOut* left_out) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
@@ -202,29 +234,23 @@ void run_rename_pass(PassContext& context, const CleanName& clean_name, RenameRe
     }
     context.view.clear_log();
 
-    // Taken before the listing: every entry it lists was born before. Only
-    // for a record started here: it may wait a few milliseconds.
-    const bool starts_record = record != nullptr && !joined_folder;
-    const FileTime started = starts_record ? file_system_now() : 0;
+    // Taken before the listing, which every entry it lists was born before;
+    // only for a record, as it may wait a few milliseconds.
+    const FileTime started = record != nullptr ? file_system_now() : 0;
     // Listed once, so entries this pass creates are not visited again.
     std::optional<ListedFolder> listed = list_folder(context, folder);
     if (!listed) {
         return;
     }
-    // A folder that cannot be read keeps a zero identity, which no folder has:
-    // an undo then leaves its entries alone.
-    EntryStatus folder_status;
-    if (record != nullptr && listed->folder->stat_entry(".", folder_status) != 0) {
-        folder_status = EntryStatus();
-    }
-    if (starts_record) record->start(folder, folder_status.identity, started, context.journal);
-    Counters counters;
+    RenameCounts counters;
     std::size_t left_out_count = 0;
     {
-        RenamePass pass(context, clean_name, folder, *listed, record);
+        RenamePass pass(context, clean_name, {*listed->folder, listed->names, folder}, record);
         if (record != nullptr) {
-            pass.enter_record_folder(*listed, joined_folder.value_or(std::string_view()),
-                                     folder_status);
+            const EntryStatus status = recorded_status(*listed->folder);
+            record->start(folder, status.identity, started, context.journal);
+            pass.enter_record_folder({}, status, listed->inodes, listed->inodes_trusted,
+                                     listed->names.size());
         }
         const std::size_t total = listed->names.size();
         std::size_t done = 0;
@@ -238,7 +264,7 @@ void run_rename_pass(PassContext& context, const CleanName& clean_name, RenameRe
             if (left_out != nullptr && left_out->contains(bytes)) {
                 ++left_out_count;
             } else {
-                pass.rename_entry(bytes, done < listed->inodes.size() ? listed->inodes[done] : 0);
+                pass.rename_entry(bytes, done);
             }
             ++done;
             context.progress.report(PassProgress::Stage::renaming, done, total);
@@ -248,7 +274,7 @@ void run_rename_pass(PassContext& context, const CleanName& clean_name, RenameRe
         }
         counters = pass.counters();
     }
-    if (starts_record) {
+    if (record != nullptr) {
         record->end(file_system_now());
         record->shrink_to_fit();
     }
@@ -261,24 +287,44 @@ void run_rename_pass(PassContext& context, const CleanName& clean_name, RenameRe
                                 decimal(counters.errors) + U" ---");
 }
 
-}  // namespace
-
-void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record,
-                  const LeftOut* left_out) {
-    run_rename_pass(context, clean_name, record, left_out, std::nullopt);
-}
-
-void apply_rename_in(PassContext& context, const CleanName& clean_name, RenameRecord& record,
-                     std::string_view relative_folder) {
-    run_rename_pass(context, clean_name, &record, nullptr, relative_folder);
+RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
+                                  const CleanName& clean_name, const LeftOut* left_out,
+                                  RenameRecord* record) {
+    RenamePass pass(context, clean_name, {walked.folder(), walked.names(), {}, &walked}, record);
+    if (record != nullptr) {
+        // Its path from the top as it is now: a walk renames what a folder
+        // holds before the folder, so an undo, last rename first, finds it
+        // there again.
+        std::string relative = encode_entry_name(walked.relative_folder());
+        if (!relative.empty()) relative.pop_back();  // its '/'
+        pass.enter_record_folder(relative, recorded_status(walked.folder()), walked.inodes(),
+                                 walked.inodes_trusted(), walked.names().size());
+    }
+    // Entries are left out by their path from the top.
+    const bool leaving_out = left_out != nullptr && !left_out->empty();
+    const std::string relative_folder =
+        leaving_out ? encode_entry_name(walked.relative_folder()) : std::string();
+    std::uint64_t left_out_count = 0;
+    std::uint64_t visited = 0;
+    for (const std::string& bytes : walked.names()) {
+        // Checked between entries only: a rename under way always completes.
+        if (walked.stop_requested()) break;
+        ++visited;
+        if (leaving_out && left_out->contains(relative_folder + bytes)) {
+            ++left_out_count;
+        } else {
+            pass.rename_entry(bytes, visited - 1);
+        }
+        walked.entry_done(PassProgress::Stage::renaming);
+    }
+    RenameCounts counts = pass.counters();
+    counts.left_out = left_out_count;
+    counts.visited = visited;
+    return counts;
 }
 
 void apply_rename(PassContext& context, RenameRecord* record, const LeftOut* left_out) {
     apply_rename(context, sanitize_filename, record, left_out);
-}
-
-void apply_rename_in(PassContext& context, RenameRecord& record, std::string_view relative_folder) {
-    apply_rename_in(context, sanitize_filename, record, relative_folder);
 }
 
 }  // namespace velmora

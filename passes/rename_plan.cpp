@@ -9,41 +9,20 @@
 
 namespace velmora {
 
-namespace {
-
-// A name's exact bytes as two independent hashes, for the table of exact names.
-FoldedNames::Key exact_key(std::string_view bytes) {
-    std::uint64_t fnv = 0xcbf29ce484222325u;
-    for (const char c : bytes) {
-        fnv ^= static_cast<unsigned char>(c);
-        fnv *= 0x100000001b3u;
-    }
-    return {std::hash<std::string_view>{}(bytes), fnv};
-}
-
-}  // namespace
-
 RenamePlanner::RenamePlanner(const std::vector<std::string>& names, const CleanName& clean_name,
                              Options options)
     : names_(names),
       clean_name_(clean_name),
       options_(options),
       limit_(candidate_limit(names.size())) {
-    folded_.reserve(names.size());
-    exact_.reserve(names.size());
-    for (const std::string& bytes : names) {
-        folded_.add(FoldedNames::key_of_bytes(bytes));
-        exact_.add(exact_key(bytes));
-    }
-}
-
-bool RenamePlanner::taken(const std::u32string& candidate,
-                          const std::string& candidate_bytes) const {
-    return is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_ ||
-           folded_.clashes(FoldedNames::key_of_bytes(candidate_bytes), own_folded_);
+    folded_.add_all(names, &keys_);
 }
 
 std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
+    // The table's memory of an entry a few ahead is fetched while this one is
+    // cleaned: a large folder's table is larger than the processor's caches.
+    constexpr std::size_t ahead = 4;
+    if (index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
     const std::string& bytes = names_[index];
     const std::u32string name = decode_entry_name(bytes);
     PlannedRename planned;
@@ -58,16 +37,21 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
             return planned;
         }
         own_bytes_ = bytes;
-        own_folded_ = FoldedNames::key_of_bytes(bytes);
-        own_exact_ = exact_key(bytes);
+        own_folded_ = keys_[index];
         std::string chosen_bytes;
+        FoldedNames::Key chosen_key;
         const auto chosen = walk_.walk(clean, name, limit_, [&](const std::u32string& candidate) {
             std::string candidate_bytes = encode_entry_name(candidate);
-            if (taken(candidate, candidate_bytes)) return CandidateWalk::Answer::taken;
+            if (is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_) {
+                return CandidateWalk::Answer::taken;
+            }
+            const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(candidate_bytes);
+            if (folded_.clashes(candidate_key, own_folded_)) return CandidateWalk::Answer::taken;
             if (options_.name_max_bytes > 0 && candidate_bytes.size() > options_.name_max_bytes) {
                 return CandidateWalk::Answer::failed;
             }
             chosen_bytes = std::move(candidate_bytes);
+            chosen_key = candidate_key;
             return CandidateWalk::Answer::used;
         });
         planned.sanitize_error = false;
@@ -85,12 +69,12 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
             // Taken by case alone when no entry has the clean name byte for byte.
             const std::string clean_bytes = encode_entry_name(clean);
             planned.taken_by_case =
-                !is_dot_or_dot_dot(clean) && !exact_.clashes(exact_key(clean_bytes), own_exact_);
+                !is_dot_or_dot_dot(clean) &&
+                !folded_.may_hold_exactly(FoldedNames::key_of_bytes(clean_bytes),
+                                          FoldedNames::exact_of_bytes(clean_bytes));
         }
         folded_.remove(own_folded_);
-        folded_.add(FoldedNames::key_of_bytes(chosen_bytes));
-        exact_.remove(own_exact_);
-        exact_.add(exact_key(chosen_bytes));
+        folded_.add(chosen_key, FoldedNames::exact_of_bytes(chosen_bytes));
         walk_.freed(name);
         planned.new_name = *chosen;
     } catch (const std::exception& exception) {

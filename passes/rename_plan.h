@@ -47,17 +47,14 @@ public:
     std::optional<PlannedRename> plan(std::size_t index);
 
 private:
-    bool taken(const std::u32string& candidate, const std::string& candidate_bytes) const;
-
     const std::vector<std::string>& names_;
-    const CleanName& clean_name_;
+    CleanName clean_name_;
     Options options_;
     std::uint64_t limit_;
-    FoldedNames folded_;  // as Windows compares names
-    FoldedNames exact_;   // byte for byte
+    FoldedNames folded_;                  // as Windows compares names
+    std::vector<FoldedNames::Key> keys_;  // each listed name's, in listing order
     CandidateWalk walk_;
     FoldedNames::Key own_folded_;
-    FoldedNames::Key own_exact_;
     std::string_view own_bytes_;
 };
 

@@ -1,8 +1,10 @@
 #include "window/log_view.h"
 
 #include "window/display_text.h"
+#include "window/readable_colours.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QFont>
@@ -14,16 +16,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 
 namespace velmora {
 
 namespace {
-
-const QColor success_colour{0x00, 0x80, 0x00};  // "green"
-const QColor error_colour{0xFF, 0x00, 0x00};    // "red"
-const QColor summary_colour{0x00, 0x00, 0xFF};  // "blue"
-const QColor note_colour{0x59, 0x59, 0x59};     // grey, for lines that report no outcome
-const QColor background{0xF9, 0xF9, 0xF9};
 
 // Characters of log text gathered before they go into the document.
 constexpr qsizetype pending_slice = 1 << 16;
@@ -67,11 +64,8 @@ LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
     // cursor and nothing, not even a middle-button paste, edits the text.
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette shade = palette();
-    shade.setColor(QPalette::Base, background);
-    setPalette(shade);
-    // A long line runs past the right edge; only cursor moves bring it into view.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A line wider than the view can be scrolled to and read whole.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     end_ = QTextCursor(document());
     end_.movePosition(QTextCursor::End);
@@ -89,10 +83,14 @@ LogView::~LogView() {
 }
 
 void LogView::define_tags() {
-    success_format_.setForeground(success_colour);
-    error_format_.setForeground(error_colour);
-    summary_format_.setForeground(summary_colour);
-    note_format_.setForeground(note_colour);
+    colours_ = window_colours(inherited_palette());
+    QPalette shade = palette();
+    shade.setColor(QPalette::Base, colours_.log_background);
+    setPalette(shade);
+    success_format_.setForeground(colours_.success);
+    error_format_.setForeground(colours_.error);
+    summary_format_.setForeground(colours_.summary);
+    note_format_.setForeground(colours_.note);
     // The desktop's default proportional family, bold.
     QFont summary_font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     summary_font.setPointSize(10);
@@ -295,6 +293,50 @@ void LogView::drop_lost_selection() {
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
     setTextCursor(cursor);
+}
+
+QPalette LogView::inherited_palette() const {
+    // The log sets its own background; light or dark is the window's.
+    return parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
+}
+
+void LogView::follow_palette() {
+    const WindowColours before = colours_;
+    const WindowColours after = window_colours(inherited_palette());
+    if (after.log_background == before.log_background && after.success == before.success &&
+        after.error == before.error && after.summary == before.summary &&
+        after.note == before.note) {
+        return;
+    }
+    define_tags();
+    // Lines already written take the new shades of their colours.
+    const QList<std::pair<QColor, const QTextCharFormat*>> shades{
+        {before.success, &success_format_},
+        {before.error, &error_format_},
+        {before.summary, &summary_format_},
+        {before.note, &note_format_}};
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            const QColor colour = piece.charFormat().foreground().color();
+            for (const auto& [old_colour, format] : shades) {
+                if (!piece.charFormat().hasProperty(QTextFormat::ForegroundBrush) ||
+                    colour != old_colour) {
+                    continue;
+                }
+                QTextCursor cursor(document());
+                cursor.setPosition(piece.position());
+                cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(*format);
+                break;
+            }
+        }
+    }
+}
+
+void LogView::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) follow_palette();
 }
 
 bool LogView::event(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "passes/pass_view.h"
+#include "window/readable_colours.h"
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -50,10 +51,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
     void define_tags();
+    QPalette inherited_palette() const;
+    // Takes the colours of a new palette, light or dark, also for lines written.
+    void follow_palette();
     const QTextCharFormat& tag_format(LogTag tag) const;
     void append_text(const QString& text, const QTextCharFormat& format);
     void write_pending();
@@ -64,6 +69,7 @@ private:
     void export_selection();
     void drop_lost_selection();
 
+    WindowColours colours_;
     QTextCharFormat plain_format_;
     QTextCharFormat success_format_;
     QTextCharFormat error_format_;

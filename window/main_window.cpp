@@ -8,15 +8,20 @@
 #include "window/needs_fix_model.h"
 #include "window/pass_runner.h"
 #include "window/qt_dialogs.h"
-#include "window/why_text.h"
+#include "window/readable_colours.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -30,11 +35,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -49,7 +56,7 @@ namespace {
 constexpr int frame_padding = 10;
 constexpr int widget_gap = 5;
 constexpr int paned_gap = 10;
-constexpr int folder_field_characters = 70;
+constexpr int folder_field_least_characters = 12;
 constexpr int list_column_width = 700;
 
 // A pass shows that it is busy only once it has run this long, so a short
@@ -58,15 +65,10 @@ constexpr int busy_after_ms = 300;
 constexpr int progress_every_ms = 100;
 constexpr int log_shown_every_ms = 200;
 
-const QColor blue{0x00, 0x00, 0xFF};
-
-// Raised blue buttons that turn lighter while the pointer is over them.
-const QString classic_button_style = QStringLiteral(
-    "QPushButton { background-color: #2083FD; color: #FFFFFF;"
-    " border: 2px outset #2083FD; padding: 4px 12px; }"
-    "QPushButton:hover { background-color: #3B94FF; color: #FFFFFF;"
-    " border-color: #3B94FF; }"
-    "QPushButton:pressed { border-style: inset; }");
+// The window's size at start, and the smallest it can be made, where the
+// screen has room for them.
+constexpr QSize start_size{900, 700};
+constexpr QSize smallest_size{900, 600};
 
 // The desktop's default proportional family at the given size, bold.
 QFont bold_sans_serif(int point_size) {
@@ -79,6 +81,8 @@ QFont bold_sans_serif(int point_size) {
 QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(object_name));
+    // Enter presses a focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -110,18 +114,30 @@ void run_guarded(LogView& log, Command&& command) noexcept {
 }
 
 QString progress_text(const PassRunner::Progress& progress) {
-    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+    const QLocale numbers;
     const QString done = numbers.toString(static_cast<qulonglong>(progress.done));
     const QString total = numbers.toString(static_cast<qulonglong>(progress.total));
+    // A tree's size is known only at its end: its passes report no total.
+    if (progress.total == 0) {
+        switch (progress.stage) {
+            case PassProgress::Stage::listing:
+            case PassProgress::Stage::scanning:
+                return MainWindow::tr("Scanning… %1 entries").arg(done);
+            case PassProgress::Stage::renaming:
+                return MainWindow::tr("Renaming… %1 entries").arg(done);
+            case PassProgress::Stage::restoring:
+                return MainWindow::tr("Restoring… %1 entries").arg(done);
+        }
+    }
     switch (progress.stage) {
         case PassProgress::Stage::listing:
-            return QStringLiteral("Scanning… %1 entries").arg(done);
+            return MainWindow::tr("Scanning… %1 entries").arg(done);
         case PassProgress::Stage::scanning:
-            return QStringLiteral("Scanning… %1 of %2 entries").arg(done, total);
+            return MainWindow::tr("Scanning… %1 of %2 entries").arg(done, total);
         case PassProgress::Stage::renaming:
-            return QStringLiteral("Renaming… %1 of %2").arg(done, total);
+            return MainWindow::tr("Renaming… %1 of %2").arg(done, total);
         case PassProgress::Stage::restoring:
-            return QStringLiteral("Restoring… %1 of %2").arg(done, total);
+            return MainWindow::tr("Restoring… %1 of %2").arg(done, total);
     }
     return {};
 }
@@ -158,6 +174,15 @@ bool is_user_input(QEvent::Type type) {
     }
 }
 
+// The window is announced as a frame, as a main window is, not as a pane.
+QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("velmora::MainWindow") && object != nullptr &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Shows the log as it stands before a modal box or chooser lets the window redraw.
@@ -168,22 +193,32 @@ public:
     void show_error(std::u32string_view title, std::u32string_view message) override {
         show_log();
         dialogs_.show_error(title, message);
+        window_.box_closed();
     }
     void show_warning(std::u32string_view title, std::u32string_view message) override {
         show_log();
         dialogs_.show_warning(title, message);
+        window_.box_closed();
     }
     void show_information(std::u32string_view title, std::u32string_view message) override {
         show_log();
         dialogs_.show_information(title, message);
+        window_.box_closed();
     }
     std::u32string choose_directory() override {
         show_log();
-        return dialogs_.choose_directory();
+        std::u32string chosen = dialogs_.choose_directory();
+        window_.box_closed();
+        return chosen;
     }
 
 private:
-    void show_log() { window_.log_text_->flush_batch(); }
+    // Behind a box the window looks as it does between passes; the pass
+    // waits for the box.
+    void show_log() {
+        window_.log_text_->flush_batch();
+        window_.show_idle_behind_box();
+    }
 
     MainWindow& window_;
     Dialogs& dialogs_;
@@ -194,10 +229,18 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
       pass_dialogs_(std::make_unique<LogShowingDialogs>(*this, *dialogs_)),
       file_system_(file_system),
       status_var_(QStringLiteral("Idle")) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(window_accessible);
+        return true;
+    }();
+    (void)factory_installed;
     setObjectName(QStringLiteral("root"));
     setWindowTitle(QStringLiteral("Velmora"));
-    resize(900, 700);
-    setMinimumSize(900, 600);
+    resize(start_size);
+    setMinimumSize(smallest_size);
+    if (auto* qt_dialogs = dynamic_cast<QtDialogs*>(dialogs_.get())) {
+        qt_dialogs->start_folder = [this] { return chooser_start_folder(); };
+    }
 
     create_top_bar();
     create_status_bar();
@@ -210,6 +253,8 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     place_areas();
     describe_for_accessibility();
     set_tab_order();
+    follow_palette();
+    remember_settings();
 
     runner_ = std::make_unique<PassRunner>(*this, *pass_dialogs_, file_system_);
     // A pass's output goes into the log as one edit per few slices: the log is
@@ -246,24 +291,40 @@ void MainWindow::create_top_bar() {
     top_frame_ = new QFrame(this);
     top_frame_->setObjectName(QStringLiteral("top_frame"));
 
-    folder_label_ = new QLabel(QStringLiteral("Selected folder:"), top_frame_);
+    folder_label_ = new QLabel(tr("Selected &folder:"), top_frame_);
     folder_label_->setObjectName(QStringLiteral("folder_label"));
 
     directory_entry_ = new QLineEdit(top_frame_);
     directory_entry_->setObjectName(QStringLiteral("directory_entry"));
-    // Wide enough for 70 digits, measured as the line edit measures its own hint.
+    // Room for 70 digits where the window is wide enough, growing with it,
+    // and never so wide that a small screen cannot show the window.
     const QFontMetrics metrics(directory_entry_->font());
     const int frame_width =
         directory_entry_->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
-    directory_entry_->setFixedWidth(frame_width + folder_field_characters *
-                                                      metrics.horizontalAdvance(QLatin1Char('0')));
+    directory_entry_->setMinimumWidth(
+        frame_width + folder_field_least_characters * metrics.horizontalAdvance(QLatin1Char('0')));
+    directory_entry_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Enter previews the folder typed in.
+    connect(directory_entry_, &QLineEdit::returnPressed, this,
+            [this] { preview_button_->click(); });
     // A folder dropped on the field is opened by the window, not typed in as a URL.
     directory_entry_->setAcceptDrops(false);
     folder_label_->setBuddy(directory_entry_);
 
-    browse_button_ = make_button(QStringLiteral("Browse"), "browse_button", top_frame_);
+    browse_button_ = make_button(tr("&Browse"), "browse_button", top_frame_);
     // A chosen folder is previewed: the Preview button stops that pass.
-    connect(browse_button_, &QPushButton::clicked, this, [this] { run_preview(browse_directory); });
+    connect(browse_button_, &QPushButton::clicked, this, [this] {
+        run_preview([preview = preview_pass()](PassContext& context) {
+            browse_directory(context, preview);
+        });
+    });
+
+    subfolders_check_ = new QCheckBox(tr("Include &sub-folders"), top_frame_);
+    subfolders_check_->setObjectName(QStringLiteral("subfolders_check"));
+    // Rows then name entries by their path from the folder: what was left out
+    // by name no longer applies.
+    connect(subfolders_check_, &QCheckBox::toggled, this,
+            [this] { needs_fix_model_->forget_left_out(); });
 
     auto* layout = new QHBoxLayout(top_frame_);
     layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
@@ -271,7 +332,8 @@ void MainWindow::create_top_bar() {
     layout->addWidget(folder_label_);
     add_with_gaps(layout, directory_entry_);
     layout->addWidget(browse_button_);
-    layout->addStretch(1);
+    layout->addSpacing(2 * widget_gap);
+    layout->addWidget(subfolders_check_);
     top_frame_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -279,40 +341,37 @@ void MainWindow::create_status_bar() {
     status_frame_ = new QFrame(this);
     status_frame_->setObjectName(QStringLiteral("status_frame"));
 
-    preview_button_ = make_button(QStringLiteral("Preview"), "preview_button", status_frame_);
-    connect(preview_button_, &QPushButton::clicked, this, [this] { run_preview(preview_files); });
+    preview_button_ = make_button(tr("&Preview"), "preview_button", status_frame_);
+    connect(preview_button_, &QPushButton::clicked, this, [this] { run_preview(preview_pass()); });
 
-    apply_rename_button_ =
-        make_button(QStringLiteral("Apply Rename"), "apply_rename_button", status_frame_);
+    apply_rename_button_ = make_button(tr("&Apply Rename"), "apply_rename_button", status_frame_);
     connect(apply_rename_button_, &QPushButton::clicked, this, [this] {
         // Once it has ended, a pass that renamed something replaces what there
         // was to undo; one that renamed nothing leaves it. Entries unchecked
         // in the list keep their names.
-        run_pass([this, left_out = needs_fix_model_->left_out()](
-                     PassContext& context) { undoable_.rename(context, &left_out); },
-                 apply_rename_button_, [this] { undoable_.renamed(); });
+        run_pass(
+            [this, left_out = needs_fix_model_->left_out(), tree = subfolders_check_->isChecked()](
+                PassContext& context) { undoable_.rename(context, &left_out, tree); },
+            apply_rename_button_, [this] { undoable_.renamed(); });
     });
 
-    undo_button_ = make_button(QStringLiteral("Undo Rename"), "undo_button", status_frame_);
+    undo_button_ = make_button(tr("&Undo Rename"), "undo_button", status_frame_);
     undo_button_->setEnabled(false);
     connect(undo_button_, &QPushButton::clicked, this, &MainWindow::undo_last_rename_pass);
 
-    clear_button_ = make_button(QStringLiteral("Clear"), "clear_button", status_frame_);
-    clear_button_->setStyleSheet(classic_button_style);
+    clear_button_ = make_button(tr("C&lear"), "clear_button", status_frame_);
     connect(clear_button_, &QPushButton::clicked, this, &MainWindow::clear_all);
 
-    copy_all_log_button_ =
-        make_button(QStringLiteral("Copy All Log"), "copy_all_log_button", status_frame_);
-    copy_all_log_button_->setStyleSheet(classic_button_style);
+    copy_all_log_button_ = make_button(tr("C&opy All Log"), "copy_all_log_button", status_frame_);
     connect(copy_all_log_button_, &QPushButton::clicked, this, &MainWindow::copy_all_log);
 
     status_label_ = new QLabel(QStringLiteral("Idle"), status_frame_);
     status_label_->setObjectName(QStringLiteral("status_label"));
     status_label_->setTextFormat(Qt::PlainText);
     status_label_->setFont(bold_sans_serif(12));
-    QPalette palette = status_label_->palette();
-    palette.setColor(QPalette::WindowText, blue);
-    status_label_->setPalette(palette);
+    // A long status gives way before the buttons do on a narrow screen.
+    status_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* layout = new QHBoxLayout(status_frame_);
     layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
@@ -322,8 +381,8 @@ void MainWindow::create_status_bar() {
     add_with_gaps(layout, undo_button_);
     add_with_gaps(layout, clear_button_);
     add_with_gaps(layout, copy_all_log_button_);
-    layout->addStretch(1);
-    layout->addWidget(status_label_);
+    // The status line takes the rest of the bar, its text at the right end.
+    layout->addWidget(status_label_, 1);
     // The bottom bar keeps its height; only the paned area shrinks.
     status_frame_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -386,10 +445,26 @@ void MainWindow::place_areas() {
 }
 
 void MainWindow::describe_for_accessibility() {
+    // Every container a screen reader meets has a name.
+    top_frame_->setAccessibleName(tr("Folder"));
+    status_frame_->setAccessibleName(tr("Actions and status"));
+    paned_->setAccessibleName(tr("Entries and log"));
+    preview_frame_->setAccessibleName(tr("Entries that need a fix"));
+    log_frame_->setAccessibleName(tr("Rename Log"));
+    // The boxes Qt keeps the list's and the log's scrollbars in.
+    for (QWidget* box : findChildren<QWidget*>(QStringLiteral("qt_scrollarea_hcontainer"))) {
+        box->setAccessibleName(tr("Horizontal scrolling"));
+    }
+    for (QWidget* box : findChildren<QWidget*>(QStringLiteral("qt_scrollarea_vcontainer"))) {
+        box->setAccessibleName(tr("Vertical scrolling"));
+    }
     directory_entry_->setAccessibleName(QStringLiteral("Selected folder"));
     directory_entry_->setAccessibleDescription(
         QStringLiteral("Path of the folder whose entry names are checked and renamed"));
     browse_button_->setAccessibleName(QStringLiteral("Browse"));
+    subfolders_check_->setAccessibleName(tr("Include sub-folders"));
+    subfolders_check_->setAccessibleDescription(
+        tr("Also list and rename the entries of every folder below the selected one"));
     preview_button_->setAccessibleName(QStringLiteral("Preview"));
     apply_rename_button_->setAccessibleName(QStringLiteral("Apply Rename"));
     undo_button_->setAccessibleName(QStringLiteral("Undo Rename"));
@@ -409,7 +484,8 @@ void MainWindow::describe_for_accessibility() {
 
 void MainWindow::set_tab_order() {
     QWidget::setTabOrder(directory_entry_, browse_button_);
-    QWidget::setTabOrder(browse_button_, preview_button_);
+    QWidget::setTabOrder(browse_button_, subfolders_check_);
+    QWidget::setTabOrder(subfolders_check_, preview_button_);
     QWidget::setTabOrder(preview_button_, apply_rename_button_);
     QWidget::setTabOrder(apply_rename_button_, undo_button_);
     QWidget::setTabOrder(undo_button_, clear_button_);
@@ -438,7 +514,7 @@ void MainWindow::clear_list() {
 void MainWindow::append_rows(std::vector<NeedsFixRow> rows) {
     NeedsFixRows shown;
     for (NeedsFixRow& row : rows) {
-        shown.append(row, why_text(row));
+        shown.append(row);
         row = NeedsFixRow();  // a large folder's rows are not held twice
     }
     needs_fix_model_->append(std::move(shown));
@@ -487,18 +563,23 @@ bool MainWindow::pass_running() const {
 void MainWindow::open_folder(std::u32string_view folder) {
     if (pass_running()) return;
     set_directory_text(folder);
-    run_preview(preview_files);
+    run_preview(preview_pass());
 }
 
-void MainWindow::run_preview(void (*preview)(PassContext&)) {
+void MainWindow::run_preview(std::function<void(PassContext&)> preview) {
     // Opening a folder offers the undo of the last pass in it, even from an
     // earlier run.
     run_pass(
-        [this, preview](PassContext& context) {
+        [this, preview = std::move(preview)](PassContext& context) {
             preview(context);
             undoable_.look_up(context);
         },
         preview_button_, [this] { undoable_.looked_up(); });
+}
+
+std::function<void(PassContext&)> MainWindow::preview_pass() const {
+    if (subfolders_check_->isChecked()) return [](PassContext& context) { preview_tree(context); };
+    return [](PassContext& context) { preview_files(context); };
 }
 
 void MainWindow::run_pass(std::function<void(PassContext&)> pass, QPushButton* button,
@@ -522,7 +603,7 @@ void MainWindow::run_pass(std::function<void(PassContext&)> pass, QPushButton* b
 }
 
 void MainWindow::show_progress() {
-    if (!runner_->running()) return;
+    if (!runner_->running() || box_open_) return;
     if (!busy_shown_) {
         if (pass_clock_.elapsed() < busy_after_ms) return;
         show_busy(true);
@@ -535,28 +616,43 @@ void MainWindow::show_progress() {
 
 void MainWindow::show_busy(bool busy) {
     busy_shown_ = busy;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{directory_entry_, browse_button_, preview_button_,
-                                         apply_rename_button_, undo_button_, clear_button_}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             directory_entry_, browse_button_, subfolders_check_, preview_button_,
+             apply_rename_button_, undo_button_, clear_button_}) {
         if (control != stop_button_) control->setEnabled(!busy);
     }
     if (busy) {
         stop_button_text_ = stop_button_->text();
+        stop_button_name_ = stop_button_->accessibleName();
         // The button keeps its width, so the bar does not shift under the pointer.
         stop_button_->setMinimumWidth(stop_button_->width());
-        stop_button_->setText(QStringLiteral("Stop"));
-        stop_button_->setAccessibleName(QStringLiteral("Stop"));
+        stop_button_->setText(tr("S&top"));
+        stop_button_->setAccessibleName(tr("Stop"));
         setCursor(Qt::BusyCursor);
     } else {
         stop_button_->setText(stop_button_text_);
-        stop_button_->setAccessibleName(stop_button_text_);
+        stop_button_->setAccessibleName(stop_button_name_);
         stop_button_->setMinimumWidth(0);
         unsetCursor();
         update_undo_button();
     }
 }
 
+void MainWindow::show_idle_behind_box() {
+    box_open_ = true;
+    if (!runner_ || !runner_->running()) return;
+    if (busy_shown_) show_busy(false);
+    status_label_->setText(status_var_);
+}
+
+void MainWindow::box_closed() {
+    box_open_ = false;
+    // The pass goes on; it shows itself busy again only if it lasts.
+    pass_clock_.restart();
+}
+
 void MainWindow::end_pass() {
+    box_open_ = false;
     if (log_text_->batch_open()) log_text_->close_batch();
     needs_fix_model_->pass_ended();
     progress_timer_->stop();
@@ -564,6 +660,7 @@ void MainWindow::end_pass() {
     if (busy_shown_) show_busy(false);
     status_label_->setText(status_var_);
     stop_button_ = nullptr;
+    remember_folder();
     if (when_ended_) {
         when_ended_();
         when_ended_ = nullptr;
@@ -663,6 +760,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    save_settings();
     QWidget::closeEvent(event);
 }
 
@@ -690,6 +788,75 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     open_folder(*folder);
+}
+
+void MainWindow::follow_palette() {
+    const WindowColours colours = window_colours(palette());
+    QPalette shade = status_label_->palette();
+    shade.setColor(QPalette::WindowText, colours.status);
+    status_label_->setPalette(shade);
+    const QString style = classic_button_style(palette());
+    clear_button_->setStyleSheet(style);
+    copy_all_log_button_->setStyleSheet(style);
+}
+
+void MainWindow::fit_to_screen() {
+    const QScreen* shown_on = screen();
+    if (shown_on == nullptr) return;
+    // Never larger than the screen has room for, at any scale.
+    const QSize room = shown_on->availableGeometry().size();
+    setMinimumSize(smallest_size.boundedTo(room));
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+}
+
+void MainWindow::remember_settings() {
+    settings_.load();
+    if (!settings_.geometry.isEmpty()) restoreGeometry(settings_.geometry);
+    if (!settings_.divider.isEmpty()) paned_->restoreState(settings_.divider);
+    fit_to_screen();
+}
+
+void MainWindow::remember_folder() {
+    const std::string folder = encode_entry_name(directory_text());
+    struct stat status {};
+    if (!folder.empty() && folder.find('\0') == std::string::npos &&
+        ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        settings_.last_folder = folder;
+    }
+}
+
+void MainWindow::save_settings() {
+    settings_.geometry = saveGeometry();
+    settings_.divider = paned_->saveState();
+    settings_.save();
+}
+
+QString MainWindow::chooser_start_folder() const {
+    const auto is_folder = [](const std::string& path) {
+        struct stat status {};
+        return !path.empty() && path.find('\0') == std::string::npos &&
+               ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    };
+    const std::string typed = encode_entry_name(directory_text());
+    if (is_folder(typed)) return QFile::decodeName(QByteArray::fromStdString(typed));
+    if (is_folder(settings_.last_folder)) {
+        return QFile::decodeName(QByteArray::fromStdString(settings_.last_folder));
+    }
+    return QDir::homePath();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fit_to_screen();
+    if (windowHandle() != nullptr && !screen_followed_) {
+        screen_followed_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fit_to_screen);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) follow_palette();
 }
 
 }  // namespace velmora

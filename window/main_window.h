@@ -6,6 +6,7 @@
 #include "passes/rename_journal.h"
 #include "window/pass_runner.h"
 #include "window/undoable_pass.h"
+#include "window/window_settings.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class QCheckBox;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -26,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QResizeEvent;
+class QShowEvent;
 class QScrollBar;
 class QSplitter;
 class QTimer;
@@ -81,6 +84,10 @@ public:
     // Whether a pass is running; it has ended once everything it wrote shows.
     bool pass_running() const;
 
+    // Where Browse opens the chooser: the folder in the field, else the last
+    // folder opened, else the home folder.
+    QString chooser_start_folder() const;
+
 signals:
     // A pass has ended and the window is ready for the next one.
     void pass_finished();
@@ -88,6 +95,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -111,11 +120,23 @@ private:
     void show_busy(bool busy);
     void end_pass();
     bool blocks_input_during_pass(QObject* watched, QEvent* event);
+    // The preview of the folder alone, or of the whole tree below it.
+    std::function<void(PassContext&)> preview_pass() const;
     // Runs a preview from the Preview button, then offers the undo of the
     // last pass in the folder.
-    void run_preview(void (*preview)(PassContext&));
+    void run_preview(std::function<void(PassContext&)> preview);
     void undo_last_rename_pass();
     void update_undo_button();
+    // A box shown during a pass: the window looks idle behind it.
+    void show_idle_behind_box();
+    void box_closed();
+    // Status and button colours readable on the palette, light or dark.
+    void follow_palette();
+    // The smallest size, and the size, within what the screen has room for.
+    void fit_to_screen();
+    void remember_settings();
+    void remember_folder();
+    void save_settings();
 
     class LogShowingDialogs;
 
@@ -131,6 +152,7 @@ private:
     QLabel* folder_label_ = nullptr;
     QLineEdit* directory_entry_ = nullptr;
     QPushButton* browse_button_ = nullptr;
+    QCheckBox* subfolders_check_ = nullptr;
 
     QFrame* status_frame_ = nullptr;
     QPushButton* preview_button_ = nullptr;
@@ -158,6 +180,10 @@ private:
     std::unique_ptr<PassRunner> runner_;
     QPushButton* stop_button_ = nullptr;  // the running pass's button
     QString stop_button_text_;
+    QString stop_button_name_;
+    bool box_open_ = false;
+    bool screen_followed_ = false;
+    WindowSettings settings_;
     std::function<void()> when_ended_;
     QTimer* progress_timer_ = nullptr;
     QElapsedTimer pass_clock_;

@@ -1,19 +1,56 @@
 #include "window/needs_fix_list.h"
 
+#include "window/needs_fix_list_accessible.h"
 #include "window/needs_fix_model.h"
+#include "window/readable_colours.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
 namespace velmora {
 
+namespace {
+
+// Some styles outline a check box in a shade of the window's background,
+// which a dark palette hides: there the box gets an outline in the text's colour.
+class VisibleCheckBoxes : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorItemViewItemCheck || !is_dark(option->palette)) return;
+        QColor outline = option->palette.color(QPalette::Text);
+        outline.setAlpha(170);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(outline);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+}  // namespace
+
 NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
     : QTreeView(parent), model_(model) {
+    static const bool accessible_installed = [] {
+        QAccessible::installFactory(needs_fix_list_accessible);
+        return true;
+    }();
+    (void)accessible_installed;
     setModel(model_);
+    auto* style = new VisibleCheckBoxes;
+    style->setParent(this);
+    setStyle(style);
     // Flat rows of equal height: the view never measures 100,000 names one by one.
     setRootIsDecorated(false);
     setItemsExpandable(false);

@@ -2,6 +2,7 @@
 
 #include "names/entry_name.h"
 #include "window/display_text.h"
+#include "window/why_text.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -13,13 +14,19 @@
 
 namespace velmora {
 
-void NeedsFixRows::append(const NeedsFixRow& row, const QString& why) {
+void NeedsFixRows::append(const NeedsFixRow& row) {
     const auto name_begin = static_cast<std::uint32_t>(text_.size());
     text_ += row.name;
     const auto new_name_begin = static_cast<std::uint32_t>(text_.size());
     text_ += encode_entry_name(row.new_name);
+    std::uint32_t failure = 0;
+    if (!row.failure.empty()) {
+        failures_.push_back(row.failure);
+        failure = static_cast<std::uint32_t>(failures_.size());
+    }
     rows_.push_back({name_begin, new_name_begin, static_cast<std::uint32_t>(text_.size()),
-                     why_id(why), row.kind});
+                     static_cast<std::uint32_t>(std::min<std::uint64_t>(row.number, UINT32_MAX)),
+                     failure, row.kind, row.taken_by_case});
 }
 
 void NeedsFixRows::append(NeedsFixRows&& rows) {
@@ -28,26 +35,17 @@ void NeedsFixRows::append(NeedsFixRows&& rows) {
         return;
     }
     const auto offset = static_cast<std::uint32_t>(text_.size());
+    const auto failures_before = static_cast<std::uint32_t>(failures_.size());
     text_ += rows.text_;
-    std::vector<std::uint32_t> ids;
-    ids.reserve(static_cast<std::size_t>(rows.whys_.size()));
-    for (const QString& why : rows.whys_) ids.push_back(why_id(why));
+    for (std::u32string& failure : rows.failures_) failures_.push_back(std::move(failure));
+    rows_.reserve(rows_.size() + rows.rows_.size());
     for (Row row : rows.rows_) {
         row.name_begin += offset;
         row.new_name_begin += offset;
         row.end += offset;
-        row.why = ids[row.why];
+        if (row.failure != 0) row.failure += failures_before;
         rows_.push_back(row);
     }
-}
-
-std::uint32_t NeedsFixRows::why_id(const QString& why) {
-    const auto found = why_ids_.constFind(why);
-    if (found != why_ids_.constEnd()) return *found;
-    const auto id = static_cast<std::uint32_t>(whys_.size());
-    whys_.append(why);
-    why_ids_.insert(why, id);
-    return id;
 }
 
 std::string_view NeedsFixRows::name(std::size_t row) const {
@@ -60,6 +58,18 @@ std::string_view NeedsFixRows::new_name(std::size_t row) const {
     return std::string_view(text_).substr(at.new_name_begin, at.end - at.new_name_begin);
 }
 
+NeedsFixRow NeedsFixRows::row(std::size_t row) const {
+    const Row& at = rows_[row];
+    NeedsFixRow whole;
+    whole.kind = at.kind;
+    whole.name = name(row);
+    whole.new_name = decode_entry_name(new_name(row));
+    if (at.failure != 0) whole.failure = failures_[at.failure - 1];
+    whole.number = at.number;
+    whole.taken_by_case = at.taken_by_case;
+    return whole;
+}
+
 void NeedsFixRows::clear() {
     *this = NeedsFixRows();
 }
@@ -67,6 +77,7 @@ void NeedsFixRows::clear() {
 void NeedsFixRows::squeeze() {
     text_.shrink_to_fit();
     rows_.shrink_to_fit();
+    failures_.shrink_to_fit();
 }
 
 NeedsFixModel::NeedsFixModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -105,7 +116,11 @@ QString NeedsFixModel::cell_text(std::size_t source, int column) const {
     if (column == NeedsFix) return shown_name(source);
     if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
     if (column == NewName) return shown_new_name(source);
-    return rows_.why(source);
+    return why(source);
+}
+
+QString NeedsFixModel::why(std::size_t source) const {
+    return why_text(rows_.row(source));
 }
 
 QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
@@ -136,7 +151,7 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
             if (column != NeedsFix) return cell_text(source, column);
             // What the entry will become, read with the entry itself.
             const QString new_name = shown_new_name(source);
-            if (new_name.isEmpty()) return rows_.why(source);
+            if (new_name.isEmpty()) return why(source);
             return QStringLiteral("→ ") + new_name;
         }
         default:

@@ -4,9 +4,7 @@
 #include "passes/passes.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -16,13 +14,12 @@
 namespace velmora {
 
 // Rows of the needs-fix list in one piece: each entry's exact name and new
-// name back to back in one buffer, the reason text shared by every row that
-// has the same reasons. A list of a million rows holds no million small
-// strings; what a row shows is made when it is shown.
+// name back to back in one buffer, with a few numbers beside. A list of a
+// million rows holds no million small strings; what a row shows, its reasons
+// included, is made when it is shown.
 class NeedsFixRows {
 public:
-    // Adds one row; `why` is the text of its reason column.
-    void append(const NeedsFixRow& row, const QString& why);
+    void append(const NeedsFixRow& row);
     void append(NeedsFixRows&& rows);
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
@@ -33,23 +30,23 @@ public:
     NeedsFixRow::Kind kind(std::size_t row) const { return rows_[row].kind; }
     std::string_view name(std::size_t row) const;
     std::string_view new_name(std::size_t row) const;
-    const QString& why(std::size_t row) const { return whys_[rows_[row].why]; }
+    // The whole row again, as the pass gave it.
+    NeedsFixRow row(std::size_t row) const;
 
 private:
     struct Row {
         std::uint32_t name_begin;
         std::uint32_t new_name_begin;
         std::uint32_t end;
-        std::uint32_t why;  // into whys_
+        std::uint32_t number;   // of the numbered name, 0 for none
+        std::uint32_t failure;  // 1 + index into failures_, 0 for none
         NeedsFixRow::Kind kind;
+        bool taken_by_case;
     };
-
-    std::uint32_t why_id(const QString& why);
 
     std::string text_;
     std::vector<Row> rows_;
-    QStringList whys_;
-    QHash<QString, std::uint32_t> why_ids_;
+    std::vector<std::u32string> failures_;  // few: most rows are renamed
 };
 
 // The needs-fix list: each entry whose name needs a fix, what it will become
@@ -100,6 +97,7 @@ private:
     QString shown_name(std::size_t source) const;
     QString shown_new_name(std::size_t source) const;
     QString cell_text(std::size_t source, int column) const;
+    QString why(std::size_t source) const;
     void sort_rows();
 
     NeedsFixRows rows_;

@@ -3,7 +3,6 @@
 #include "names/entry_name.h"
 
 #include "window/display_text.h"
-#include "window/why_text.h"
 
 #include <QMetaObject>
 
@@ -58,7 +57,7 @@ public:
 
     void append_rows(std::vector<NeedsFixRow> rows) override {
         for (NeedsFixRow& row : rows) {
-            rows_.append(row, why_text(row));
+            rows_.append(row);
             row = NeedsFixRow();  // a large folder's rows are not held twice
             if (rows_.size() >= row_batch) send_rows();
         }

@@ -33,11 +33,10 @@ void QtDialogs::show_information(std::u32string_view title, std::u32string_view 
 }
 
 std::u32string QtDialogs::choose_directory() {
-    // Qt's own chooser, not the desktop's: its settings stay where
-    // keep_no_toolkit_settings puts them.
+    // The desktop's own chooser where the platform offers one (a portal, GTK,
+    // KDE), else Qt's.
     return from_qstring(QFileDialog::getExistingDirectory(
-        parent_, QString(), QString(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+        parent_, QString(), start_folder ? start_folder() : QString(), QFileDialog::ShowDirsOnly));
 }
 
 void keep_no_toolkit_settings() {

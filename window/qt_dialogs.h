@@ -2,6 +2,10 @@
 
 #include "passes/pass_view.h"
 
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 namespace velmora {
@@ -16,13 +20,17 @@ public:
     void show_information(std::u32string_view title, std::u32string_view message) override;
     std::u32string choose_directory() override;
 
+    // Where the directory chooser opens; the working folder when not set.
+    std::function<QString()> start_folder;
+
 private:
     QWidget* parent_;
 };
 
-// The program keeps no settings, but Qt's directory chooser remembers its
+// Qt's own directory chooser, where the desktop offers none, remembers its
 // history in a settings file of the toolkit. Points the toolkit's settings at
-// a place where no file can be read or written. Call once at start-up.
+// a place where no file can be read or written, so that the program's one
+// settings file is its own. Call once at start-up.
 void keep_no_toolkit_settings();
 
 }  // namespace velmora

@@ -11,13 +11,17 @@ namespace velmora {
 UndoablePass::UndoablePass(std::string journal_directory)
     : journal_directory_(std::move(journal_directory)) {}
 
-void UndoablePass::rename(PassContext& context, const LeftOut* left_out) {
+void UndoablePass::rename(PassContext& context, const LeftOut* left_out, bool tree) {
     RenameJournal journal(
         journal_directory_,
         [&context](std::u32string_view line) { context.view.log_message(line, LogTag::error); },
         U"undo of this pass will not outlive the window");
     context.journal = &journal;
-    apply_rename(context, &pass_record_, left_out);
+    if (tree) {
+        apply_rename_tree(context, left_out, &pass_record_);
+    } else {
+        apply_rename(context, &pass_record_, left_out);
+    }
     context.journal = nullptr;
 }
 

@@ -18,8 +18,9 @@ public:
     // Journals are kept in `journal_directory`.
     explicit UndoablePass(std::string journal_directory);
 
-    // Pass: a rename pass that writes its journal as it goes.
-    void rename(PassContext& context, const LeftOut* left_out);
+    // Pass: a rename pass, of the folder alone or of its whole tree, that
+    // writes its journal as it goes.
+    void rename(PassContext& context, const LeftOut* left_out, bool tree);
     // Once it has ended: a pass that renamed something replaces what there
     // was to undo; one that renamed nothing leaves it.
     void renamed();

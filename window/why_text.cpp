@@ -2,8 +2,13 @@
 
 #include "window/display_text.h"
 
+#include "names/cleaning_reasons.h"
+#include "names/entry_name.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <exception>
 
 namespace velmora {
 
@@ -86,9 +91,17 @@ QString why_text(const NeedsFixRow& row) {
         //: %1 says why the rename pass would leave the entry as it is.
         return WhyText::tr("Not renamed: %1").arg(display_text(row.failure));
     }
+    CleaningReasons reasons;
+    try {
+        const std::u32string path = decode_entry_name(row.name);
+        const std::size_t slash = path.rfind(U'/');
+        reasons =
+            explain_cleaning(slash == std::u32string::npos ? path : path.substr(slash + 1)).reasons;
+    } catch (const std::exception&) {
+        // No reasons rather than a wrong one; the new name still shows.
+    }
     QStringList parts;
-    for (const CleaningRule rule : row.reasons.rules)
-        parts.append(WhyText::rule(row.reasons, rule));
+    for (const CleaningRule rule : reasons.rules) parts.append(WhyText::rule(reasons, rule));
     if (row.number > 0) {
         parts.append(row.taken_by_case
                          //: The clean name differs only in letter case from another entry's.

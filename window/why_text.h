@@ -8,7 +8,9 @@ namespace velmora {
 
 // The text of a row's reason column in the user's language: each rule that
 // changes the name ("‘:’ replaced; trailing spaces removed"), why it is
-// numbered, or why it will not be renamed. Safe to call on any thread.
+// numbered, or why it will not be renamed. The rules are worked out from the
+// entry's name (the last part of its path), which is why it is asked only
+// for the rows shown. Safe to call on any thread.
 QString why_text(const NeedsFixRow& row);
 
 }  // namespace velmora

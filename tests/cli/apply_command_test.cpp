@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "tests/cli/cli_run.h"
 #include "tests/passes/pass_doubles.h"
+#include "tests/passes/test_mounts.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,45 @@ TEST(Apply, RecursiveStaysOnTheFileSystemOfTheFolderGiven) {
     EXPECT_EQ(snapshot(folder.path()),
               (std::map<std::string, std::string>{{"mount-ed", "folder of {a:b: file holding a:b}"},
                                                   {"local", "folder of {c-d: file holding c:d}"}}));
+}
+
+// As the fault was reproduced: a bind mount of a folder outside the tree, on
+// the same file system, was entered and its entries renamed.
+TEST(Apply, RecursiveNeverEntersABindMount) {
+    TempFolder work;
+    create_entries(work.path(),
+                   {{"outside", Kind::directory, {"private:file"}}, {"tree", Kind::directory}});
+    create_entries(work / "tree", {{"mnt", Kind::directory}});
+    const TestMount mount(TestMount::Kind::bind, work / "tree/mnt", work / "outside");
+    if (mount.error() != 0) GTEST_SKIP() << mount.why_not();
+
+    const CliRun run = run_cli({"--apply", "--recursive", work / "tree"});
+
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out,
+              "Not entered: mnt (a mount point: the walk stays on one mount)\n"
+              "--- 0 Files Renamed. Errors: 0 ---\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(snapshot(work / "outside"),
+              (std::map<std::string, std::string>{{"private:file", "file holding private:file"}}));
+}
+
+TEST(Apply, RecursiveNamesAFolderItCannotReadOnOneLineAndGoesOn) {
+    TempFolder folder;
+    create_entries(folder.path(),
+                   {{"locked", Kind::directory, {"a:b"}}, {"open", Kind::directory, {"c:d"}}});
+    FaultyFileSystem file_system;
+    file_system.faults.push_back(
+        {FaultyFileSystem::Call::list_directory, folder / "locked", EACCES});
+
+    const CliRun run = run_cli({"--apply", "--recursive", folder.path()}, file_system);
+
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "ERROR: locked ([Errno 13] Permission denied: '" + folder / "locked" + "')\n");
+    EXPECT_EQ(run.out, "Renamed: open/c:d" + arrow + "c-d\n--- 1 Files Renamed. Errors: 1 ---\n");
+    EXPECT_EQ(snapshot(folder / "locked"),
+              (std::map<std::string, std::string>{{"a:b", "file holding a:b"}}));
 }
 
 }  // namespace

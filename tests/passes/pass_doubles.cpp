@@ -202,6 +202,31 @@ public:
         return opened;
     }
 
+    int stat_entry_mount(const std::string& name, MountedStatus& status) override {
+        file_system_.calls.push_back("stat_mount " + name);
+        if (const int error = file_system_.fault_for(Call::entry_exists, full(name)); error != 0) {
+            return error;
+        }
+        return real_->stat_entry_mount(name, status);
+    }
+
+    int stat_folder_mount(MountedStatus& status) override {
+        return real_->stat_folder_mount(status);
+    }
+
+    OpenedFolder open_parent() override {
+        OpenedFolder opened = real_->open_parent();
+        if (opened.folder) {
+            // The path names the folder the walk expects to find there.
+            const std::size_t slash = path_.rfind('/');
+            opened.folder = std::make_unique<FaultyFolder>(
+                file_system_,
+                slash == std::string::npos || slash == 0 ? path_ + "/.." : path_.substr(0, slash),
+                std::move(opened.folder));
+        }
+        return opened;
+    }
+
 private:
     using Call = FaultyFileSystem::Call;
 

@@ -1,5 +1,6 @@
 #include "passes/file_system.h"
 #include "passes/no_replace_rename.h"
+#include "passes/posix_mount_id.h"
 #include "tests/passes/pass_doubles.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora::testing {
 namespace {
@@ -168,6 +171,75 @@ struct Fallback {
         file_system.calls.clear();
     }
 };
+
+TEST(SystemFolder, TellsTheMountOfAnEntryAndOfItselfWithoutFollowingLinks) {
+    TempFolder folder;
+    create_entries(folder.path(),
+                   {{"sub", Kind::directory}, {"link", Kind::symlink, {}, "sub"}, {"file"}});
+    const auto opened = open_real(folder.path());
+    MountedStatus itself;
+    ASSERT_EQ(opened->stat_folder_mount(itself), 0);
+    EntryIdentity identity;
+    ASSERT_EQ(opened->identity(identity), 0);
+
+    EXPECT_EQ(itself.status.identity, identity);
+    EXPECT_TRUE(itself.status.is_directory);
+    EXPECT_NE(itself.mount_id, 0U);
+    for (const auto& [name, is_directory] : std::vector<std::pair<std::string, bool>>{
+             {"sub", true}, {"link", false}, {"file", false}}) {
+        SCOPED_TRACE(name);
+        MountedStatus entry;
+        ASSERT_EQ(opened->stat_entry_mount(name, entry), 0);
+        EntryStatus status;
+        ASSERT_EQ(opened->stat_entry(name, status), 0);
+        EXPECT_EQ(entry.status.identity, status.identity);
+        EXPECT_EQ(entry.status.is_directory, status.is_directory);
+        EXPECT_EQ(entry.status.is_directory, is_directory);
+        EXPECT_EQ(entry.mount_id, itself.mount_id);
+    }
+    MountedStatus missing;
+    EXPECT_EQ(opened->stat_entry_mount("missing", missing), ENOENT);
+}
+
+TEST(MountId, ProcGivesTheMountIdStatxGives) {
+    TempFolder folder;
+    const auto opened = open_real(folder.path());
+    MountedStatus itself;
+    ASSERT_EQ(opened->stat_folder_mount(itself), 0);
+    const int fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::uint64_t mount_id = 0;
+
+    EXPECT_EQ(fdinfo_mount_id(fd, mount_id), 0);
+    EXPECT_EQ(mount_id, itself.mount_id);
+    ::close(fd);
+    EXPECT_EQ(fdinfo_mount_id(fd, mount_id), ENOENT);
+}
+
+TEST(SystemFolder, OpensTheFolderThatHoldsItThroughDotDot) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"sub", Kind::directory}, {"other", Kind::directory}});
+    const auto opened = open_real(folder.path());
+    const std::unique_ptr<Folder> sub = opened->open_subfolder("sub").folder;
+    ASSERT_TRUE(sub);
+    EntryIdentity folder_identity;
+    EntryIdentity other_identity;
+    ASSERT_EQ(opened->identity(folder_identity), 0);
+    ASSERT_EQ(open_real(folder / "other")->identity(other_identity), 0);
+
+    const OpenedFolder parent = sub->open_parent();
+    std::filesystem::rename(folder / "sub", folder / "other/sub");
+    const OpenedFolder parent_now = sub->open_parent();
+
+    ASSERT_EQ(parent.error, 0);
+    ASSERT_EQ(parent_now.error, 0);
+    EntryIdentity identity;
+    EXPECT_EQ(parent.folder->identity(identity), 0);
+    EXPECT_EQ(identity, folder_identity);
+    // A folder moved away has another parent: the one it is in now.
+    EXPECT_EQ(parent_now.folder->identity(identity), 0);
+    EXPECT_EQ(identity, other_identity);
+}
 
 TEST(RenameFallback, AsksForTheFlagOncePerPassThenTestsAndRenames) {
     Fallback fallback({{"a:b"}, {"c:d"}});

@@ -184,7 +184,7 @@ TEST(PreviewStop, KeepsTheRowsFoundSoFar) {
     const std::vector<std::string> first_three(listing.begin(), listing.begin() + 3);
     EXPECT_EQ(rig.view.rows, in_listing_order(first_three, {"a:1", "a:3", "a:4"}));
     EXPECT_EQ(rig.view.log,
-              (std::vector<LogLine>{{"Stopped after 3 of 4 entries.", LogTag::error}}));
+              (std::vector<LogLine>{{"Stopped after 3 of 4 entries.", LogTag::summary}}));
 }
 
 TEST(PreviewStop, WhileListingAHugeFolder) {
@@ -204,7 +204,7 @@ TEST(PreviewStop, WhileListingAHugeFolder) {
     EXPECT_TRUE(rig.view.rows.empty());
     EXPECT_EQ(rig.view.log,
               (std::vector<LogLine>{
-                  {"Stopped while listing the folder, after 4,096 entries.", LogTag::error}}));
+                  {"Stopped while listing the folder, after 4,096 entries.", LogTag::summary}}));
 }
 
 // Cleaning rules that fail on names holding "boom".

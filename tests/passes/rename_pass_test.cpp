@@ -647,7 +647,7 @@ TEST(RenameStop, EndsAfterTheEntryInHandThenRefreshesAndSummarises) {
         if (i < 2) expected_log.push_back(renamed(listing[i], clean));
     }
     EXPECT_EQ(snapshot(folder.path()), expected);
-    expected_log.push_back({"Stopped after 2 of 5 entries.", LogTag::error});
+    expected_log.push_back({"Stopped after 2 of 5 entries.", LogTag::summary});
     expected_log.push_back(summary(2, 0));
     EXPECT_EQ(rig.view.log, expected_log);
     EXPECT_EQ(rig.view.rows, std::vector<std::string>(listing.begin() + 2, listing.end()));

@@ -202,7 +202,7 @@ TEST(Undo, StoppedKeepsWhatIsLeftForAnotherUndo) {
 
     EXPECT_EQ(record.size(), 2u);
     EXPECT_EQ(rig.view.log.size(), 3u);
-    EXPECT_EQ(rig.view.log.at(1), (LogLine{"Stopped after 1 of 3 entries.", LogTag::error}));
+    EXPECT_EQ(rig.view.log.at(1), (LogLine{"Stopped after 1 of 3 entries.", LogTag::summary}));
     EXPECT_EQ(rig.view.log.back(), summary(1, 0));
 
     undo_rename(rig.context, record);
@@ -380,18 +380,13 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     [](const ::testing::TestParamInfo<IdentityMode>& mode) { return mode.param.label; });
 
-// A pass over a tree, as a walk makes it: each sub-folder before the folder
-// that holds it, each folder's renames under its path from the top as it is
-// while they are made.
-RenameRecord renamed_tree(PassRig& rig, const TempFolder& top,
-                          const std::vector<std::string>& sub_folders) {
+// A rename pass over a tree: each sub-folder before the folder that holds
+// it, each folder's renames under its path from the top as it is while they
+// are made.
+RenameRecord renamed_tree(PassRig& rig, const TempFolder& top) {
+    rig.view.directory = top.path();
     RenameRecord record;
-    record.start(decode_entry_name(top.path()), {}, file_system_now());
-    for (const std::string& relative : sub_folders) {
-        rig.view.directory = relative.empty() ? top.path() : top / relative;
-        apply_rename_in(rig.context, record, relative);
-    }
-    record.end(file_system_now());
+    apply_rename_tree(rig.context, nullptr, &record);
     rig.journal.clear();
     rig.view.log.clear();
     return record;
@@ -403,7 +398,7 @@ TEST(UndoOfATree, RestoresEveryFolderLastRenameFirstThroughTheTopFolder) {
     create_entries(top / "Sub:1", {{"Deep:2", Kind::directory, {"e:f"}}});
     const Snapshot before = snapshot(top.path());
     PassRig rig;
-    RenameRecord record = renamed_tree(rig, top, {"Sub:1/Deep:2", "Sub:1", ""});
+    RenameRecord record = renamed_tree(rig, top);
     ASSERT_EQ(record.size(), 5u);
     EXPECT_EQ(record.at(0).folder->relative_path, "Sub:1/Deep:2");
     EXPECT_EQ(record.top_folder(), record.last().folder);
@@ -437,7 +432,7 @@ TEST(UndoOfATree, LeavesASubFolderReachedThroughALinkOrReplacedAlone) {
         TempFolder top;
         create_entries(top.path(), {{"Sub:1", Kind::directory, {"c:d"}}});
         PassRig rig;
-        RenameRecord record = renamed_tree(rig, top, {"Sub:1", ""});
+        RenameRecord record = renamed_tree(rig, top);
         ASSERT_EQ(record.size(), 2u);
         // The renamed folder moves away; in its old place, a link to it or a
         // new folder holding a file of the renamed file's name.

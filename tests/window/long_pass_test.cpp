@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 
 using velmora::testing::FixtureFolder;
 using velmora::testing::ShownBox;
@@ -68,6 +69,7 @@ class LongPassTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void a_box_shows_over_an_idle_window();
     void shows_progress_busy_pointer_and_stop_then_the_summary();
     void keeps_handling_events_and_ignores_other_controls();
     void stop_ends_after_the_entry_in_hand_with_consistent_counts_data();
@@ -86,7 +88,7 @@ void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
         [&] { return pass.ui.status_label()->text().startsWith(QStringLiteral("Renaming… ")); }));
     QVERIFY(pass.ui.status_label()->text().endsWith(QStringLiteral(" of 400")));
     QCOMPARE(pass.ui.window().cursor().shape(), Qt::BusyCursor);
-    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("Stop"));
+    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("S&top"));
     QVERIFY(pass.ui.button("apply_rename_button")->isEnabled());
     for (const char* name : {"browse_button", "preview_button", "undo_button", "clear_button"}) {
         QVERIFY2(!pass.ui.button(name)->isEnabled(), name);
@@ -96,7 +98,7 @@ void LongPassTest::shows_progress_busy_pointer_and_stop_then_the_summary() {
 
     QVERIFY(pass.ui.wait_for_pass());
     QCOMPARE(pass.ui.status_label()->text(), summary(entry_count));
-    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("Apply Rename"));
+    QCOMPARE(pass.ui.button("apply_rename_button")->text(), QStringLiteral("&Apply Rename"));
     QCOMPARE(pass.ui.window().cursor().shape(), Qt::ArrowCursor);
     QVERIFY(pass.ui.folder_field()->isEnabled());
     QVERIFY(pass.ui.button("undo_button")->isEnabled());
@@ -135,7 +137,7 @@ void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts() {
         QTest::keyClick(pass.ui.log_text(), Qt::Key_Escape);
     } else {
         QVERIFY(QTest::qWaitFor([&] {
-            return pass.ui.button("apply_rename_button")->text() == QStringLiteral("Stop");
+            return pass.ui.button("apply_rename_button")->text() == QStringLiteral("S&top");
         }));
         QTest::mouseClick(pass.ui.button("apply_rename_button"), Qt::LeftButton);
     }
@@ -234,6 +236,34 @@ void LongPassTest::status_line_is_read_by_its_text() {
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Selected folder"));
     auto* label = ui.window().findChild<QLabel*>(QStringLiteral("folder_label"));
     QCOMPARE(label->buddy(), static_cast<QWidget*>(ui.folder_field()));
+}
+
+// A box that ends a long pass shows over a window that looks idle: the
+// button reads its own name, not Stop.
+void LongPassTest::a_box_shows_over_an_idle_window() {
+    SlowPass pass;
+    QString button_behind_box;
+    QString status_behind_box;
+    bool busy_pointer_behind_box = true;
+    pass.ui.dialogs().while_shown = [&] {
+        button_behind_box = pass.ui.button("apply_rename_button")->text();
+        status_behind_box = pass.ui.status_label()->text();
+        busy_pointer_behind_box = pass.ui.window().cursor().shape() == Qt::BusyCursor;
+    };
+    pass.start("apply_rename_button");
+    QVERIFY(QTest::qWaitFor(
+        [&] { return pass.ui.button("apply_rename_button")->text() == QStringLiteral("S&top"); }));
+    // The folder moves away: the list refresh after the renames cannot read it.
+    const QByteArray moved = pass.folder.path() + "-moved";
+    QCOMPARE(::rename(pass.folder.path().constData(), moved.constData()), 0);
+    QVERIFY(pass.ui.wait_for_pass());
+    QCOMPARE(::rename(moved.constData(), pass.folder.path().constData()), 0);
+
+    QCOMPARE(pass.ui.dialogs().boxes.size(), 1);
+    QCOMPARE(pass.ui.dialogs().boxes.front().title, QStringLiteral("Error"));
+    QCOMPARE(button_behind_box, QStringLiteral("&Apply Rename"));
+    QVERIFY(!status_behind_box.startsWith(QStringLiteral("Renaming")));
+    QVERIFY(!busy_pointer_behind_box);
 }
 
 QTEST_MAIN(LongPassTest)

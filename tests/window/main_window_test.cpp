@@ -1,9 +1,11 @@
 // The window's layout, looks, accessibility and log as a user meets them.
 #include "tests/window/window_harness.h"
 #include "window/display_text.h"
+#include "window/readable_colours.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
@@ -23,6 +26,7 @@
 
 using velmora::LogTag;
 using velmora::testing::entry_rows;
+using velmora::testing::FixtureFolder;
 using velmora::testing::WindowUnderTest;
 
 Q_DECLARE_METATYPE(LogTag)
@@ -58,7 +62,7 @@ private slots:
     void status_line_is_bold_blue_sans_serif();
     void classic_buttons_are_blue_and_lighter_under_the_pointer();
     void log_is_fixed_width_unwrapped_light_grey_without_undo();
-    void long_log_line_runs_past_the_edge_until_the_cursor_moves();
+    void long_log_line_can_be_scrolled_to();
     void log_tags_colour_whole_lines_data();
     void log_tags_colour_whole_lines();
     void log_message_adds_exactly_one_filtered_line_data();
@@ -68,6 +72,11 @@ private slots:
     void controls_have_accessible_names();
     void list_and_log_have_accessible_descriptions();
     void tab_from_the_folder_field_reaches_every_button();
+    void window_fits_the_screen();
+    void enter_in_the_folder_field_previews();
+    void enter_and_mnemonics_press_buttons_data();
+    void enter_and_mnemonics_press_buttons();
+    void containers_have_names_and_the_window_is_a_frame();
 };
 
 void MainWindowTest::starts_with_title_size_and_empty_state() {
@@ -120,17 +129,18 @@ void MainWindowTest::shows_the_texts_of_its_controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::newRow("label") << "folder_label"
-                           << "Selected folder:";
+                           << "Selected &folder:";
+    // Each with its mnemonic, no two alike.
     QTest::newRow("browse") << "browse_button"
-                            << "Browse";
+                            << "&Browse";
     QTest::newRow("preview") << "preview_button"
-                             << "Preview";
+                             << "&Preview";
     QTest::newRow("apply") << "apply_rename_button"
-                           << "Apply Rename";
+                           << "&Apply Rename";
     QTest::newRow("clear") << "clear_button"
-                           << "Clear";
+                           << "C&lear";
     QTest::newRow("copy") << "copy_all_log_button"
-                          << "Copy All Log";
+                          << "C&opy All Log";
     QTest::newRow("status") << "status_label"
                             << "Idle";
     QTest::newRow("log frame") << "log_frame"
@@ -206,9 +216,18 @@ void MainWindowTest::top_bar_spacing() {
     QCOMPARE(label->geometry().left(), 10);
     QCOMPARE(field->geometry().left() - label->geometry().right() - 1, 5);
     QCOMPARE(browse->geometry().left() - field->geometry().right() - 1, 5);
-    // Room for 70 digits.
+    // The field takes the room the bar leaves: 70 digits and more once the
+    // window is wide enough beside the sub-folder box.
+    const int width_before = field->width();
+    ui.window().resize(ui.window().width() + 200, ui.window().height());
+    QApplication::processEvents();
+    QCOMPARE(field->width(), width_before + 200);
     QVERIFY(field->width() >= 70 * field->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-    QVERIFY(field->width() < 80 * field->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    auto* subfolders = ui.window().findChild<QCheckBox*>(QStringLiteral("subfolders_check"));
+    QCOMPARE(subfolders->geometry().right(), ui.window().width() - 1 - 10);
+    QVERIFY(subfolders->geometry().left() > browse->geometry().right());
+    ui.window().resize(900, 700);
+    QApplication::processEvents();
 
     QPushButton* preview = ui.button("preview_button");
     QPushButton* apply = ui.button("apply_rename_button");
@@ -261,7 +280,11 @@ void MainWindowTest::status_line_is_bold_blue_sans_serif() {
     QVERIFY(!is_fixed_width(font));
     QCOMPARE(QFontInfo(font).family(),
              QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
-    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+    // Blue, as dark as the window's background asks for.
+    const QColor colour = status->palette().color(QPalette::WindowText);
+    QCOMPARE(colour, velmora::window_colours(ui.window().palette()).status);
+    QCOMPARE(colour.hslHue(), 240);
+    QVERIFY(velmora::contrast_ratio(colour, ui.window().palette().color(QPalette::Window)) >= 4.5);
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     QCOMPARE(status->geometry().right(), status->parentWidget()->width() - 1 - 10);
@@ -271,10 +294,14 @@ void MainWindowTest::classic_buttons_are_blue_and_lighter_under_the_pointer() {
     WindowUnderTest ui;
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    const QColor white(0xFF, 0xFF, 0xFF);
     for (const char* name : {"clear_button", "copy_all_log_button"}) {
         QPushButton* button = ui.button(name);
         const QImage idle = button->grab().toImage();
-        QCOMPARE(idle.pixelColor(button->width() / 2, 3), QColor(0x20, 0x83, 0xFD));
+        const QColor face = idle.pixelColor(button->width() / 2, 3);
+        // The spec's blue, as dark as white text on it asks for.
+        QVERIFY(std::abs(face.hslHue() - QColor(0x20, 0x83, 0xFD).hslHue()) <= 2);
+        QVERIFY(velmora::contrast_ratio(face, white) >= 4.5);
         // Its text is white: the brightest pixel of the face.
         int brightest = 0;
         for (int y = 0; y < idle.height(); ++y) {
@@ -287,9 +314,11 @@ void MainWindowTest::classic_buttons_are_blue_and_lighter_under_the_pointer() {
         QVERIFY(qGray(idle.pixel(0, 0)) > qGray(idle.pixel(idle.width() - 1, idle.height() - 1)));
 
         QTest::mouseMove(button);
-        QCOMPARE(pixel(button, button->width() / 2, 3), QColor(0x3B, 0x94, 0xFF));
+        const QColor active = pixel(button, button->width() / 2, 3);
+        QVERIFY(active.lightness() > face.lightness());
+        QVERIFY(velmora::contrast_ratio(active, white) >= 4.5);
         QTest::mouseMove(ui.status_label());
-        QCOMPARE(pixel(button, button->width() / 2, 3), QColor(0x20, 0x83, 0xFD));
+        QCOMPARE(pixel(button, button->width() / 2, 3), face);
     }
 }
 
@@ -304,31 +333,33 @@ void MainWindowTest::log_is_fixed_width_unwrapped_light_grey_without_undo() {
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     QCOMPARE(pixel(log->viewport(), 5, 5), QColor(0xF9, 0xF9, 0xF9));
-    QVERIFY(!log->horizontalScrollBar()->isVisible());
 
     ui.window().log_message(U"one");
     ui.click("clear_button");
     QVERIFY(!log->isUndoRedoEnabled());
 }
 
-void MainWindowTest::long_log_line_runs_past_the_edge_until_the_cursor_moves() {
+// A line wider than the view gets a scrollbar to bring all of it into view.
+void MainWindowTest::long_log_line_can_be_scrolled_to() {
     WindowUnderTest ui;
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     QPlainTextEdit* log = ui.log_text();
+    QVERIFY(!log->horizontalScrollBar()->isVisible());
     const std::u32string long_line(400, U'x');
     ui.window().log_message(long_line);
     QCOMPARE(ui.log_lines(), QStringList{QString(400, QLatin1Char('x'))});
-    QCOMPARE(log->horizontalScrollBar()->value(), 0);
-
-    log->setFocus();
-    QTextCursor cursor = log->textCursor();
-    cursor.setPosition(399);
-    log->setTextCursor(cursor);
-    QTest::keyClick(log, Qt::Key_Right);
-    QCOMPARE(log->textCursor().position(), 400);
-    QVERIFY(log->horizontalScrollBar()->value() > 0);
-    QVERIFY(!log->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(log->horizontalScrollBar()->isVisible());
+    QScrollBar* sideways = log->horizontalScrollBar();
+    QCOMPARE(sideways->value(), 0);
+    sideways->setValue(sideways->maximum());
+    // The line's last character is now in the view.
+    const QTextCursor end = [&] {
+        QTextCursor cursor(log->document());
+        cursor.setPosition(399);
+        return cursor;
+    }();
+    QVERIFY(log->viewport()->rect().contains(log->cursorRect(end).center()));
 }
 
 void MainWindowTest::log_tags_colour_whole_lines_data() {
@@ -340,11 +371,13 @@ void MainWindowTest::log_tags_colour_whole_lines_data() {
     const int log_size = QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSize();
     const QColor black(Qt::black);
     QTest::newRow("none") << LogTag::none << black << true << log_size << false;
+    // Green, red and blue, each only as dark as reading them on the log asks.
     QTest::newRow("success") << LogTag::success << QColor(0x00, 0x80, 0x00) << true << log_size
                              << false;
-    QTest::newRow("error") << LogTag::error << QColor(0xFF, 0x00, 0x00) << true << log_size
+    QTest::newRow("error") << LogTag::error << QColor(0xE3, 0x00, 0x00) << true << log_size
                            << false;
     QTest::newRow("summary") << LogTag::summary << QColor(0x00, 0x00, 0xFF) << false << 10 << true;
+    QTest::newRow("note") << LogTag::note << QColor(0x59, 0x59, 0x59) << true << log_size << false;
 }
 
 void MainWindowTest::log_tags_colour_whole_lines() {
@@ -475,13 +508,102 @@ void MainWindowTest::tab_from_the_folder_field_reaches_every_button() {
     QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
     ui.folder_field()->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, (QStringList{"directory_entry", "browse_button", "preview_button",
-                                   "apply_rename_button", "clear_button", "copy_all_log_button",
-                                   "file_list", "log_text"}));
+    QCOMPARE(visited, (QStringList{"directory_entry", "browse_button", "subfolders_check",
+                                   "preview_button", "apply_rename_button", "clear_button",
+                                   "copy_all_log_button", "file_list", "log_text"}));
+}
+
+// Never larger than the screen, even when the screen is smaller than the
+// window's usual size (as at 200 % scale), and the button bar still fits.
+void MainWindowTest::window_fits_the_screen() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    const QSize room = ui.window().screen()->availableGeometry().size();
+    QVERIFY(ui.window().minimumWidth() <= room.width());
+    QVERIFY(ui.window().minimumHeight() <= room.height());
+    QVERIFY(ui.window().width() <= room.width());
+    QVERIFY(ui.window().height() <= room.height());
+    QCOMPARE(ui.window().minimumSize(), QSize(900, 600).boundedTo(room));
+    ui.window().resize(ui.window().minimumSize());
+    QApplication::processEvents();
+    for (const char* name : {"browse_button", "preview_button", "apply_rename_button",
+                             "undo_button", "clear_button", "copy_all_log_button"}) {
+        QPushButton* button = ui.button(name);
+        const QRect in_window(button->mapTo(&ui.window(), QPoint(0, 0)), button->size());
+        QVERIFY2(ui.window().rect().contains(in_window), name);
+        QVERIFY2(button->width() >= button->minimumSizeHint().width(), name);
+    }
+}
+
+void MainWindowTest::enter_in_the_folder_field_previews() {
+    FixtureFolder folder({"a:b"});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    QTest::keyClick(ui.folder_field(), Qt::Key_Return);
+    QVERIFY(ui.wait_for_pass());
+    QCOMPARE(ui.rows(), QStringList{"a:b"});
+}
+
+void MainWindowTest::enter_and_mnemonics_press_buttons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QChar>("mnemonic");
+    QTest::newRow("preview") << "preview_button" << QChar('p');
+    QTest::newRow("apply rename") << "apply_rename_button" << QChar('a');
+    QTest::newRow("clear") << "clear_button" << QChar('l');
+    QTest::newRow("copy all log") << "copy_all_log_button" << QChar('o');
+    QTest::newRow("browse") << "browse_button" << QChar('b');
+}
+
+void MainWindowTest::enter_and_mnemonics_press_buttons() {
+    QFETCH(QString, button);
+    QFETCH(QChar, mnemonic);
+    WindowUnderTest ui;
+    ui.window().show();
+    QApplication::setActiveWindow(&ui.window());
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
+    QPushButton* target = ui.button(button.toLatin1().constData());
+    int presses = 0;
+    QObject::connect(target, &QPushButton::clicked, [&] { ++presses; });
+
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(ui.wait_for_pass());
+    QCOMPARE(presses, 1);
+    QTest::keyClick(target, Qt::Key_Space);
+    QVERIFY(ui.wait_for_pass());
+    QCOMPARE(presses, 2);
+    // A mnemonic presses its button as a click does, after a short animation.
+    QTest::keyClick(&ui.window(), mnemonic.toLatin1(), Qt::AltModifier);
+    QTRY_COMPARE(presses, 3);
+    QVERIFY(ui.wait_for_pass());
+}
+
+void MainWindowTest::containers_have_names_and_the_window_is_a_frame() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&ui.window());
+    QCOMPARE(root->role(), QAccessible::Window);
+    QCOMPARE(root->text(QAccessible::Name), QStringLiteral("Velmora"));
+    // Every container a screen reader can reach has a name.
+    QList<QAccessibleInterface*> pending{root};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeFirst();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (child == nullptr || child->object() == nullptr) continue;
+            if (child->childCount() > 0 && child->tableInterface() == nullptr) {
+                QVERIFY2(!child->text(QAccessible::Name).isEmpty(),
+                         child->object()->objectName().toLatin1().constData());
+                pending.append(child);
+            }
+        }
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

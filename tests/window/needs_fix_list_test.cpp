@@ -160,8 +160,17 @@ void NeedsFixListTest::screen_readers_read_every_cell() {
         QAccessibleInterface* cell = list->tableInterface()->cellAt(0, column);
         QCOMPARE(cell->text(QAccessible::Name), names[column]);
     }
+    // Only the entry's cell, which has the box, can be toggled, and it is.
+    QVERIFY(list->tableInterface()->cellAt(0, 1)->actionInterface() == nullptr);
+    QVERIFY(list->tableInterface()->cellAt(0, 2)->actionInterface() == nullptr);
     // The entry's own cell also tells what it becomes, and has its box.
     QAccessibleInterface* entry = list->tableInterface()->cellAt(0, 0);
+    QVERIFY(entry->actionInterface() != nullptr);
+    QCOMPARE(entry->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::toggleAction()});
+    entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!entry->state().checked);
+    entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(entry->text(QAccessible::Description), QStringLiteral("→ a-b"));
     QVERIFY(entry->state().checkable);
     QVERIFY(entry->state().checked);

@@ -4,6 +4,7 @@
 #include "names/entry_name.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,7 @@ private slots:
     void undo_works_after_a_restart_and_only_once_data();
     void undo_works_after_a_restart_and_only_once();
     void a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_memory();
+    void undo_gives_a_whole_tree_back_after_a_restart();
     void control_z_undoes_when_the_button_is_active();
     void folder_replaced_since_the_pass_is_left_alone();
     void old_name_taken_meanwhile_is_an_error_line();
@@ -214,6 +216,34 @@ void UndoTest::a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_me
     QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c:d"}));
 }
 
+void UndoTest::undo_gives_a_whole_tree_back_after_a_restart() {
+    FixtureFolder folder({"a:b", "Sub:1/"});
+    FixtureFolder::create_file(folder.path() + "/Sub:1/c:d");
+    QVERIFY(::mkdir((folder.path() + "/Sub:1/Deep?2").constData(), 0700) == 0);
+    FixtureFolder::create_file(folder.path() + "/Sub:1/Deep?2/e|f");
+    const auto tree = [&] {
+        return FixtureFolder::entries_of(folder.path()) +
+               FixtureFolder::entries_of(folder.path() + "/Sub:1") +
+               FixtureFolder::entries_of(folder.path() + "/Sub:1/Deep?2");
+    };
+    const QList<QByteArray> before = tree();
+    {
+        WindowUnderTest ui;
+        ui.window().findChild<QCheckBox*>(QStringLiteral("subfolders_check"))->setChecked(true);
+        ui.type_folder(folder.path_text());
+        ui.click("apply_rename_button");
+        QCOMPARE(FixtureFolder::entries_of(folder.path()), (QList<QByteArray>{"Sub-1", "a-b"}));
+    }
+
+    WindowUnderTest ui;
+    ui.window().open_folder(velmora::decode_entry_name(folder.path().toStdString()));
+    QVERIFY(ui.wait_for_pass());
+    ui.click("undo_button");
+
+    QCOMPARE(tree(), before);
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 5 Files Restored. Errors: 0 ---"));
+}
+
 void UndoTest::control_z_undoes_when_the_button_is_active() {
     FixtureFolder folder({"a:b"});
     WindowUnderTest ui;
@@ -278,7 +308,7 @@ void UndoTest::button_is_placed_and_described_for_screen_readers() {
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     QPushButton* undo = ui.button("undo_button");
-    QCOMPARE(undo->text(), QStringLiteral("Undo Rename"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Rename"));
     QCOMPARE(ui.button("apply_rename_button")->nextInFocusChain(), undo);
     QCOMPARE(undo->nextInFocusChain(), ui.button("clear_button"));
     // The same gaps as between the other buttons: 5 on each side.

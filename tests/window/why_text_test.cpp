@@ -1,6 +1,7 @@
 #include "window/why_text.h"
 
 #include "names/cleaning_reasons.h"
+#include "names/entry_name.h"
 #include "window/display_text.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,9 @@ TEST(WhyText, WordsTheReasonsAsTheCommandLineDoes) {
                                             U"\uFB01: \u201Cd\u201D .. "};
     for (const std::u32string& name : names) {
         NeedsFixRow row;
-        row.reasons = explain_cleaning(name).reasons;
+        row.name = encode_entry_name(name);
         std::u32string expected;
-        for (const std::u32string& text : describe_reasons(row.reasons)) {
+        for (const std::u32string& text : describe_reasons(explain_cleaning(name).reasons)) {
             if (!expected.empty()) expected += U"; ";
             expected += text;
         }
@@ -43,11 +44,14 @@ TEST(WhyText, WordsTheReasonsAsTheCommandLineDoes) {
 
 TEST(WhyText, SaysWhyANameIsNumberedOrNotRenamed) {
     NeedsFixRow row;
-    row.reasons = explain_cleaning(U"a:b").reasons;
+    row.name = "a:b";
     row.number = 2;
     EXPECT_EQ(why_text(row), QStringLiteral("‘:’ replaced; name taken: numbered (2)"));
     row.taken_by_case = true;
     EXPECT_EQ(why_text(row), QStringLiteral("‘:’ replaced; name taken by case: numbered (2)"));
+    // In a tree, the rules are those of the entry's own name, not of its folders'.
+    row.name = "sub:dir/x?y";
+    EXPECT_EQ(why_text(row), QStringLiteral("‘?’ replaced; name taken by case: numbered (2)"));
     row.failure = U"clean name '.a/b' contains '/'";
     EXPECT_EQ(why_text(row), QStringLiteral("Not renamed: clean name '.a/b' contains '/'"));
     row.kind = NeedsFixRow::Kind::unreadable;

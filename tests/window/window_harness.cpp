@@ -21,8 +21,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
+
+namespace {
+
+// Each test program keeps its window settings in a folder of its own, made
+// before Qt starts, so that no test reads what another one saved.
+const bool own_settings_folder = [] {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "velmora-settings-XXXXXX").string();
+    if (::mkdtemp(folder.data()) != nullptr) ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    return true;
+}();
+
+}  // namespace
 
 namespace velmora::testing {
 
@@ -39,14 +55,17 @@ struct ScratchStateHome {
 
 void RecordingDialogs::show_error(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("error"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 void RecordingDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("warning"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 void RecordingDialogs::show_information(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("information"), to_qstring(title), to_qstring(message)});
+    if (while_shown) while_shown();
 }
 
 std::u32string RecordingDialogs::choose_directory() {
@@ -146,12 +165,28 @@ public:
     }
     int identity(EntryIdentity& identity) override { return real_->identity(identity); }
     std::size_t name_max_bytes() override { return real_->name_max_bytes(); }
-    OpenedFolder open_subfolder(const std::string& name) override {
-        return real_->open_subfolder(name);
+    int stat_entry_mount(const std::string& name, MountedStatus& status) override {
+        wait();
+        return real_->stat_entry_mount(name, status);
     }
+    int stat_folder_mount(MountedStatus& status) override {
+        return real_->stat_folder_mount(status);
+    }
+    // Sub-folders are as slow as the folder that holds them.
+    OpenedFolder open_subfolder(const std::string& name) override {
+        return slowed(real_->open_subfolder(name));
+    }
+    OpenedFolder open_parent() override { return slowed(real_->open_parent()); }
 
 private:
     void wait() const { std::this_thread::sleep_for(delay_); }
+    OpenedFolder slowed(OpenedFolder opened) const {
+        if (opened.folder) {
+            opened.folder = std::make_unique<SlowFolder>(std::move(opened.folder),
+                                                         static_cast<int>(delay_.count()));
+        }
+        return opened;
+    }
 
     std::unique_ptr<Folder> real_;
     std::chrono::milliseconds delay_;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ public:
     std::u32string choose_directory() override;
 
     QList<ShownBox> boxes;
+    // Runs while a box is shown, as a user would look at the window behind it.
+    std::function<void()> while_shown;
     std::u32string choice;  // what the chooser answers; empty means Cancel
     int chooser_calls = 0;
 };

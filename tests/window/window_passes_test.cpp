@@ -206,7 +206,7 @@ void WindowPassesTest::rename_logs_each_outcome_and_reports_a_summary() {
     for (int line = 0; line < 3; ++line) {
         const bool failed = lines[line].startsWith(QStringLiteral("SANITIZE ERROR"));
         QCOMPARE(line_colour(log, line),
-                 failed ? QColor(0xFF, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
+                 failed ? QColor(0xE3, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
     }
     QCOMPARE(line_colour(log, 3), QColor(0x00, 0x00, 0xFF));
     QVERIFY(velmora::testing::line_formats(log, 3).front().font().bold());

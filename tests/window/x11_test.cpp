@@ -2,17 +2,25 @@
 // Ctrl+C in the log, which copies the display's primary selection.
 #include "tests/window/window_harness.h"
 #include "window/display_text.h"
+#include "window/readable_colours.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTreeView>
 
 #include <cstdlib>
 
@@ -53,6 +61,70 @@ quint64 window_of(qint64 pid) {
 }
 
 const QStringList sample_lines{"alpha line one", "beta line two"};
+
+QByteArray utf8(const char16_t* text) {
+    return QString::fromUtf16(text).toUtf8();
+}
+
+// A dark palette as dark desktop themes have it.
+QPalette dark_palette() {
+    // Button and window colours first: Qt works out the bevel shades from them.
+    QPalette palette(QColor(0x3A, 0x3A, 0x3A), QColor(0x31, 0x31, 0x31));
+    palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    palette.setColor(QPalette::AlternateBase, QColor(0x2C, 0x2C, 0x2C));
+    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
+    palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xE4));
+    palette.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+// The window as the X server shows it.
+QImage grab_of(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void keep_screenshot(const QImage& image, const char* name) {
+    const QByteArray folder = qgetenv("VELMORA_SCREENSHOTS");
+    if (!folder.isEmpty())
+        image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
+}
+
+// Where one line of the log is drawn in its viewport.
+QRect line_band(QPlainTextEdit* log, int line) {
+    const QTextBlock block = log->document()->findBlockByLineNumber(line);
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::StartOfLine);
+    const QRect start = log->cursorRect(cursor);
+    return QRect(0, start.top(), log->viewport()->width(), start.height());
+}
+
+// The colour in an area that stands out most from its background: the text's
+// own colour, where a glyph covers a whole pixel.
+QColor strongest_colour(const QImage& image, const QRect& area, const QColor& background) {
+    QColor strongest = background;
+    double best = 1;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            const double ratio = velmora::contrast_ratio(colour, background);
+            if (ratio > best) {
+                best = ratio;
+                strongest = colour;
+            }
+        }
+    }
+    return strongest;
+}
 
 void prepare_log(WindowUnderTest& ui) {
     ui.window().show();
@@ -105,6 +177,10 @@ private slots:
     void ctrl_c_after_the_log_selection_ends_empties_the_clipboard();
     void middle_button_pastes_nothing_into_the_log();
     void log_shows_its_last_line_after_a_large_pass();
+    void window_lies_on_the_screen_at_twice_the_scale();
+    void colours_read_well_on_a_light_and_a_dark_palette_data();
+    void colours_read_well_on_a_light_and_a_dark_palette();
+    void cleans_a_tree_with_sub_folders_included();
 };
 
 void X11Test::init() {
@@ -246,6 +322,141 @@ void X11Test::log_shows_its_last_line_after_a_large_pass() {
     }
     QCOMPARE(shown, QStringLiteral("--- 40000 Files Renamed. Errors: 0 ---"));
     QCOMPARE(ui.log_lines().size(), 40001);
+}
+
+// The window of a program started with QT_SCALE_FACTOR=2 lies wholly on a
+// screen of 1280 x 1024: every button of its bottom bar can be reached.
+void X11Test::window_lies_on_the_screen_at_twice_the_scale() {
+    QTemporaryDir folders;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folders.path());
+    program.start(QStringLiteral(VELMORA_BINARY), {});
+    QVERIFY(program.waitForStarted());
+    quint64 window = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (window == 0 && clock.elapsed() < 15000) {
+        QTest::qWait(100);
+        window = window_of(program.processId());
+    }
+    const QString info =
+        window == 0 ? QString()
+                    : run_tool(QStringLiteral("xwininfo"), {"-id", QString::number(window)});
+    const QString root = run_tool(QStringLiteral("xwininfo"), {"-root"});
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(window != 0, "the program showed no window");
+    const auto value = [](const QString& text, const char* field) {
+        const QRegularExpression pattern(
+            QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(field)));
+        return pattern.match(text).captured(1).toInt();
+    };
+    const QRect screen(0, 0, value(root, "Width"), value(root, "Height"));
+    const QRect shown(value(info, "Absolute upper-left X"), value(info, "Absolute upper-left Y"),
+                      value(info, "Width"), value(info, "Height"));
+    QVERIFY2(screen.contains(shown), qPrintable(info));
+    // At twice the scale the usual 1800 x 1400 would not fit.
+    QVERIFY(shown.width() <= screen.width() && shown.height() <= screen.height());
+}
+
+void X11Test::colours_read_well_on_a_light_and_a_dark_palette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// From a grab of the real window on the X server: the log's background and
+// each kind of line, the status line, and the blue buttons' text, at 4.5:1 or
+// more. With VELMORA_SCREENSHOTS set to a folder, the grabs are kept there.
+void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark) QApplication::setPalette(dark_palette());
+    FixtureFolder folder({"Invoice: March?.pdf", "notes.txt", utf8(u"\uFB01nance report .ods"),
+                          utf8(u"photo \u201Cbeach\u201D.jpg"), "draft--final.docx", "Report.pdf ",
+                          "report.pdf", "Budget 2024|v2.xlsx", "song\t01.mp3"});
+    {
+        WindowUnderTest ui;
+        ui.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+        ui.type_folder(folder.path_text());
+        ui.click("preview_button");
+        QTreeView* list = ui.file_list();
+        // One entry left out, as a user would.
+        list->model()->setData(list->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+        list->selectionModel()->select(list->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ui.window().repaint();
+        QTest::qWait(100);  // the redraw reaches the server
+        const QImage previewed = grab_of(ui.window());
+        ui.click("apply_rename_button");
+        ui.window().log_message(U"ERROR: a:b ([Errno 13] Permission denied: 'a:b' -> 'a-b')",
+                                velmora::LogTag::error);
+        ui.window().log_message(U"Left out: 1 entry", velmora::LogTag::note);
+        ui.click("preview_button");
+        QTest::qWait(100);  // the last redraw reaches the server
+        const QImage shown = grab_of(ui.window());
+        keep_screenshot(previewed, dark ? "window-dark-preview.png" : "window-light-preview.png");
+        keep_screenshot(shown, dark ? "window-dark.png" : "window-light.png");
+
+        QPlainTextEdit* log = ui.log_text();
+        const QPoint log_corner = log->viewport()->mapTo(&ui.window(), QPoint(3, 3));
+        const QColor background = shown.pixelColor(log_corner);
+        QCOMPARE(dark, background.lightness() < 128);
+        const int lines = static_cast<int>(ui.log_lines().size());
+        QVERIFY(lines >= 4);
+        for (int line = 0; line < lines; ++line) {
+            const QRect band =
+                line_band(log, line).translated(log->viewport()->mapTo(&ui.window(), QPoint(0, 0)));
+            const QColor text = strongest_colour(shown, band, background);
+            const double ratio = velmora::contrast_ratio(text, background);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("line %1 (%2): %3 on %4 is %5:1")
+                                    .arg(line)
+                                    .arg(ui.log_lines().at(line), text.name(), background.name())
+                                    .arg(ratio)));
+        }
+        QLabel* status = ui.status_label();
+        const QRect status_area(status->mapTo(&ui.window(), QPoint(0, 0)), status->size());
+        const QColor window_background = shown.pixelColor(status_area.topLeft() + QPoint(1, 1));
+        QVERIFY(velmora::contrast_ratio(strongest_colour(shown, status_area, window_background),
+                                        window_background) >= 4.5);
+        for (const char* name : {"clear_button", "copy_all_log_button"}) {
+            QPushButton* button = ui.button(name);
+            const QRect face(button->mapTo(&ui.window(), QPoint(4, 4)),
+                             button->size() - QSize(8, 8));
+            const QColor fill = shown.pixelColor(face.topLeft() + QPoint(2, 2));
+            QVERIFY2(velmora::contrast_ratio(strongest_colour(shown, face, fill), fill) >= 4.5,
+                     name);
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+// The real window on the X server, «Include sub-folders» on, pressed as a
+// user would: a whole tree is previewed and cleaned.
+void X11Test::cleans_a_tree_with_sub_folders_included() {
+    FixtureFolder folder({"Sub: Folder?/", "Sub: Folder?/inner:file.txt", "notes|draft.md"});
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    auto* subfolders = ui.window().findChild<QCheckBox*>(QStringLiteral("subfolders_check"));
+    QTest::mouseClick(subfolders, Qt::LeftButton, {}, QPoint(5, subfolders->height() / 2));
+    QVERIFY(subfolders->isChecked());
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    QCOMPARE(ui.rows().size(), 3);
+    QVERIFY(ui.rows().contains(QStringLiteral("Sub: Folder?/inner:file.txt")));
+    keep_screenshot(grab_of(ui.window()), "window-tree-preview.png");
+
+    ui.click("apply_rename_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"Sub- Folder-", "notes-draft.md"}));
+    QCOMPARE(FixtureFolder::entries_of(folder.path() + "/Sub- Folder-"),
+             QList<QByteArray>{"inner-file.txt"});
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 3 Files Renamed. Errors: 0 ---"));
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,355 @@
+#include "passes/tree_walk.h"
+
+#include "names/entry_name.h"
+#include "names/name_parts.h"
+#include "names/system_error_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+struct IdentityHash {
+    std::size_t operator()(const EntryIdentity& identity) const {
+        return std::hash<std::uint64_t>()(identity.inode * 0x9E3779B97F4A7C15ULL ^ identity.device);
+    }
+};
+
+// The mount id decides where the system gives it: a bind mount has the
+// device of its source, and a btrfs subvolume a device of its own on the same
+// mount. Without it, the device.
+bool same_mount(const MountedStatus& a, const MountedStatus& b) {
+    if (a.mount_id != 0 && b.mount_id != 0) return a.mount_id == b.mount_id;
+    return a.status.identity.device == b.status.identity.device;
+}
+
+// Out of descriptors: for the process, or for the whole system.
+bool out_of_descriptors(int error) {
+    return error == EMFILE || error == ENFILE;
+}
+
+}  // namespace
+
+class TreeWalk {
+public:
+    TreeWalk(PassContext& context, std::u32string_view top_text, const TreeVisitor& visit,
+             TreeWalkOptions options)
+        : context_(context),
+          top_text_(top_text),
+          visit_(visit),
+          options_(options),
+          open_limit_(std::max<std::size_t>(options.open_folders, 2)) {}
+
+    TreeWalkOutcome run(ListedFolder top);
+
+    // For WalkedFolder.
+    Folder& folder_at(std::size_t depth) { return *levels_[depth].folder; }
+    std::vector<std::string>& names_at(std::size_t depth) { return levels_[depth].names; }
+    const std::vector<std::uint64_t>& inodes_at(std::size_t depth) const {
+        return levels_[depth].inodes;
+    }
+    bool inodes_trusted_at(std::size_t depth) const { return levels_[depth].inodes_trusted; }
+    std::u32string relative_folder(std::size_t depth) const;
+    bool stop_requested();
+    void entry_done(PassProgress::Stage stage);
+    const std::u32string& top_text() const { return top_text_; }
+
+private:
+    // One folder on the way from the top to the folder in hand.
+    struct Level {
+        std::unique_ptr<Folder> folder;     // null while closed to spare descriptors
+        std::vector<std::string> names;     // its one listing
+        std::size_t next = 0;               // the next entry to test for a sub-folder
+        MountedStatus place;                // to check a handle opened again
+        std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
+        bool inodes_trusted = false;
+    };
+
+    bool enter_next_subfolder();
+    bool enter(const std::string& name, const MountedStatus& tested);
+    bool finish_innermost();
+    bool reopen_parent_of_innermost();
+    void close_oldest_open();
+
+    // The entry `name` of the innermost folder, for messages.
+    std::u32string relative_entry(std::string_view name) const;
+    void log_error(std::u32string_view shown, std::u32string_view text);
+    void log_error_for_entry(const std::string& name, int error);
+    void log_not_entered(const std::string& name, std::u32string_view why);
+
+    PassContext& context_;
+    std::u32string top_text_;
+    const TreeVisitor& visit_;
+    TreeWalkOptions options_;
+    std::size_t open_limit_;
+
+    std::vector<Level> levels_;
+    // Levels below this one have their handles closed; the rest are open.
+    std::size_t first_open_ = 0;
+    // The folders on the way, to refuse a folder that holds itself (a loop a
+    // file system should never show, but a faulty one might).
+    std::unordered_set<EntryIdentity, IdentityHash> on_the_way_;
+
+    TreeWalkOutcome outcome_;
+    std::size_t tested_ = 0;  // entries tested for a sub-folder, for progress
+    std::size_t done_ = 0;    // entries the visitor dealt with, for progress
+};
+
+TreeWalkOutcome TreeWalk::run(ListedFolder top) {
+    if (top.stopped) {
+        outcome_.stopped = true;
+        return outcome_;
+    }
+    Level level{std::move(top.folder), std::move(top.names), 0, {},
+                std::move(top.inodes), top.inodes_trusted};
+    if (options_.subfolders) {
+        if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
+            log_error(top_text_, system_error_text(error, top_text_));
+            return outcome_;
+        }
+        on_the_way_.insert(level.place.status.identity);
+    }
+    levels_.push_back(std::move(level));
+
+    while (!levels_.empty()) {
+        if (options_.subfolders && enter_next_subfolder()) continue;
+        if (outcome_.stopped || !finish_innermost()) break;
+    }
+    return outcome_;
+}
+
+// Tests the innermost folder's entries from where it left off and enters
+// the first sub-folder it may enter. False when none is left, or when the
+// user stopped the walk.
+bool TreeWalk::enter_next_subfolder() {
+    Level& level = levels_.back();
+    while (level.next < level.names.size()) {
+        if (stop_requested()) return false;
+        const std::string& name = level.names[level.next++];
+        context_.progress.report(PassProgress::Stage::listing, ++tested_, 0);
+
+        MountedStatus tested;
+        const int error = level.folder->stat_entry_mount(name, tested);
+        // An entry gone since the listing has nothing to walk.
+        if (error == ENOENT) continue;
+        if (error != 0) {
+            log_error_for_entry(name, error);
+            continue;
+        }
+        // Links, files and the rest are only entries of their folder.
+        if (!tested.status.is_directory) continue;
+        if (!same_mount(tested, level.place)) {
+            log_not_entered(name, U"a mount point: the walk stays on one mount");
+            continue;
+        }
+        if (on_the_way_.contains(tested.status.identity)) {
+            log_not_entered(name, U"the same folder as one that holds it");
+            continue;
+        }
+        if (enter(name, tested)) return true;
+    }
+    return false;
+}
+
+// Opens, checks and lists the sub-folder `name` of the innermost folder and
+// makes it the innermost. False when it is not entered.
+bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
+    if (levels_.size() - first_open_ >= open_limit_) close_oldest_open();
+    Folder& parent = *levels_.back().folder;
+    OpenedFolder opened = parent.open_subfolder(name);
+    while (out_of_descriptors(opened.error) && first_open_ + 1 < levels_.size()) {
+        close_oldest_open();
+        opened = parent.open_subfolder(name);
+    }
+    // Replaced by a link or a file since the test: the link is never followed.
+    if (opened.error == ELOOP || opened.error == ENOTDIR) {
+        log_error(relative_entry(name), U"not entered: it is no longer the folder the walk found");
+        return false;
+    }
+    if (opened.error != 0) {
+        log_error_for_entry(name, opened.error);
+        return false;
+    }
+
+    // The handle decides: whatever the name meant a moment ago, this is the
+    // folder the walk would work in.
+    Level level{std::move(opened.folder), {}, 0, {}, {}, false};
+    if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
+        log_error_for_entry(name, error);
+        return false;
+    }
+    if (!same_mount(level.place, levels_.back().place)) {
+        log_not_entered(name, U"a mount point: the walk stays on one mount");
+        return false;
+    }
+    if (level.place.status.identity != tested.status.identity) {
+        log_error(relative_entry(name), U"not entered: it is no longer the folder the walk found");
+        return false;
+    }
+
+    const ListingProgress progress = [this](std::size_t names_so_far) {
+        context_.progress.report(PassProgress::Stage::listing, tested_ + names_so_far, 0);
+        return !stop_requested();
+    };
+    Folder::Listing listing = level.folder->list(progress);
+    while (out_of_descriptors(listing.error) && first_open_ + 1 < levels_.size()) {
+        close_oldest_open();
+        listing = level.folder->list(progress);
+    }
+    if (listing.stopped) return false;
+    if (listing.error != 0) {
+        log_error_for_entry(name, listing.error);
+        return false;
+    }
+    level.names = std::move(listing.names);
+    level.inodes = std::move(listing.inodes);
+    level.inodes_trusted = listing.inodes_trusted;
+    on_the_way_.insert(level.place.status.identity);
+    levels_.push_back(std::move(level));
+    return true;
+}
+
+// Hands the innermost folder to the visitor and leaves it for its parent.
+// False when the walk cannot go on.
+bool TreeWalk::finish_innermost() {
+    WalkedFolder walked(*this, levels_.size() - 1);
+    visit_(walked);
+    if (outcome_.stopped) return false;
+    if (levels_.size() > 1 && levels_[levels_.size() - 2].folder == nullptr &&
+        !reopen_parent_of_innermost()) {
+        return false;
+    }
+    on_the_way_.erase(levels_.back().place.status.identity);
+    levels_.pop_back();
+    return true;
+}
+
+// Opens the innermost folder's parent again through "..", and checks that
+// it is the folder that was closed: a folder moved meanwhile now has another
+// parent, and the walk must not go on in a folder it was not given.
+bool TreeWalk::reopen_parent_of_innermost() {
+    const std::size_t depth = levels_.size() - 2;
+    Level& parent = levels_[depth];
+    OpenedFolder opened = levels_.back().folder->open_parent();
+    MountedStatus place;
+    int error = opened.error;
+    if (error == 0) error = opened.folder->stat_folder_mount(place);
+    // A mount id known once is known again; compare it only then.
+    const bool same = error == 0 && place.status.identity == parent.place.status.identity &&
+                      (place.mount_id == 0 || parent.place.mount_id == 0 ||
+                       place.mount_id == parent.place.mount_id);
+    if (same) {
+        parent.folder = std::move(opened.folder);
+        first_open_ = depth;
+        return true;
+    }
+
+    std::u32string shown = top_text_;
+    std::u32string path = top_text_;
+    if (depth > 0) {
+        shown = relative_folder(depth);
+        shown.pop_back();  // the '/' after it
+        path = join_path(top_text_, shown);
+    }
+    // Every folder that holds it is closed as well: the walk ends here.
+    const std::u32string text =
+        error != 0 ? system_error_text(error, path) : U"moved or replaced while the walk ran";
+    log_error(shown, text + U"; nothing more is done in it or in the folders that hold it");
+    return false;
+}
+
+void TreeWalk::close_oldest_open() {
+    levels_[first_open_].folder.reset();
+    ++first_open_;
+}
+
+std::u32string TreeWalk::relative_folder(std::size_t depth) const {
+    std::u32string path;
+    // The folder at depth i is the entry of depth i - 1 that was entered last.
+    for (std::size_t i = 1; i <= depth; ++i) {
+        const Level& parent = levels_[i - 1];
+        path += decode_entry_name(parent.names[parent.next - 1]);
+        path += U'/';
+    }
+    return path;
+}
+
+std::u32string TreeWalk::relative_entry(std::string_view name) const {
+    return relative_folder(levels_.size() - 1) + decode_entry_name(name);
+}
+
+bool TreeWalk::stop_requested() {
+    if (!outcome_.stopped && context_.progress.take_stop_request()) outcome_.stopped = true;
+    return outcome_.stopped;
+}
+
+void TreeWalk::entry_done(PassProgress::Stage stage) {
+    context_.progress.report(stage, ++done_, 0);
+}
+
+void TreeWalk::log_error(std::u32string_view shown, std::u32string_view text) {
+    ++outcome_.failures;
+    context_.view.log_message(
+        U"ERROR: " + std::u32string(shown) + U" (" + std::u32string(text) + U")", LogTag::error);
+}
+
+void TreeWalk::log_error_for_entry(const std::string& name, int error) {
+    const std::u32string shown = relative_entry(name);
+    log_error(shown, system_error_text(error, join_path(top_text_, shown)));
+}
+
+void TreeWalk::log_not_entered(const std::string& name, std::u32string_view why) {
+    context_.view.log_message(
+        U"Not entered: " + relative_entry(name) + U" (" + std::u32string(why) + U")", LogTag::note);
+}
+
+Folder& WalkedFolder::folder() {
+    return walk_.folder_at(depth_);
+}
+
+std::vector<std::string>& WalkedFolder::names() {
+    return walk_.names_at(depth_);
+}
+
+const std::vector<std::uint64_t>& WalkedFolder::inodes() const {
+    return walk_.inodes_at(depth_);
+}
+
+bool WalkedFolder::inodes_trusted() const {
+    return walk_.inodes_trusted_at(depth_);
+}
+
+std::u32string WalkedFolder::relative_folder() const {
+    return walk_.relative_folder(depth_);
+}
+
+std::u32string WalkedFolder::relative_path(std::u32string_view name) const {
+    return walk_.relative_folder(depth_) + std::u32string(name);
+}
+
+std::u32string WalkedFolder::path_text(std::u32string_view name) const {
+    return join_path(walk_.top_text(), relative_path(name));
+}
+
+bool WalkedFolder::stop_requested() {
+    return walk_.stop_requested();
+}
+
+void WalkedFolder::entry_done(PassProgress::Stage stage) {
+    walk_.entry_done(stage);
+}
+
+TreeWalkOutcome walk_tree(PassContext& context, std::u32string_view top_text, ListedFolder top,
+                          const TreeVisitor& visit, TreeWalkOptions options) {
+    TreeWalk walk(context, top_text, visit, options);
+    return walk.run(std::move(top));
+}
+
+}  // namespace velmora
