@@ -3,6 +3,7 @@
 #include "names/entry_name.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
+#include "window/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     // What the desktop and screen readers announce.
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QApplication application(argument_count, arguments.data());
+    velmora::load_translations(application);
 
     velmora::MainWindow root;
     root.show();

@@ -228,7 +228,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       pass_dialogs_(std::make_unique<LogShowingDialogs>(*this, *dialogs_)),
       file_system_(file_system),
-      status_var_(QStringLiteral("Idle")) {
+      status_var_(tr("Idle")) {
     static const bool factory_installed = [] {
         QAccessible::installFactory(window_accessible);
         return true;
@@ -365,7 +365,7 @@ void MainWindow::create_status_bar() {
     copy_all_log_button_ = make_button(tr("C&opy All Log"), "copy_all_log_button", status_frame_);
     connect(copy_all_log_button_, &QPushButton::clicked, this, &MainWindow::copy_all_log);
 
-    status_label_ = new QLabel(QStringLiteral("Idle"), status_frame_);
+    status_label_ = new QLabel(tr("Idle"), status_frame_);
     status_label_->setObjectName(QStringLiteral("status_label"));
     status_label_->setTextFormat(Qt::PlainText);
     status_label_->setFont(bold_sans_serif(12));
@@ -416,7 +416,7 @@ void MainWindow::create_preview_pane() {
 }
 
 void MainWindow::create_log_pane() {
-    log_frame_ = new QGroupBox(QStringLiteral("Rename Log"), paned_);
+    log_frame_ = new QGroupBox(tr("Rename Log"), paned_);
     log_frame_->setObjectName(QStringLiteral("log_frame"));
 
     log_text_ = new LogView(log_frame_);
@@ -458,28 +458,28 @@ void MainWindow::describe_for_accessibility() {
     for (QWidget* box : findChildren<QWidget*>(QStringLiteral("qt_scrollarea_vcontainer"))) {
         box->setAccessibleName(tr("Vertical scrolling"));
     }
-    directory_entry_->setAccessibleName(QStringLiteral("Selected folder"));
+    directory_entry_->setAccessibleName(tr("Selected folder"));
     directory_entry_->setAccessibleDescription(
-        QStringLiteral("Path of the folder whose entry names are checked and renamed"));
-    browse_button_->setAccessibleName(QStringLiteral("Browse"));
+        tr("Path of the folder whose entry names are checked and renamed"));
+    browse_button_->setAccessibleName(tr("Browse"));
     subfolders_check_->setAccessibleName(tr("Include sub-folders"));
     subfolders_check_->setAccessibleDescription(
         tr("Also list and rename the entries of every folder below the selected one"));
-    preview_button_->setAccessibleName(QStringLiteral("Preview"));
-    apply_rename_button_->setAccessibleName(QStringLiteral("Apply Rename"));
-    undo_button_->setAccessibleName(QStringLiteral("Undo Rename"));
+    preview_button_->setAccessibleName(tr("Preview"));
+    apply_rename_button_->setAccessibleName(tr("Apply Rename"));
+    undo_button_->setAccessibleName(tr("Undo Rename"));
     undo_button_->setAccessibleDescription(
-        QStringLiteral("Renames back what the last rename pass renamed, in its folder"));
-    clear_button_->setAccessibleName(QStringLiteral("Clear"));
-    copy_all_log_button_->setAccessibleName(QStringLiteral("Copy All Log"));
-    file_list_->setAccessibleName(QStringLiteral("Filenames Requiring Sanitization"));
+        tr("Renames back what the last rename pass renamed, in its folder"));
+    clear_button_->setAccessibleName(tr("Clear"));
+    copy_all_log_button_->setAccessibleName(tr("Copy All Log"));
+    file_list_->setAccessibleName(tr("Filenames Requiring Sanitization"));
     file_list_->setAccessibleDescription(
-        QStringLiteral("Entries of the selected folder whose names need a fix"));
-    log_text_->setAccessibleName(QStringLiteral("Rename Log"));
+        tr("Entries of the selected folder whose names need a fix"));
+    log_text_->setAccessibleName(tr("Rename Log"));
     log_text_->setAccessibleDescription(
-        QStringLiteral("One line per renamed entry or error, then a summary; read-only"));
+        tr("One line per renamed entry or error, then a summary; read-only"));
     // The status line is read by its text, which changes as passes run.
-    status_label_->setAccessibleDescription(QStringLiteral("Status"));
+    status_label_->setAccessibleDescription(tr("Status"));
 }
 
 void MainWindow::set_tab_order() {
@@ -522,12 +522,11 @@ void MainWindow::append_rows(std::vector<NeedsFixRow> rows) {
 
 void MainWindow::show_needing_fix(std::size_t count) {
     if (count == 0) {
-        set_status(U"All files OK");
+        set_status(from_qstring(tr("All files OK")));
         return;
     }
-    const QString number = QLocale().toString(static_cast<qulonglong>(count));
-    set_status(from_qstring(count == 1 ? tr("%1 entry needs a fix").arg(number)
-                                       : tr("%1 entries need a fix").arg(number)));
+    //: The status line after a preview; %Ln is the number in the user's locale.
+    set_status(from_qstring(tr("%Ln entries need a fix", "", static_cast<int>(count))));
 }
 
 void MainWindow::append_shown_rows(NeedsFixRows&& rows) {
@@ -684,7 +683,7 @@ void MainWindow::clear_all() {
         set_directory_text(U"");
         clear_list();
         clear_log();
-        set_status(U"Idle");
+        set_status(from_qstring(tr("Idle")));
         undoable_.forget();
         update_undo_button();
         needs_fix_model_->forget_left_out();
@@ -695,13 +694,15 @@ void MainWindow::copy_all_log() {
     run_guarded(*log_text_, [this] {
         const QString text = log_text_->all_text();
         if (text.trimmed().isEmpty()) {
-            dialogs_->show_information(U"Copied", U"Log is empty.");
+            dialogs_->show_information(from_qstring(tr("Copied")),
+                                       from_qstring(tr("Log is empty.")));
             return;
         }
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear(QClipboard::Clipboard);
         clipboard->setText(text, QClipboard::Clipboard);
-        dialogs_->show_information(U"Copied", U"Entire log copied to clipboard.");
+        dialogs_->show_information(from_qstring(tr("Copied")),
+                                   from_qstring(tr("Entire log copied to clipboard.")));
     });
 }
 

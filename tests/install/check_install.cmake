@@ -18,6 +18,9 @@ set(expected
     share/icons/hicolor/48x48/apps/${APP_ID}.png
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/metainfo/${APP_ID}.metainfo.xml)
+foreach(language de en es fr it ja pl pt_BR ru zh_CN)
+    list(APPEND expected share/velmora/translations/velmora_${language}.qm)
+endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 list(SORT expected)

@@ -1,6 +1,7 @@
 #include "tests/window/window_harness.h"
 
 #include "window/display_text.h"
+#include "window/translations.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -207,6 +208,12 @@ OpenedFolder CountingFileSystem::open_folder(const std::string& path) {
 }
 
 WindowUnderTest::WindowUnderTest(FileSystem& file_system) {
+    // As the program does at start-up: the user's language, English plurals.
+    static const bool translated = [] {
+        load_translations(*QCoreApplication::instance());
+        return true;
+    }();
+    (void)translated;
     auto dialogs = std::make_unique<RecordingDialogs>();
     dialogs_ = dialogs.get();
     window_ = std::make_unique<MainWindow>(std::move(dialogs), file_system);
