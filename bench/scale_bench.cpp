@@ -6,6 +6,8 @@
 //   scale_bench --quick          smaller folders, for a smoke run
 //   scale_bench --memory         only the memory figures
 //   scale_bench --rename-only N  one rename pass of N entries in the window
+//   scale_bench --tight N        the window's pass and --apply against the
+//                                tight floor, three interleaved rounds
 //   scale_bench --trees          only the figures of recursive passes
 //   scale_bench --wide-only RUNS the wide tree's rename pass alone
 #include "cli/command_line.h"
@@ -44,6 +46,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +84,23 @@ std::string entry_name(std::size_t number, bool needs_fix) {
     std::snprintf(buffer, sizeof buffer, pattern, number);
     return buffer;
 }
+
+// Points XDG_STATE_HOME at a temporary folder while it lives.
+class JournalFolder {
+public:
+    JournalFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "state-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+        ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
+    }
+    ~JournalFolder() { std::filesystem::remove_all(path_); }
+    JournalFolder(const JournalFolder&) = delete;
+    JournalFolder& operator=(const JournalFolder&) = delete;
+
+private:
+    std::string path_;
+};
 
 class FixtureFolder {
 public:
@@ -223,6 +243,56 @@ double command_line_seconds(const char* command, std::size_t entries) {
 double rename_floor_seconds(std::size_t entries) {
     FixtureFolder folder(entries, true);
     return seconds_of([&] { rename_floor(folder.path()); });
+}
+
+// The tight floor of a rename pass: list the folder through one handle, then
+// rename each entry that needs it with one no-replace rename relative to that
+// handle. No existence test, no identity, no second listing: the one system
+// call per entry that renaming cannot do without.
+std::size_t tight_rename_floor(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) std::abort();
+    DIR* directory = ::fdopendir(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    if (directory == nullptr) std::abort();
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(directory);
+    std::size_t renamed = 0;
+    for (const std::string& bytes : names) {
+        const std::u32string name = velmora::decode_entry_name(bytes);
+        const std::u32string clean = velmora::sanitize_filename(name);
+        if (clean == name) continue;
+        const std::string to = velmora::encode_entry_name(clean);
+        if (::renameat2(fd, bytes.c_str(), fd, to.c_str(), RENAME_NOREPLACE) == 0) ++renamed;
+    }
+    ::close(fd);
+    return renamed;
+}
+
+double tight_floor_seconds(std::size_t entries) {
+    FixtureFolder folder(entries, true);
+    return seconds_of([&] {
+        if (tight_rename_floor(folder.path()) != entries) std::abort();
+    });
+}
+
+struct TightRatios {
+    double window, apply, floor;  // best of the rounds, in seconds
+};
+
+// The window's rename pass, --apply and the tight floor, one after the other
+// in each round, each on a fresh folder made and synced the same way.
+TightRatios against_tight_floor(std::size_t entries, int rounds) {
+    TightRatios best{1e300, 1e300, 1e300};
+    for (int i = 0; i < rounds; ++i) {
+        best.window = std::min(best.window, rename_in_window(entries));
+        best.floor = std::min(best.floor, tight_floor_seconds(entries));
+        best.apply = std::min(best.apply, command_line_seconds("--apply", entries));
+    }
+    return best;
 }
 
 template <typename F>
@@ -701,6 +771,9 @@ int main(int argc, char** argv) {
     // Offscreen unless told otherwise: QT_QPA_PLATFORM=xcb measures a window
     // shown on a real X server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The rename journals of the measured passes go to a temporary folder on
+    // the fixtures' file system, not into the home folder, and go with it.
+    const JournalFolder journals;
     QApplication application(argc, argv);
 
     if (argc > 3 && std::string(argv[1]) == "--memory-child") {
@@ -708,6 +781,13 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && std::string(argv[1]) == "--rename-floor-only") {
         std::printf("%.3f s\n", rename_floor_seconds(std::stoul(argv[2])));
+        return 0;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--tight") {
+        const TightRatios best = against_tight_floor(std::stoul(argv[2]), 3);
+        std::printf("window %.3f s (%.2f), --apply %.3f s (%.2f), tight floor %.3f s\n",
+                    best.window, best.window / best.floor, best.apply, best.apply / best.floor,
+                    best.floor);
         return 0;
     }
     if (argc > 2 && std::string(argv[1]) == "--preview-only") {
@@ -775,6 +855,14 @@ int main(int argc, char** argv) {
                         best_of(runs, [&] { return command_line_seconds("--apply", 2 * base); }),
                         rename_plain, 1.1, "s"});
         {
+            const TightRatios tight = against_tight_floor(2 * base, runs);
+            rows.push_back({"rename pass vs tight floor, " + std::to_string(2 * base) + " entries",
+                            tight.window, tight.floor, 1.2, "s"});
+            rows.push_back(
+                {"command line --apply vs tight floor, " + std::to_string(2 * base) + " entries",
+                 tight.apply, tight.floor, 1.1, "s"});
+        }
+        {
             FixtureFolder folder(2 * base, true);
             const double floor =
                 best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
@@ -824,6 +912,8 @@ int main(int argc, char** argv) {
         const RenameRun huge_rename = rename_run_in_window(huge);
         rows.push_back({"rename pass, " + std::to_string(huge) + " entries", huge_rename.seconds,
                         rename_floor_seconds(huge), 1.1, "s"});
+        rows.push_back({"rename pass vs tight floor, " + std::to_string(huge) + " entries",
+                        huge_rename.seconds, tight_floor_seconds(huge), 1.2, "s"});
         rows.push_back(
             {"event loop blocked at most, rename pass of " + std::to_string(huge) + " entries",
              huge_rename.longest_block_ms, 0, 100, "ms"});

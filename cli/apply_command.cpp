@@ -2,18 +2,23 @@
 
 #include "cli/entry_arguments.h"
 #include "cli/folder_walk.h"
+#include "names/entry_name.h"
 #include "names/sanitize.h"
 #include "passes/pass_steps.h"
+#include "passes/rename_journal.h"
 
 namespace velmora {
 
 namespace {
 
-// The rename pass with `clean_name` on each folder a walk hands over.
-PathVisitor renaming(const CleanName& clean_name, ApplyTally& tally, Outcome& outcome) {
-    return [&clean_name, &tally, &outcome](PassContext& context, WalkedFolder& walked) {
+// The rename pass with `clean_name` on each folder a walk hands over, each
+// rename recorded in `record`.
+PathVisitor renaming(const CleanName& clean_name, RenameRecord& record, ApplyTally& tally,
+                     Outcome& outcome) {
+    return [&clean_name, &record, &tally, &outcome](PassContext& context, WalkedFolder& walked) {
         // The rename pass works on the handle the walk opened, with its listing.
-        const RenameCounts counts = rename_walked_folder(context, walked, clean_name);
+        const RenameCounts counts =
+            rename_walked_folder(context, walked, clean_name, nullptr, &record);
         tally.renamed += counts.renamed;
         tally.errors += counts.errors;
         if (counts.errors > 0) outcome.errors = true;
@@ -27,22 +32,54 @@ void add_walk_failures(std::size_t failures, ApplyTally& tally, Outcome& outcome
     outcome.errors = true;
 }
 
+// One journal for all the folders of a pass over `folder`, so that --undo
+// on that folder undoes them all; nothing of it is kept in memory, as nothing
+// is undone in this run.
+class JournalledPass {
+public:
+    JournalledPass(Terminal& terminal, FileSystem& file_system, const std::string& folder)
+        : journal_(
+              journal_directory(),
+              [&terminal](std::u32string_view line) { terminal.print_error(line); },
+              U"this pass cannot be undone with --undo") {
+        // The folder as it is when the pass begins: --undo finds it by this.
+        // Taken before any listing, which every entry listed was born before.
+        const FileTime started = file_system_now();
+        EntryStatus top;
+        const OpenedFolder opened = file_system.open_folder(folder);
+        if (!opened.folder || opened.folder->stat_entry(".", top) != 0) top = EntryStatus();
+        record_.start(decode_entry_name(folder), top.identity, started, &journal_);
+        record_.keep_nothing();
+    }
+    ~JournalledPass() { record_.end(file_system_now()); }
+    JournalledPass(const JournalledPass&) = delete;
+    JournalledPass& operator=(const JournalledPass&) = delete;
+
+    RenameRecord& record() { return record_; }
+
+private:
+    RenameJournal journal_;
+    RenameRecord record_;
+};
+
 }  // namespace
 
 void apply_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
                 bool recursive, ApplyTally& tally, Outcome& outcome) {
+    JournalledPass pass(terminal, file_system, path);
     const CleanName clean_name = sanitize_filename;
-    add_walk_failures(
-        walk_path(terminal, file_system, path, recursive, renaming(clean_name, tally, outcome)),
-        tally, outcome);
+    add_walk_failures(walk_path(terminal, file_system, path, recursive,
+                                renaming(clean_name, pass.record(), tally, outcome)),
+                      tally, outcome);
 }
 
 void apply_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
                    ApplyTally& tally, Outcome& outcome) {
+    JournalledPass pass(terminal, file_system, entries.folder);
     const CleanName clean_name = only_entries(entries.names, sanitize_filename);
-    add_walk_failures(
-        walk_named_entries(terminal, file_system, entries, renaming(clean_name, tally, outcome)),
-        tally, outcome);
+    add_walk_failures(walk_named_entries(terminal, file_system, entries,
+                                         renaming(clean_name, pass.record(), tally, outcome)),
+                      tally, outcome);
 }
 
 }  // namespace velmora

@@ -54,6 +54,14 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
     }
 
     Outcome outcome;
+    if (options.command == Command::undo) {
+        if (options.list) {
+            list_passes(terminal);
+        } else {
+            undo_path(terminal, file_system, options.paths.front(), outcome);
+        }
+        return exit_status(outcome, false);
+    }
     ApplyTally tally;
     const std::vector<Target> targets = targets_of(file_system, options.paths);
     // Records name each entry by its whole path: they need no headings.

@@ -16,15 +16,17 @@ using Command = CommandOptions::Command;
 struct Option {
     std::string_view long_name;
     char short_name;
-    enum class Does { help, version, check, apply, recursive, strict, json, null } does;
+    enum class Does { help, version, check, apply, undo, list, recursive, strict, json, null } does;
 };
 
-constexpr std::array<Option, 9> option_table = {{
+constexpr std::array<Option, 11> option_table = {{
     {"--help", 'h', Option::Does::help},
     {"--version", 'V', Option::Does::version},
     {"--check", 0, Option::Does::check},
     {"--dry-run", 'n', Option::Does::check},
     {"--apply", 0, Option::Does::apply},
+    {"--undo", 0, Option::Does::undo},
+    {"--list", 0, Option::Does::list},
     {"--recursive", 'r', Option::Does::recursive},
     {"--strict", 0, Option::Does::strict},
     {"--json", 0, Option::Does::json},
@@ -94,7 +96,7 @@ CommandOptions only(Command command) {
 std::optional<std::string> take(const Option& option, CommandOptions& into) {
     const auto set_command = [&](Command command) -> std::optional<std::string> {
         if (into.command != Command::none && into.command != command) {
-            return "--check (-n, --dry-run) and --apply cannot be given together";
+            return "only one of --check (-n, --dry-run), --apply and --undo can be given";
         }
         into.command = command;
         return std::nullopt;
@@ -111,6 +113,11 @@ std::optional<std::string> take(const Option& option, CommandOptions& into) {
             return set_command(Command::check);
         case Option::Does::apply:
             return set_command(Command::apply);
+        case Option::Does::undo:
+            return set_command(Command::undo);
+        case Option::Does::list:
+            into.list = true;
+            return std::nullopt;
         case Option::Does::recursive:
             into.recursive = true;
             return std::nullopt;
@@ -163,9 +170,26 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
             if (auto error = take(*option, options)) return usage_error(std::move(*error));
         }
     }
-    if (options.command == Command::none) return usage_error("give --check (-n) or --apply");
+    if (options.list && options.command != Command::undo) {
+        return usage_error("--list goes with --undo only");
+    }
+    if (options.command == Command::none)
+        return usage_error("give --check (-n), --apply or --undo");
     if (options.strict && options.command != Command::check) {
         return usage_error("--strict goes with --check only");
+    }
+    if (options.command == Command::undo) {
+        if (options.recursive) return usage_error("--recursive goes with --check or --apply");
+        if (options.form != OutputForm::text) {
+            return usage_error("--json and --null go with --check or --apply");
+        }
+        if (options.list && !options.paths.empty()) {
+            return usage_error("--undo --list takes no folder");
+        }
+        if (options.paths.size() > 1) return usage_error("--undo takes one folder");
+        // The current folder by default.
+        if (options.paths.empty() && !options.list) options.paths.push_back(".");
+        return options;
     }
     if (options.paths.empty()) return usage_error("no folder or file given");
     return options;

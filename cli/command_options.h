@@ -13,11 +13,12 @@ enum class OutputForm { text, json, null };
 
 // What a command-line run was asked to do.
 struct CommandOptions {
-    enum class Command { none, check, apply, help, version };
+    enum class Command { none, check, apply, undo, help, version };
     Command command = Command::none;
     bool recursive = false;
     bool strict = false;
     OutputForm form = OutputForm::text;
+    bool list = false;               // --undo --list: show the passes the journal keeps
     std::vector<std::string> paths;  // raw bytes, as given
     std::string usage_error;         // when not empty: what is wrong, in a plain sentence
 };

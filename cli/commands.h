@@ -40,4 +40,13 @@ void apply_path(Terminal& terminal, FileSystem& file_system, const std::string& 
 void apply_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
                    ApplyTally& tally, Outcome& outcome);
 
+// Renames back what the last rename pass in the folder `path` (raw bytes) did,
+// as its journal keeps it, printing the undo's log lines and its summary.
+void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
+               Outcome& outcome);
+
+// Prints the rename passes the journal keeps, newest first: when each began,
+// how many renames it made, whether it can still be undone, and its folder.
+void list_passes(Terminal& terminal);
+
 }  // namespace velmora

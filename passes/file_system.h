@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,22 @@ struct EntryIdentity {
     bool operator==(const EntryIdentity&) const = default;
 };
 
+// A time as file systems stamp entries: nanoseconds since 1970.
+using FileTime = std::int64_t;
+
+// A time after the stamps of every entry the kernel's file systems hold now,
+// and at or before those of every entry they stamp from now on. Waits for
+// the kernel's coarse clock to tick, a few milliseconds at most.
+FileTime file_system_now();
+
 struct EntryStatus {
     EntryIdentity identity;
     bool is_directory = false;
+    bool is_regular = false;
+    // What tells an entry from a later one that got its inode number: its
+    // last status change, and its birth where the file system keeps one.
+    FileTime change = 0;
+    std::optional<FileTime> birth;
 };
 
 // An entry or an opened folder with the mount it lies on, for a walk that
@@ -51,12 +66,26 @@ public:
         int error = 0;                   // errno of a failed listing, 0 on success
         bool stopped = false;            // the progress callback asked to stop
         std::vector<std::string> names;  // file-system order, no "." and ".."
+        // Each name's inode number as the listing gives it, where it gives one.
+        std::vector<std::uint64_t> inodes;
+        // Whether those are the numbers a test of each entry gives: true on
+        // the file systems known to list them so (ext4, xfs, btrfs, tmpfs),
+        // never through FUSE or overlayfs.
+        bool inodes_trusted = false;
     };
     virtual Listing list(const ListingProgress& progress = {}) = 0;
 
     // Without following links: 0, ENOENT when no entry has that name, or the
-    // errno of a test that could not be made.
+    // errno of a test that could not be made. "." is the folder itself.
     virtual int stat_entry(const std::string& name, EntryStatus& status) = 0;
+
+    // The inode generation of a regular file or a folder, which an entry
+    // created later under the same inode number does not share: 0, or the
+    // errno; ENOTTY where the file system keeps none. Opens the entry for a
+    // moment, never through a link. "." is the folder itself.
+    virtual int generation(const std::string& /*name*/, std::uint32_t& /*generation*/) {
+        return ENOTTY;
+    }
 
     // Renames atomically unless the target exists: 0, EEXIST when it does, or
     // the errno of the failure; EINVAL or ENOSYS where the file system cannot
@@ -66,17 +95,6 @@ public:
     // A plain rename, which replaces an existing target. Only for file systems
     // that refuse the atomic form, after a test has found the target free.
     virtual int rename_replacing(const std::string& from, const std::string& to) = 0;
-
-    // The identity of an entry as the system already knows it, e.g. right after
-    // renaming it: where the file system runs in another process (FUSE), the
-    // system answers from what it holds instead of asking that process again.
-    // Links are not followed. 0 or the errno of the failure. By default, a test.
-    virtual int known_identity(const std::string& name, EntryIdentity& identity) {
-        EntryStatus status;
-        const int error = stat_entry(name, status);
-        identity = status.identity;
-        return error;
-    }
 
     // The longest name in bytes that the folder's file system takes, or 0
     // when it cannot tell.

@@ -11,6 +11,7 @@ LogTag LogLine::tag() const {
         case Kind::error:
         case Kind::sanitize_error:
         case Kind::preview_error:
+        case Kind::error_note:
             return LogTag::error;
         case Kind::stopped:
         case Kind::stopped_listing:
@@ -57,6 +58,7 @@ std::u32string english_text(const LogLine& line) {
             return U"--- " + decimal(line.count) + U" Files Restored. Errors: " +
                    decimal(line.total) + U" ---";
         case LogLine::Kind::note:
+        case LogLine::Kind::error_note:
             return line.detail;
     }
     return line.detail;
@@ -64,6 +66,10 @@ std::u32string english_text(const LogLine& line) {
 
 void PassView::log_line(const LogLine& line) {
     log_message(english_text(line), line.tag());
+}
+
+void PassView::set_status_line(const LogLine& line) {
+    set_status(english_text(line));
 }
 
 }  // namespace velmora

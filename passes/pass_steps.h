@@ -39,8 +39,11 @@ struct RenameCounts {
 // stop between entries and counts each entry done. Neither refreshes the list
 // nor reports a summary: that is for the pass over the whole tree.
 // Entries named in `left_out` by their path relative to the top keep their names.
+// Given a record, already started for the top folder, adds the folder's
+// renames to it under the folder's path from the top as it is now.
 RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
-                                  const CleanName& clean_name, const LeftOut* left_out = nullptr);
+                                  const CleanName& clean_name, const LeftOut* left_out = nullptr,
+                                  RenameRecord* record = nullptr);
 
 // The preview and the rename pass of a folder and every folder below it, as
 // preview_files and apply_rename do for one folder: rows and log lines name
@@ -48,7 +51,7 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
 // whole tree.
 void preview_tree(PassContext& context, const CleanName& clean_name);
 void apply_rename_tree(PassContext& context, const CleanName& clean_name,
-                       const LeftOut* left_out = nullptr);
+                       const LeftOut* left_out = nullptr, RenameRecord* record = nullptr);
 
 // Logs that the user stopped a tree pass after `done` entries.
 void log_tree_stop(PassContext& context, std::size_t done);
@@ -57,7 +60,9 @@ void log_tree_stop(PassContext& context, std::size_t done);
 struct ListedFolder {
     std::unique_ptr<Folder> folder;
     std::vector<std::string> names;
-    bool stopped = false;  // the user stopped the listing; the names are a part
+    bool stopped = false;               // the user stopped the listing; the names are a part
+    std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
+    bool inodes_trusted = false;
 };
 
 // Opens and lists the folder named by `folder_text`, reporting progress. When
@@ -93,7 +98,7 @@ std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name)
 void log_left_out(PassContext& context, std::size_t count);
 
 // Sets the status line to the summary and adds it to the log.
-void report_summary(PassContext& context, std::u32string_view summary);
+void report_summary(PassContext& context, const LogLine& summary);
 
 // The text of a caught exception as code points.
 std::u32string exception_text(const std::exception& exception);

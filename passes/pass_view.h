@@ -48,12 +48,13 @@ struct LogLine {
         renamed_summary,   // --- COUNT Files Renamed. Errors: TOTAL ---
         restored_summary,  // --- COUNT Files Restored. Errors: TOTAL ---
         note,              // DETAIL, as it is
+        error_note,        // DETAIL, as it is, coloured as an error
     };
 
     Kind kind = Kind::note;
-    std::u32string name;
-    std::u32string other;
-    std::u32string detail;
+    std::u32string name{};
+    std::u32string other{};
+    std::u32string detail{};
     std::uint64_t count = 0;
     std::uint64_t total = 0;
 
@@ -100,6 +101,9 @@ public:
     virtual void log_line(const LogLine& line);
 
     virtual void set_status(std::u32string_view text) = 0;
+    // Shows a line the pass means (its summary) as the status; by default in
+    // English, as set_status.
+    virtual void set_status_line(const LogLine& line);
 
     // Told of each entry's outcome just before the log line that tells it.
     virtual void entry_outcome(const EntryOutcome&) {}

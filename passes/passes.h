@@ -12,12 +12,14 @@
 namespace velmora {
 
 // Everything a pass works on: the window, its dialogs, the file system and
-// what shows its progress.
+// what shows its progress; and where a rename pass that fills a record writes
+// it down, if anywhere.
 struct PassContext {
     PassView& view;
     Dialogs& dialogs;
     FileSystem& file_system;
     PassProgress& progress = no_progress();
+    RenameJournal* journal = nullptr;
 };
 
 // Opens the directory chooser; a chosen folder goes into the folder field and
@@ -43,9 +45,12 @@ void apply_rename(PassContext& context, RenameRecord* record = nullptr,
 // The same two passes over the folder and every folder below it, never
 // through a symbolic link and never into another mount. Rows and log lines
 // name entries by their path from the folder; a folder's entries are renamed
-// before the folder itself; one summary counts the whole tree.
+// before the folder itself; one summary counts the whole tree. Given a
+// record, the rename pass fills it with the renames of every folder, so that
+// the whole tree can be undone.
 void preview_tree(PassContext& context);
-void apply_rename_tree(PassContext& context, const LeftOut* left_out = nullptr);
+void apply_rename_tree(PassContext& context, const LeftOut* left_out = nullptr,
+                       RenameRecord* record = nullptr);
 
 // Renames back what a rename pass did, last rename first, in the folder where
 // it ran and only where each new name is still the entry that pass renamed;

@@ -4,11 +4,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -22,6 +27,27 @@ int result_of(int return_value) {
 
 EntryIdentity identity_of(const struct stat& status) {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+FileTime file_time_of(const statx_timestamp& time) {
+    return time.tv_sec * 1'000'000'000 + time.tv_nsec;
+}
+
+// File systems whose listings give each entry the inode number a test of it
+// gives. FUSE passes on whatever its daemon says, overlayfs may list the
+// number of a lower layer: neither is trusted.
+bool lists_true_inode_numbers(int fd) {
+    struct statfs file_system {};
+    if (::fstatfs(fd, &file_system) != 0) return false;
+    switch (static_cast<unsigned long>(file_system.f_type)) {
+        case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+            return true;
+        default:
+            return false;
+    }
 }
 
 EntryIdentity identity_of(const struct statx& status) {
@@ -68,6 +94,7 @@ public:
         }
         // A duplicate shares the read position: start from the first entry.
         ::rewinddir(directory);
+        listing.inodes_trusted = lists_true_inode_numbers(fd_);
         for (;;) {
             // readdir tells the end of the folder from a failure only through errno.
             errno = 0;
@@ -79,6 +106,7 @@ public:
             const std::string_view name = entry->d_name;
             if (name == "." || name == "..") continue;
             listing.names.emplace_back(name);
+            listing.inodes.push_back(static_cast<std::uint64_t>(entry->d_ino));
             if (progress && listing.names.size() % progress_every == 0 &&
                 !progress(listing.names.size())) {
                 listing.stopped = true;
@@ -86,16 +114,41 @@ public:
             }
         }
         ::closedir(directory);
-        if (listing.error != 0) listing.names.clear();
+        if (listing.error != 0) {
+            listing.names.clear();
+            listing.inodes.clear();
+        }
         return listing;
     }
 
     int stat_entry(const std::string& name, EntryStatus& status) override {
-        struct stat entry {};
-        if (::fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-        status.identity = identity_of(entry);
-        status.is_directory = S_ISDIR(entry.st_mode);
+        struct statx entry {};
+        if (::statx(fd_, name.c_str(), AT_SYMLINK_NOFOLLOW,
+                    STATX_TYPE | STATX_INO | STATX_CTIME | STATX_BTIME, &entry) != 0) {
+            return errno;
+        }
+        status.identity = {
+            static_cast<std::uint64_t>(makedev(entry.stx_dev_major, entry.stx_dev_minor)),
+            static_cast<std::uint64_t>(entry.stx_ino)};
+        status.is_directory = S_ISDIR(entry.stx_mode);
+        status.is_regular = S_ISREG(entry.stx_mode);
+        status.change = file_time_of(entry.stx_ctime);
+        status.birth.reset();
+        if ((entry.stx_mask & STATX_BTIME) != 0) status.birth = file_time_of(entry.stx_btime);
         return 0;
+    }
+
+    int generation(const std::string& name, std::uint32_t& generation) override {
+        // Non-blocking, and never the controlling terminal: only regular
+        // files and folders are meant, but the entry may have changed since.
+        const int fd =
+            ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return errno;
+        int value = 0;  // the kernel writes an int, whatever the request's size says
+        const int error = ::ioctl(fd, FS_IOC_GETVERSION, &value) == 0 ? 0 : errno;
+        ::close(fd);
+        generation = static_cast<std::uint32_t>(value);
+        return error;
     }
 
     int rename_no_replace(const std::string& from, const std::string& to) override {
@@ -104,17 +157,6 @@ public:
 
     int rename_replacing(const std::string& from, const std::string& to) override {
         return result_of(::renameat(fd_, from.c_str(), fd_, to.c_str()));
-    }
-
-    int known_identity(const std::string& name, EntryIdentity& identity) override {
-        struct statx entry {};
-        if (::statx(fd_, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_INO,
-                    &entry) != 0) {
-            return errno;
-        }
-        identity = {static_cast<std::uint64_t>(makedev(entry.stx_dev_major, entry.stx_dev_minor)),
-                    static_cast<std::uint64_t>(entry.stx_ino)};
-        return 0;
     }
 
     std::size_t name_max_bytes() override {
@@ -176,6 +218,33 @@ OpenedFolder open_posix_folder(int directory_fd, const std::string& path, int ex
 }
 
 }  // namespace
+
+namespace {
+
+FileTime clock_time(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return static_cast<FileTime>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+FileTime file_system_now() {
+    // The kernel stamps entries from its coarse clock, or with a finer time
+    // it has handed out before, never with less than the coarse clock. So the
+    // coarse clock once it has passed the fine one now is after every stamp
+    // given so far and at or before every later one. That takes at most one
+    // tick of the coarse clock; should it take far longer, the coarse clock
+    // alone still never lets a later entry pass for an older one.
+    const FileTime fine = clock_time(CLOCK_REALTIME);
+    FileTime coarse = clock_time(CLOCK_REALTIME_COARSE);
+    for (int wait = 0; coarse <= fine && wait < 100; ++wait) {
+        const timespec pause{0, 1'000'000};
+        ::nanosleep(&pause, nullptr);
+        coarse = clock_time(CLOCK_REALTIME_COARSE);
+    }
+    return coarse;
+}
 
 FileSystem& system_file_system() {
     static PosixFileSystem file_system;

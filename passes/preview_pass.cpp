@@ -42,7 +42,8 @@ std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_vie
             return !context.progress.take_stop_request();
         });
         error = listing.error;
-        listed = {std::move(opened.folder), std::move(listing.names), listing.stopped};
+        listed = {std::move(opened.folder), std::move(listing.names), listing.stopped,
+                  std::move(listing.inodes), listing.inodes_trusted};
     }
     if (error != 0) {
         show_listing_error(context, folder_text, system_error_text(error, folder_text));
@@ -72,8 +73,9 @@ std::u32string decimal(std::uint64_t number) {
 
 void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text) {
     context.view.entry_outcome({EntryOutcome::Kind::error, name, {}, text});
-    context.view.log_message(
-        U"ERROR: " + std::u32string(name) + U" (" + std::u32string(text) + U")", LogTag::error);
+    context.view.log_line({.kind = LogLine::Kind::error,
+                           .name = std::u32string(name),
+                           .detail = std::u32string(text)});
 }
 
 std::uint64_t candidate_limit(std::size_t entries) {
@@ -90,20 +92,18 @@ std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name)
 }
 
 void log_left_out(PassContext& context, std::size_t count) {
-    context.view.log_message(
-        U"Left out: " + grouped(count) + (count == 1 ? U" entry" : U" entries"), LogTag::note);
+    context.view.log_line({.kind = LogLine::Kind::left_out, .count = count});
 }
 
-void report_summary(PassContext& context, std::u32string_view summary) {
-    context.view.set_status(summary);
-    context.view.log_message(summary, LogTag::summary);
+void report_summary(PassContext& context, const LogLine& summary) {
+    context.view.set_status_line(summary);
+    context.view.log_line(summary);
 }
 
 void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done) {
     if (listed.stopped) {
-        context.view.log_message(U"Stopped while listing the folder, after " +
-                                     grouped(listed.names.size()) + U" entries.",
-                                 LogTag::summary);
+        context.view.log_line(
+            {.kind = LogLine::Kind::stopped_listing, .count = listed.names.size()});
         return;
     }
     log_stop(context, done, listed.names.size());
@@ -111,9 +111,7 @@ void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done
 
 void log_stop(PassContext& context, std::size_t done, std::size_t total) {
     // The user asked for it: no error.
-    context.view.log_message(
-        U"Stopped after " + grouped(done) + U" of " + grouped(total) + U" entries.",
-        LogTag::summary);
+    context.view.log_line({.kind = LogLine::Kind::stopped, .count = done, .total = total});
 }
 
 void preview_files(PassContext& context, const CleanName& clean_name) {
@@ -130,6 +128,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     }
     const std::size_t name_max_bytes = listed->folder->name_max_bytes();
     listed->folder.reset();  // only the names are needed
+    std::vector<std::uint64_t>().swap(listed->inodes);
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
@@ -157,8 +156,8 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
             const std::u32string name = decode_entry_name(row.name);
             context.view.entry_outcome(
                 {EntryOutcome::Kind::preview_error, name, {}, planned->error});
-            context.view.log_message(U"PREVIEW ERROR on " + name + U": " + planned->error,
-                                     LogTag::error);
+            context.view.log_line(
+                {.kind = LogLine::Kind::preview_error, .name = name, .detail = planned->error});
         } else {
             ++needing_fix;
             row.new_name = std::move(planned->new_name);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -44,7 +45,13 @@ public:
         for (const std::string& bytes : in.names) folded_.add(FoldedNames::key_of_bytes(bytes));
     }
 
-    void rename_entry(const std::string& bytes);
+    // Starts the record's renames in this folder, whose status is `folder`,
+    // at `relative_folder` from the top: see RecordedFolder.
+    void enter_record_folder(std::string_view relative_folder, const EntryStatus& folder,
+                             const std::vector<std::uint64_t>& inodes, bool inodes_trusted,
+                             std::size_t listed);
+    // `index`: the entry's place in the listing.
+    void rename_entry(const std::string& bytes, std::size_t index);
     const RenameCounts& counters() const { return counters_; }
 
 private:
@@ -52,6 +59,7 @@ private:
                                         const std::u32string& candidate);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
+    void record_rename(const std::string& old_bytes, const std::string& new_bytes);
     // An entry as log lines name it, and its path for a system error text;
     // built only for a line that is written.
     std::u32string shown(std::u32string_view name) const;
@@ -65,6 +73,13 @@ private:
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
     RenameRecord* record_;
+    // How the record tells this folder's renamed entries apart: decided once
+    // per folder, so that where the listing's inode numbers serve, a rename
+    // costs no system call beyond itself.
+    EntryCheck check_ = EntryCheck::stamped;
+    bool generations_ = false;  // the file system keeps inode generations
+    const std::vector<std::uint64_t>* listed_inodes_ = nullptr;
+    std::size_t index_ = 0;  // of the entry in hand
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Key own_key_;  // of the entry in hand
@@ -89,11 +104,53 @@ void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_vie
     ++counters_.errors;
     const std::u32string entry = shown(name);
     context_.view.entry_outcome({EntryOutcome::Kind::sanitize_error, entry, {}, text});
-    context_.view.log_message(U"SANITIZE ERROR: " + entry + U" (" + std::u32string(text) + U")",
-                              LogTag::error);
+    context_.view.log_line(
+        {.kind = LogLine::Kind::sanitize_error, .name = entry, .detail = std::u32string(text)});
 }
 
-void RenamePass::rename_entry(const std::string& bytes) {
+void RenamePass::enter_record_folder(std::string_view relative_folder, const EntryStatus& folder,
+                                     const std::vector<std::uint64_t>& inodes, bool inodes_trusted,
+                                     std::size_t listed) {
+    RecordedFolder recorded;
+    recorded.relative_path = relative_folder;
+    recorded.identity = folder.identity;
+    recorded.birth = folder.birth;
+    // Inode numbers from the listing are enough where birth times can tell
+    // the renamed entry from a later one given its number.
+    if (inodes_trusted && folder.birth && inodes.size() == listed) {
+        recorded.check = EntryCheck::born_before_pass;
+        listed_inodes_ = &inodes;
+    } else {
+        std::uint32_t ignored = 0;
+        generations_ = folder_.generation(".", ignored) == 0;
+    }
+    check_ = recorded.check;
+    record_->enter_folder(std::move(recorded));
+}
+
+void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {
+    if (check_ == EntryCheck::born_before_pass) {
+        record_->add(old_bytes, new_bytes, (*listed_inodes_)[index_]);
+        return;
+    }
+    // Read right after the rename. An entry that cannot be read keeps inode
+    // number 0, which no entry has: an undo then leaves it alone.
+    EntryStatus status;
+    if (folder_.stat_entry(new_bytes, status) != 0) {
+        record_->add(old_bytes, new_bytes, 0);
+        return;
+    }
+    EntryStamp stamp{EntryStamp::Kind::change_time, status.change};
+    std::uint32_t generation = 0;
+    if (generations_ && (status.is_regular || status.is_directory) &&
+        folder_.generation(new_bytes, generation) == 0) {
+        stamp = {EntryStamp::Kind::generation, generation};
+    }
+    record_->add(old_bytes, new_bytes, status.identity.inode, stamp);
+}
+
+void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
+    index_ = index;
     const std::u32string name = decode_entry_name(bytes);
     std::u32string new_name;
     try {
@@ -146,25 +203,23 @@ CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u
         folded_.remove(own_key_);
         folded_.add(candidate_key);
         walk_.freed(name);
-        if (record_ != nullptr) {
-            // An entry that cannot be identified now keeps a zero identity,
-            // which no entry has: an undo then leaves it alone.
-            EntryIdentity entry;
-            folder_.known_identity(new_bytes, entry);
-            record_->add(bytes, new_bytes, entry);
-        }
+        if (record_ != nullptr) record_rename(bytes, new_bytes);
         ++counters_.renamed;
         const std::u32string entry = shown(name);
         context_.view.entry_outcome({EntryOutcome::Kind::renamed, entry, candidate, {}});
-        std::u32string line = U"Renamed: ";
-        line += entry;
-        line += U"  \u2192  ";
-        line += candidate;
-        context_.view.log_message(line, LogTag::success);
+        context_.view.log_line({.kind = LogLine::Kind::renamed, .name = entry, .other = candidate});
         return CandidateWalk::Answer::used;
     }
     log_error(name, result.error_text(path_of(name), path_of(candidate)));
     return CandidateWalk::Answer::failed;
+}
+
+// The status of a folder for the record: a folder that cannot be read keeps
+// a zero identity, which no folder has, so that an undo leaves it alone.
+EntryStatus recorded_status(Folder& folder) {
+    EntryStatus status;
+    if (folder.stat_entry(".", status) != 0) status = EntryStatus();
+    return status;
 }
 
 }  // namespace
@@ -178,20 +233,24 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
     }
     context.view.clear_log();
 
+    // Taken before the listing, which every entry it lists was born before;
+    // only for a record, as it may wait a few milliseconds.
+    const FileTime started = record != nullptr ? file_system_now() : 0;
     // Listed once, so entries this pass creates are not visited again.
     std::optional<ListedFolder> listed = list_folder(context, folder);
     if (!listed) {
         return;
     }
-    if (record != nullptr) {
-        *record = RenameRecord();
-        record->folder_text = folder;
-        listed->folder->identity(record->folder);
-    }
     RenameCounts counters;
     std::size_t left_out_count = 0;
     {
         RenamePass pass(context, clean_name, {*listed->folder, listed->names, folder}, record);
+        if (record != nullptr) {
+            const EntryStatus status = recorded_status(*listed->folder);
+            record->start(folder, status.identity, started, context.journal);
+            pass.enter_record_folder({}, status, listed->inodes, listed->inodes_trusted,
+                                     listed->names.size());
+        }
         const std::size_t total = listed->names.size();
         std::size_t done = 0;
         bool stopped = listed->stopped;
@@ -204,7 +263,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
             if (left_out != nullptr && left_out->contains(bytes)) {
                 ++left_out_count;
             } else {
-                pass.rename_entry(bytes);
+                pass.rename_entry(bytes, done);
             }
             ++done;
             context.progress.report(PassProgress::Stage::renaming, done, total);
@@ -215,6 +274,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         counters = pass.counters();
     }
     if (record != nullptr) {
+        record->end(file_system_now());
         record->shrink_to_fit();
     }
     listed.reset();  // the refresh opens and lists the folder again; one listing at a time
@@ -222,13 +282,24 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
     preview_files(context, clean_name);
 
     if (left_out_count > 0) log_left_out(context, left_out_count);
-    report_summary(context, U"--- " + decimal(counters.renamed) + U" Files Renamed. Errors: " +
-                                decimal(counters.errors) + U" ---");
+    report_summary(context, {.kind = LogLine::Kind::renamed_summary,
+                             .count = counters.renamed,
+                             .total = counters.errors});
 }
 
 RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
-                                  const CleanName& clean_name, const LeftOut* left_out) {
-    RenamePass pass(context, clean_name, {walked.folder(), walked.names(), {}, &walked}, nullptr);
+                                  const CleanName& clean_name, const LeftOut* left_out,
+                                  RenameRecord* record) {
+    RenamePass pass(context, clean_name, {walked.folder(), walked.names(), {}, &walked}, record);
+    if (record != nullptr) {
+        // Its path from the top as it is now: a walk renames what a folder
+        // holds before the folder, so an undo, last rename first, finds it
+        // there again.
+        std::string relative = encode_entry_name(walked.relative_folder());
+        if (!relative.empty()) relative.pop_back();  // its '/'
+        pass.enter_record_folder(relative, recorded_status(walked.folder()), walked.inodes(),
+                                 walked.inodes_trusted(), walked.names().size());
+    }
     // Entries are left out by their path from the top.
     const bool leaving_out = left_out != nullptr && !left_out->empty();
     const std::string relative_folder =
@@ -242,7 +313,7 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
         if (leaving_out && left_out->contains(relative_folder + bytes)) {
             ++left_out_count;
         } else {
-            pass.rename_entry(bytes);
+            pass.rename_entry(bytes, visited - 1);
         }
         walked.entry_done(PassProgress::Stage::renaming);
     }

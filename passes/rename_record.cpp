@@ -1,32 +1,93 @@
 #include "passes/rename_record.h"
 
+#include "passes/rename_journal.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 
-void RenameRecord::add(std::string_view old_name, std::string_view new_name,
-                       EntryIdentity entry) {
-    renames_.push_back({names_.size(), entry});
+void RenameRecord::start(std::u32string folder_text, EntryIdentity folder, FileTime started,
+                         RenameJournal* journal) {
+    *this = RenameRecord();
+    folder_text_ = std::move(folder_text);
+    folder_ = folder;
+    started_ = started;
+    journal_ = journal;
+    if (journal_ != nullptr) journal_->start(folder_text_, folder_, started_);
+}
+
+void RenameRecord::end(FileTime ended) {
+    ended_ = ended;
+    if (journal_ != nullptr) {
+        journal_->end(ended_);
+        journal_path_ = journal_->path();
+        journal_ = nullptr;
+    }
+}
+
+void RenameRecord::enter_folder(RecordedFolder folder) {
+    if (journal_ != nullptr) journal_->enter_folder(folder);
+    if (keep_nothing_) return;
+    // A folder where nothing was renamed takes no room.
+    if (!groups_.empty() && groups_.back().first_rename == renames_.size()) groups_.pop_back();
+    groups_.push_back({std::move(folder), renames_.size(), stamps_.size()});
+}
+
+void RenameRecord::add(std::string_view old_name, std::string_view new_name, std::uint64_t inode,
+                       EntryStamp stamp) {
+    if (journal_ != nullptr) journal_->add(old_name, new_name, inode, stamp);
+    if (keep_nothing_) return;
+    if (groups_.empty()) groups_.push_back({});
+    renames_.push_back({names_.size(), inode});
     names_.append(old_name);
     names_.push_back('\0');
     names_.append(new_name);
     names_.push_back('\0');
+    if (groups_.back().folder.check == EntryCheck::stamped) stamps_.push_back(stamp);
 }
 
 void RenameRecord::remove_last() {
     names_.resize(renames_.back().begin);
     renames_.pop_back();
+    Group& group = groups_.back();
+    if (group.folder.check == EntryCheck::stamped) stamps_.pop_back();
+    if (group.first_rename == renames_.size()) groups_.pop_back();
 }
 
 void RenameRecord::shrink_to_fit() {
+    if (!groups_.empty() && groups_.back().first_rename == renames_.size()) groups_.pop_back();
+    groups_.shrink_to_fit();
     names_.shrink_to_fit();
     renames_.shrink_to_fit();
+    stamps_.shrink_to_fit();
+}
+
+const RenameRecord::Group& RenameRecord::group_of(std::size_t index) const {
+    const auto after = std::upper_bound(
+        groups_.begin(), groups_.end(), index,
+        [](std::size_t wanted, const Group& group) { return wanted < group.first_rename; });
+    return *(after - 1);
 }
 
 RenameRecord::Rename RenameRecord::at(std::size_t index) const {
     const Stored& stored = renames_.at(index);
+    const Group& group = group_of(index);
     const std::string_view rest = std::string_view(names_).substr(stored.begin);
     const std::string_view old_name = rest.substr(0, rest.find('\0'));
     const std::string_view after = rest.substr(old_name.size() + 1);
-    return {old_name, after.substr(0, after.find('\0')), stored.entry};
+    EntryStamp stamp;
+    if (group.folder.check == EntryCheck::stamped) {
+        stamp = stamps_.at(group.first_stamp + (index - group.first_rename));
+    }
+    return {old_name, after.substr(0, after.find('\0')), stored.inode, stamp, &group.folder};
+}
+
+const RecordedFolder* RenameRecord::top_folder() const {
+    for (const Group& group : groups_) {
+        if (group.folder.relative_path.empty()) return &group.folder;
+    }
+    return nullptr;
 }
 
 }  // namespace velmora

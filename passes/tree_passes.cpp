@@ -18,7 +18,7 @@ constexpr std::size_t row_batch = 1 << 15;
 }  // namespace
 
 void log_tree_stop(PassContext& context, std::size_t done) {
-    context.view.log_message(U"Stopped after " + grouped(done) + U" entries.", LogTag::summary);
+    context.view.log_line({.kind = LogLine::Kind::stopped_tree, .count = done});
 }
 
 void preview_tree(PassContext& context, const CleanName& clean_name) {
@@ -54,8 +54,9 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
                     const std::u32string entry = decode_entry_name(row.name);
                     context.view.entry_outcome(
                         {EntryOutcome::Kind::preview_error, entry, {}, planned->error});
-                    context.view.log_message(U"PREVIEW ERROR on " + entry + U": " + planned->error,
-                                             LogTag::error);
+                    context.view.log_line({.kind = LogLine::Kind::preview_error,
+                                           .name = entry,
+                                           .detail = planned->error});
                 } else {
                     ++needing_fix;
                     row.new_name = std::move(planned->new_name);
@@ -78,23 +79,33 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
     if (!walk.stopped) context.view.show_needing_fix(needing_fix);
 }
 
-void apply_rename_tree(PassContext& context, const CleanName& clean_name, const LeftOut* left_out) {
+void apply_rename_tree(PassContext& context, const CleanName& clean_name, const LeftOut* left_out,
+                       RenameRecord* record) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
         context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
         return;
     }
     context.view.clear_log();
+    // Taken before the first listing, which every entry listed was born
+    // before; only for a record, as it may wait a few milliseconds.
+    const FileTime started = record != nullptr ? file_system_now() : 0;
     // Each folder is listed once, before its first rename.
     std::optional<ListedFolder> listed = list_folder(context, folder);
     if (!listed) {
         return;
     }
+    if (record != nullptr) {
+        EntryStatus top;
+        if (listed->folder->stat_entry(".", top) != 0) top = EntryStatus();
+        record->start(folder, top.identity, started, context.journal);
+    }
     RenameCounts total;
     std::size_t done = 0;
     const TreeWalkOutcome walk =
         walk_tree(context, folder, std::move(*listed), [&](WalkedFolder& walked) {
-            const RenameCounts counts = rename_walked_folder(context, walked, clean_name, left_out);
+            const RenameCounts counts =
+                rename_walked_folder(context, walked, clean_name, left_out, record);
             total.renamed += counts.renamed;
             total.errors += counts.errors;
             total.left_out += counts.left_out;
@@ -102,20 +113,25 @@ void apply_rename_tree(PassContext& context, const CleanName& clean_name, const 
         });
     total.errors += walk.failures;
     if (walk.stopped) log_tree_stop(context, done);
+    if (record != nullptr) {
+        record->end(file_system_now());
+        record->shrink_to_fit();
+    }
 
     preview_tree(context, clean_name);
 
     if (total.left_out > 0) log_left_out(context, total.left_out);
-    report_summary(context, U"--- " + decimal(total.renamed) + U" Files Renamed. Errors: " +
-                                decimal(total.errors) + U" ---");
+    report_summary(
+        context,
+        {.kind = LogLine::Kind::renamed_summary, .count = total.renamed, .total = total.errors});
 }
 
 void preview_tree(PassContext& context) {
     preview_tree(context, sanitize_filename);
 }
 
-void apply_rename_tree(PassContext& context, const LeftOut* left_out) {
-    apply_rename_tree(context, sanitize_filename, left_out);
+void apply_rename_tree(PassContext& context, const LeftOut* left_out, RenameRecord* record) {
+    apply_rename_tree(context, sanitize_filename, left_out, record);
 }
 
 }  // namespace velmora

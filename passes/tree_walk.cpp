@@ -52,6 +52,10 @@ public:
     // For WalkedFolder.
     Folder& folder_at(std::size_t depth) { return *levels_[depth].folder; }
     std::vector<std::string>& names_at(std::size_t depth) { return levels_[depth].names; }
+    const std::vector<std::uint64_t>& inodes_at(std::size_t depth) const {
+        return levels_[depth].inodes;
+    }
+    bool inodes_trusted_at(std::size_t depth) const { return levels_[depth].inodes_trusted; }
     std::u32string relative_folder(std::size_t depth) const;
     bool stop_requested();
     void entry_done(PassProgress::Stage stage);
@@ -60,10 +64,12 @@ public:
 private:
     // One folder on the way from the top to the folder in hand.
     struct Level {
-        std::unique_ptr<Folder> folder;  // null while closed to spare descriptors
-        std::vector<std::string> names;  // its one listing
-        std::size_t next = 0;            // the next entry to test for a sub-folder
-        MountedStatus place;             // to check a handle opened again
+        std::unique_ptr<Folder> folder;     // null while closed to spare descriptors
+        std::vector<std::string> names;     // its one listing
+        std::size_t next = 0;               // the next entry to test for a sub-folder
+        MountedStatus place;                // to check a handle opened again
+        std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
+        bool inodes_trusted = false;
     };
 
     bool enter_next_subfolder();
@@ -102,7 +108,8 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
         outcome_.stopped = true;
         return outcome_;
     }
-    Level level{std::move(top.folder), std::move(top.names), 0, {}};
+    Level level{std::move(top.folder), std::move(top.names), 0, {},
+                std::move(top.inodes), top.inodes_trusted};
     if (options_.subfolders) {
         if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
             log_error(U"", system_error_text(error, top_text_));
@@ -174,7 +181,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
 
     // The handle decides: whatever the name meant a moment ago, this is the
     // folder the walk would work in.
-    Level level{std::move(opened.folder), {}, 0, {}};
+    Level level{std::move(opened.folder), {}, 0, {}, {}, false};
     if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
         log_error_for_entry(name, error);
         return false;
@@ -203,6 +210,8 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
         return false;
     }
     level.names = std::move(listing.names);
+    level.inodes = std::move(listing.inodes);
+    level.inodes_trusted = listing.inodes_trusted;
     on_the_way_.insert(level.place.status.identity);
     levels_.push_back(std::move(level));
     return true;
@@ -288,8 +297,9 @@ void TreeWalk::log_error(std::u32string_view relative, std::u32string_view text)
     context_.view.entry_outcome({EntryOutcome::Kind::error, relative, {}, text});
     // The top folder is named by its own text.
     const std::u32string_view shown = relative.empty() ? std::u32string_view(top_text_) : relative;
-    context_.view.log_message(
-        U"ERROR: " + std::u32string(shown) + U" (" + std::u32string(text) + U")", LogTag::error);
+    context_.view.log_line({.kind = LogLine::Kind::error,
+                            .name = std::u32string(shown),
+                            .detail = std::u32string(text)});
 }
 
 void TreeWalk::log_error_for_entry(const std::string& name, int error) {
@@ -298,8 +308,9 @@ void TreeWalk::log_error_for_entry(const std::string& name, int error) {
 }
 
 void TreeWalk::log_not_entered(const std::string& name, std::u32string_view why) {
-    context_.view.log_message(
-        U"Not entered: " + relative_entry(name) + U" (" + std::u32string(why) + U")", LogTag::note);
+    context_.view.log_line({.kind = LogLine::Kind::not_entered,
+                            .name = relative_entry(name),
+                            .detail = std::u32string(why)});
 }
 
 Folder& WalkedFolder::folder() {
@@ -308,6 +319,14 @@ Folder& WalkedFolder::folder() {
 
 std::vector<std::string>& WalkedFolder::names() {
     return walk_.names_at(depth_);
+}
+
+const std::vector<std::uint64_t>& WalkedFolder::inodes() const {
+    return walk_.inodes_at(depth_);
+}
+
+bool WalkedFolder::inodes_trusted() const {
+    return walk_.inodes_trusted_at(depth_);
 }
 
 std::u32string WalkedFolder::relative_folder() const {

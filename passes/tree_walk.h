@@ -6,6 +6,7 @@
 #include "passes/passes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     // Its one listing: names as raw bytes, in file-system order. The walk has
     // no more use for them once the visitor returns.
     std::vector<std::string>& names();
+    // Each name's inode number as the listing gave it, and whether those are
+    // trusted: see Folder::Listing.
+    const std::vector<std::uint64_t>& inodes() const;
+    bool inodes_trusted() const;
     bool is_top() const { return depth_ == 0; }
 
     // Paths for messages, built on each call from the names the walk holds:

@@ -5,10 +5,13 @@
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
+#include "passes/rename_journal.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -19,20 +22,32 @@ struct Counters {
     std::uint64_t errors = 0;
 };
 
-// Opens the folder the record names, provided it is still the folder where
-// the rename pass ran. Otherwise shows why in an error box.
+const std::u32string folder_replaced =
+    U"The folder was moved or replaced since the renames; nothing was renamed back.";
+
+// Whether an opened folder is still the one the renames were made in.
+bool is_recorded_folder(Folder& folder, const RecordedFolder& recorded, int& error) {
+    EntryStatus status;
+    error = folder.stat_entry(".", status);
+    return error == 0 && status.identity == recorded.identity &&
+           (!recorded.birth || status.birth == recorded.birth);
+}
+
+// Opens the pass's folder by the path it had, provided it is still the folder
+// where the pass ran. Otherwise shows why in an error box.
 std::unique_ptr<Folder> open_same_folder(PassContext& context, const RenameRecord& record) {
-    const std::u32string& folder_text = record.folder_text;
+    const std::u32string& folder_text = record.folder_text();
     OpenedFolder opened = context.file_system.open_folder(encode_entry_name(folder_text));
     std::u32string reason;
-    EntryIdentity identity;
-    if (opened.error != 0) {
-        reason = system_error_text(opened.error, folder_text);
-    } else if (const int error = opened.folder->identity(identity); error != 0) {
+    int error = opened.error;
+    if (error != 0) {
         reason = system_error_text(error, folder_text);
-    } else if (identity != record.folder) {
-        reason = U"The folder was moved or replaced since the renames; nothing was renamed back.";
+    } else if (const RecordedFolder* top = record.top_folder();
+               top != nullptr && !is_recorded_folder(*opened.folder, *top, error)) {
+        reason = error != 0 ? system_error_text(error, folder_text) : folder_replaced;
     }
+    // Without renames of its own in the record, the folder is not checked
+    // here: each of its sub-folders is, when opened.
     if (reason.empty()) {
         return std::move(opened.folder);
     }
@@ -41,13 +56,84 @@ std::unique_ptr<Folder> open_same_folder(PassContext& context, const RenameRecor
     return nullptr;
 }
 
+// Opens a sub-folder of the pass's folder through the top handle, one name at
+// a time and never through a link, provided it is still the folder the
+// renames were made in. Otherwise returns nothing and the reason.
+std::unique_ptr<Folder> open_sub_folder(Folder& top, const RecordedFolder& recorded,
+                                        std::u32string_view path_text, std::u32string& reason) {
+    std::unique_ptr<Folder> folder;
+    std::string_view rest = recorded.relative_path;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string name(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        OpenedFolder opened = (folder ? *folder : top).open_subfolder(name);
+        if (opened.error != 0) {
+            reason = system_error_text(opened.error, path_text);
+            return nullptr;
+        }
+        folder = std::move(opened.folder);
+    }
+    int error = 0;
+    if (!is_recorded_folder(*folder, recorded, error)) {
+        reason = error != 0 ? system_error_text(error, path_text)
+                            : U"the folder was moved or replaced since the renames; its renames "
+                              U"are not undone";
+        return nullptr;
+    }
+    return folder;
+}
+
+// Why the entry that has the new name now may not be the one the pass
+// renamed, or nothing when it is. A file system hands an inode number out
+// again once its entry is deleted: the number alone proves nothing.
+std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& record,
+                                          const RenameRecord::Rename& rename,
+                                          const std::string& new_bytes, const EntryStatus& now) {
+    const std::u32string not_restored =
+        U"; " + quote_path(decode_entry_name(rename.old_name)) + U" is not restored";
+    const std::u32string another = U"another entry has this name now" + not_restored;
+    const std::u32string unsure =
+        U"cannot tell it from an entry created since the renames" + not_restored;
+    if (rename.inode == 0 ||
+        now.identity != EntryIdentity{rename.folder->identity.device, rename.inode}) {
+        return another;
+    }
+    if (rename.folder->check == EntryCheck::born_before_pass) {
+        if (!now.birth) return unsure;
+        // The renamed entry was listed, so born before the pass began.
+        if (*now.birth >= record.started()) {
+            return U"an entry created since the renames has this name now" + not_restored;
+        }
+        return std::nullopt;
+    }
+    switch (rename.stamp.kind) {
+        case EntryStamp::Kind::generation: {
+            std::uint32_t generation = 0;
+            if (folder.generation(new_bytes, generation) != 0) return unsure;
+            if (generation != rename.stamp.value) return another;
+            return std::nullopt;
+        }
+        case EntryStamp::Kind::change_time:
+            if (now.change != rename.stamp.value) {
+                return U"it changed since the renames and may be another entry" + not_restored;
+            }
+            return std::nullopt;
+        case EntryStamp::Kind::none:
+            break;
+    }
+    return unsure;
+}
+
 // Renames one entry back to its old name, exactly, provided its new name is
 // still that entry and the old name is free. Returns whether it did.
 bool restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
              const RenameRecord& record, const RenameRecord::Rename& rename) {
-    const std::u32string old_name = decode_entry_name(rename.old_name);
-    const std::u32string new_name = decode_entry_name(rename.new_name);
-    const std::u32string new_path = join_path(record.folder_text, new_name);
+    const std::u32string relative = decode_entry_name(rename.folder->relative_path);
+    const std::u32string in_folder = relative.empty() ? relative : relative + U"/";
+    const std::u32string old_name = in_folder + decode_entry_name(rename.old_name);
+    const std::u32string new_name = in_folder + decode_entry_name(rename.new_name);
+    const std::u32string new_path = join_path(record.folder_text(), new_name);
     const std::string new_bytes(rename.new_name);
     const std::string old_bytes(rename.old_name);
 
@@ -56,39 +142,84 @@ bool restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
         log_entry_error(context, new_name, system_error_text(error, new_path));
         return false;
     }
-    if (now.identity != rename.entry) {
-        log_entry_error(
-            context, new_name,
-            U"another entry has this name now; " + quote_path(old_name) + U" is not restored");
+    if (const std::optional<std::u32string> doubt =
+            doubt_about(folder, record, rename, new_bytes, now)) {
+        log_entry_error(context, new_name, *doubt);
         return false;
     }
     const NoReplaceRename::Result result = renamer.rename(new_bytes, old_bytes);
-    const std::u32string old_path = join_path(record.folder_text, old_name);
+    const std::u32string old_path = join_path(record.folder_text(), old_name);
     if (result.error == EEXIST) {
-        log_entry_error(context, new_name,
-                        U"the old name " + quote_path(old_name) + U" is taken now");
+        log_entry_error(
+            context, new_name,
+            U"the old name " + quote_path(decode_entry_name(rename.old_name)) + U" is taken now");
     } else if (result.error != 0) {
         log_entry_error(context, new_name, result.error_text(new_path, old_path));
     } else {
-        context.view.log_message(U"Restored: " + new_name + U"  \u2192  " + old_name,
-                                 LogTag::success);
+        context.view.log_line({.kind = LogLine::Kind::restored,
+                               .name = new_name,
+                               .other = decode_entry_name(rename.old_name)});
         return true;
     }
     return false;
 }
 
+// The folder the renames in hand were made in, opened once for all of them.
+class FolderInHand {
+public:
+    explicit FolderInHand(Folder& top) : top_(top) {}
+
+    // The folder of `rename`, or nothing when it cannot be used, with the reason.
+    Folder* open(const RenameRecord& record, const RenameRecord::Rename& rename,
+                 std::u32string& reason) {
+        if (recorded_ && *recorded_ == *rename.folder) return in_hand();
+        recorded_ = *rename.folder;
+        sub_folder_.reset();
+        renamer_.reset();
+        reason.clear();
+        if (!recorded_->relative_path.empty()) {
+            const std::u32string path_text =
+                join_path(record.folder_text(), decode_entry_name(recorded_->relative_path));
+            sub_folder_ = open_sub_folder(top_, *recorded_, path_text, reason);
+            if (!sub_folder_) return nullptr;
+        }
+        renamer_.emplace(sub_folder_ ? *sub_folder_ : top_);
+        return in_hand();
+    }
+    NoReplaceRename& renamer() { return *renamer_; }
+
+private:
+    Folder* in_hand() { return renamer_ ? (sub_folder_ ? sub_folder_.get() : &top_) : nullptr; }
+
+    Folder& top_;
+    std::optional<RecordedFolder> recorded_;
+    std::unique_ptr<Folder> sub_folder_;
+    std::optional<NoReplaceRename> renamer_;
+};
+
 }  // namespace
 
 void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name) {
-    context.view.set_directory_text(record.folder_text);
+    context.view.set_directory_text(record.folder_text());
     context.view.clear_log();
-    const std::unique_ptr<Folder> folder = open_same_folder(context, record);
-    if (!folder) {
+    const std::string& journal = record.journal_path();
+    // Another undo of the same pass, say from the command line, may have
+    // dealt with some of its renames since: its journal says how many.
+    if (!journal.empty()) {
+        const std::optional<std::uint64_t> left = renames_left(journal);
+        while (left && record.size() > *left) record.remove_last();
+        if (left && *left == 0) {
+            context.view.log_line(
+                {.kind = LogLine::Kind::note, .detail = U"This rename pass was undone already."});
+        }
+    }
+    const std::unique_ptr<Folder> top = open_same_folder(context, record);
+    if (!top) {
         return;
     }
 
     Counters counters;
-    NoReplaceRename renamer(*folder);
+    FolderInHand in_hand(*top);
     const std::size_t total = record.size();
     std::size_t done = 0;
     while (!record.empty()) {
@@ -96,19 +227,45 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
             log_stop(context, done, total);
             break;
         }
-        if (restore(context, *folder, renamer, record, record.last())) {
-            ++counters.restored;
-        } else {
+        const RenameRecord::Rename rename = record.last();
+        std::u32string reason;
+        Folder* folder = in_hand.open(record, rename, reason);
+        if (folder == nullptr) {
+            // One line for the folder; none of its renames can be undone.
+            log_entry_error(context, decode_entry_name(rename.folder->relative_path), reason);
             ++counters.errors;
+            const RecordedFolder refused = *rename.folder;
+            while (!record.empty() && *record.last().folder == refused) {
+                record.remove_last();
+                ++done;
+            }
+        } else {
+            if (restore(context, *folder, in_hand.renamer(), record, rename)) {
+                ++counters.restored;
+            } else {
+                ++counters.errors;
+            }
+            record.remove_last();
+            ++done;
         }
-        record.remove_last();
-        ++done;
         context.progress.report(PassProgress::Stage::restoring, done, total);
+    }
+    // Noted in the journal, so that the pass is not offered for undo again;
+    // a journal pruned meanwhile has nothing to note.
+    if (!journal.empty() && done > 0) {
+        const int error = mark_undone(journal, record.size(), file_system_now());
+        if (error != 0 && error != ENOENT) {
+            context.view.log_line({.kind = LogLine::Kind::error_note,
+                                   .detail = U"The rename journal cannot note this undo (" +
+                                             system_error_text(error, decode_entry_name(journal)) +
+                                             U"); the pass may be offered for undo again."});
+        }
     }
 
     preview_files(context, clean_name);
-    report_summary(context, U"--- " + decimal(counters.restored) + U" Files Restored. Errors: " +
-                                decimal(counters.errors) + U" ---");
+    report_summary(context, {.kind = LogLine::Kind::restored_summary,
+                             .count = counters.restored,
+                             .total = counters.errors});
 }
 
 void undo_rename(PassContext& context, RenameRecord& record) {

@@ -132,6 +132,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>Umbenennen kann nicht rückgängig gemacht werden in:</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>nicht von einem seit dem Umbenennen erstellten Eintrag zu unterscheiden; %1 wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>ein seit dem Umbenennen erstellter Eintrag hat jetzt diesen Namen; %1 wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>seit dem Umbenennen geändert, womöglich ein anderer Eintrag; %1 wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>der Ordner wurde seit dem Umbenennen verschoben oder ersetzt; seine Umbenennungen werden nicht rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>Dieses Umbenennen wurde bereits rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>Das Umbenennungsprotokoll kann nicht geschrieben werden (%1); dieses Umbenennen kann nur rückgängig gemacht werden, solange das Fenster offen ist.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>Das Umbenennungsprotokoll kann dieses Rückgängigmachen nicht vermerken (%1); das Umbenennen wird womöglich erneut zum Rückgängigmachen angeboten.</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1; darin und in den Ordnern, die ihn enthalten, geschieht nichts mehr</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

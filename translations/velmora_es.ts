@@ -132,6 +132,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>No se pueden deshacer los cambios de nombre en:</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>no se puede distinguir de un elemento creado después del cambio de nombre; %1 no se restaura</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>un elemento creado después del cambio de nombre tiene ahora este nombre; %1 no se restaura</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>cambió después del cambio de nombre y puede ser otro elemento; %1 no se restaura</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>la carpeta se movió o se reemplazó después del cambio de nombre; sus cambios de nombre no se deshacen</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>Este cambio de nombre ya se deshizo.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>No se puede escribir el registro de cambios de nombre (%1); este cambio solo se podrá deshacer mientras la ventana siga abierta.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>El registro de cambios de nombre no puede anotar esta acción de deshacer (%1); puede que se vuelva a ofrecer deshacer este cambio.</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1; no se hace nada más en ella ni en las carpetas que la contienen</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

@@ -132,6 +132,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>Impossible d’annuler le renommage dans&#xa0;:</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>impossible de le distinguer d’un élément créé depuis le renommage&#x202f;; %1 n’est pas restauré</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>un élément créé depuis le renommage porte maintenant ce nom&#x202f;; %1 n’est pas restauré</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>il a changé depuis le renommage et peut être un autre élément&#x202f;; %1 n’est pas restauré</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>le dossier a été déplacé ou remplacé depuis le renommage&#x202f;; ses renommages ne sont pas annulés</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>Ce renommage a déjà été annulé.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>Le journal des renommages ne peut pas être écrit (%1)&#x202f;; ce renommage ne pourra être annulé que tant que la fenêtre reste ouverte.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>Le journal des renommages ne peut pas noter cette annulation (%1)&#x202f;; ce renommage pourra être proposé de nouveau à l’annulation.</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1&#x202f;; plus rien n’est fait dans ce dossier ni dans ceux qui le contiennent</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

@@ -132,6 +132,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>Impossibile annullare la rinomina in:</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>impossibile distinguerlo da un elemento creato dopo la rinomina; %1 non viene ripristinato</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>ora un elemento creato dopo la rinomina ha questo nome; %1 non viene ripristinato</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>è cambiato dopo la rinomina e potrebbe essere un altro elemento; %1 non viene ripristinato</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>la cartella è stata spostata o sostituita dopo la rinomina; le sue rinomine non vengono annullate</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>Questa rinomina è già stata annullata.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>Impossibile scrivere il registro delle rinomine (%1); questa rinomina si potrà annullare solo finché la finestra resta aperta.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>Il registro delle rinomine non può annotare questo annullamento (%1); la rinomina potrebbe essere proposta di nuovo per l’annullamento.</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1; non viene fatto altro né in essa né nelle cartelle che la contengono</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

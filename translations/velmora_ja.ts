@@ -129,6 +129,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>次のフォルダーで名前の変更を元に戻せません:</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>名前の変更後に作成された項目と区別できません。%1 は元に戻しません</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>名前の変更後に作成された項目が現在この名前を使用しています。%1 は元に戻しません</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>名前の変更後に変更されており、別の項目の可能性があります。%1 は元に戻しません</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>名前の変更後にフォルダーが移動または置き換えられました。その中の名前の変更は元に戻しません</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>この名前の変更はすでに元に戻されています。</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>名前の変更の記録を書き込めません (%1)。この変更を元に戻せるのはウィンドウを開いている間だけです。</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>名前の変更の記録にこの取り消しを書き込めません (%1)。この変更を元に戻す操作が再び表示される場合があります。</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1。このフォルダーとこれを含むフォルダーではこれ以上何も行いません</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

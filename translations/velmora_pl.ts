@@ -135,6 +135,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>Nie można cofnąć zmian nazw w:</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>nie można go odróżnić od elementu utworzonego po zmianie nazw; %1 nie został przywrócony</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>element utworzony po zmianie nazw ma teraz tę nazwę; %1 nie został przywrócony</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>zmienił się po zmianie nazw i może być innym elementem; %1 nie został przywrócony</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>folder został przeniesiony lub zastąpiony po zmianie nazw; jego zmiany nazw nie zostały cofnięte</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>Ta zmiana nazw została już cofnięta.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>Nie można zapisać dziennika zmian nazw (%1); tę zmianę nazw można cofnąć tylko, dopóki okno jest otwarte.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>Dziennik zmian nazw nie może odnotować tego cofnięcia (%1); cofnięcie tej zmiany nazw może zostać zaproponowane ponownie.</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1; nic więcej nie jest robione w nim ani w folderach, które go zawierają</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

@@ -132,6 +132,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>Não foi possível desfazer as renomeações em:</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>não é possível distingui-lo de um item criado depois da renomeação; %1 não é restaurado</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>um item criado depois da renomeação tem este nome agora; %1 não é restaurado</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>mudou depois da renomeação e pode ser outro item; %1 não é restaurado</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>a pasta foi movida ou substituída depois da renomeação; suas renomeações não são desfeitas</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>Esta renomeação já foi desfeita.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>Não foi possível gravar o registro de renomeações (%1); esta renomeação só poderá ser desfeita enquanto a janela estiver aberta.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>O registro de renomeações não pode anotar este desfazer (%1); a renomeação pode ser oferecida para desfazer de novo.</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1; nada mais é feito nela nem nas pastas que a contêm</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

@@ -135,6 +135,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>Не удаётся отменить переименование в папке:</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>его не отличить от элемента, созданного после переименования; %1 не восстанавливается</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>теперь это имя у элемента, созданного после переименования; %1 не восстанавливается</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>он изменился после переименования и может быть другим элементом; %1 не восстанавливается</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>после переименования папка была перемещена или заменена; переименования в ней не отменяются</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>Это переименование уже отменено.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>Не удаётся записать журнал переименований (%1); отменить это переименование можно, только пока окно открыто.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>Не удаётся отметить эту отмену в журнале переименований (%1); отмена этого переименования может быть предложена снова.</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1; в ней и в содержащих её папках больше ничего не делается</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

@@ -129,6 +129,38 @@
         <source>Cannot undo the renames in:</source>
         <translation>无法撤销以下文件夹中的重命名：</translation>
     </message>
+    <message>
+        <source>cannot tell it from an entry created since the renames; %1 is not restored</source>
+        <translation>无法与重命名之后创建的项目区分；不恢复 %1</translation>
+    </message>
+    <message>
+        <source>an entry created since the renames has this name now; %1 is not restored</source>
+        <translation>重命名之后创建的项目现在使用此名称；不恢复 %1</translation>
+    </message>
+    <message>
+        <source>it changed since the renames and may be another entry; %1 is not restored</source>
+        <translation>重命名之后已被更改，可能是另一个项目；不恢复 %1</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced since the renames; its renames are not undone</source>
+        <translation>重命名之后文件夹已被移动或替换；不撤销其中的重命名</translation>
+    </message>
+    <message>
+        <source>This rename pass was undone already.</source>
+        <translation>此次重命名已被撤销。</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be written (%1); undo of this pass will not outlive the window.</source>
+        <translation>无法写入重命名记录（%1）；只能在窗口打开期间撤销此次重命名。</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
+        <translation>重命名记录无法记下此次撤销（%1）；此次重命名可能会再次显示为可撤销。</translation>
+    </message>
+    <message>
+        <source>%1; nothing more is done in it or in the folders that hold it</source>
+        <translation>%1；不再处理其中的内容及包含它的文件夹</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>

@@ -36,6 +36,24 @@ constexpr const char* const known_details[] = {
     QT_TRANSLATE_NOOP("LogWords",
                       "moved or replaced while the walk ran; nothing more is done in it or in the "
                       "folders that hold it"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "cannot tell it from an entry created since the renames; %1 is not restored"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "an entry created since the renames has this name now; %1 is not restored"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "it changed since the renames and may be another entry; %1 is not restored"),
+    QT_TRANSLATE_NOOP(
+        "LogWords",
+        "the folder was moved or replaced since the renames; its renames are not undone"),
+    QT_TRANSLATE_NOOP("LogWords", "This rename pass was undone already."),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "The rename journal cannot be written (%1); undo of this pass will not "
+                      "outlive the window."),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "The rename journal cannot note this undo (%1); the pass may be offered for "
+                      "undo again."),
+    // Last: a system error text, then what the walk does about it.
+    QT_TRANSLATE_NOOP("LogWords", "%1; nothing more is done in it or in the folders that hold it"),
 };
 
 struct DetailPattern {
@@ -135,6 +153,7 @@ QString log_words(const LogLine& line) {
             return LogWords::tr("--- %n Files Restored. Errors: %1 ---", "", count_of(line.count))
                 .arg(line.total);
         case LogLine::Kind::note:
+        case LogLine::Kind::error_note:
             return detail();
     }
     return detail();

@@ -315,9 +315,9 @@ void MainWindow::create_top_bar() {
     browse_button_ = make_button(tr("&Browse"), "browse_button", top_frame_);
     // A chosen folder is previewed: the Preview button stops that pass.
     connect(browse_button_, &QPushButton::clicked, this, [this] {
-        run_pass([preview =
-                      preview_pass()](PassContext& context) { browse_directory(context, preview); },
-                 preview_button_);
+        run_preview([preview = preview_pass()](PassContext& context) {
+            browse_directory(context, preview);
+        });
     });
 
     subfolders_check_ = new QCheckBox(tr("Include &sub-folders"), top_frame_);
@@ -343,22 +343,17 @@ void MainWindow::create_status_bar() {
     status_frame_->setObjectName(QStringLiteral("status_frame"));
 
     preview_button_ = make_button(tr("&Preview"), "preview_button", status_frame_);
-    connect(preview_button_, &QPushButton::clicked, this,
-            [this] { run_pass(preview_pass(), preview_button_); });
+    connect(preview_button_, &QPushButton::clicked, this, [this] { run_preview(preview_pass()); });
 
     apply_rename_button_ = make_button(tr("&Apply Rename"), "apply_rename_button", status_frame_);
     connect(apply_rename_button_, &QPushButton::clicked, this, [this] {
-        // The pass's record replaces what there was to undo once it has ended.
-        // Entries unchecked in the list keep their names.
-        if (subfolders_check_->isChecked()) {
-            run_pass([left_out = needs_fix_model_->left_out()](
-                         PassContext& context) { apply_rename_tree(context, &left_out); },
-                     apply_rename_button_);
-            return;
-        }
-        run_pass([this, left_out = needs_fix_model_->left_out()](
-                     PassContext& context) { apply_rename(context, &pass_record_, &left_out); },
-                 apply_rename_button_, [this] { undo_record_ = std::move(pass_record_); });
+        // Once it has ended, a pass that renamed something replaces what there
+        // was to undo; one that renamed nothing leaves it. Entries unchecked
+        // in the list keep their names.
+        run_pass(
+            [this, left_out = needs_fix_model_->left_out(), tree = subfolders_check_->isChecked()](
+                PassContext& context) { undoable_.rename(context, &left_out, tree); },
+            apply_rename_button_, [this] { undoable_.renamed(); });
     });
 
     undo_button_ = make_button(tr("&Undo Rename"), "undo_button", status_frame_);
@@ -563,6 +558,10 @@ void MainWindow::log_line(const LogLine& line) {
     }
 }
 
+void MainWindow::set_status_line(const LogLine& line) {
+    set_status(from_qstring(log_words(line)));
+}
+
 void MainWindow::set_status(std::u32string_view text) {
     status_var_ = to_qstring(text);
     // While a pass shows its progress, the status shows once it has ended.
@@ -576,7 +575,18 @@ bool MainWindow::pass_running() const {
 void MainWindow::open_folder(std::u32string_view folder) {
     if (pass_running()) return;
     set_directory_text(folder);
-    run_pass(preview_pass(), preview_button_);
+    run_preview(preview_pass());
+}
+
+void MainWindow::run_preview(std::function<void(PassContext&)> preview) {
+    // Opening a folder offers the undo of the last pass in it, even from an
+    // earlier run.
+    run_pass(
+        [this, preview = std::move(preview)](PassContext& context) {
+            preview(context);
+            undoable_.look_up(context);
+        },
+        preview_button_, [this] { undoable_.looked_up(); });
 }
 
 std::function<void(PassContext&)> MainWindow::preview_pass() const {
@@ -673,12 +683,12 @@ void MainWindow::end_pass() {
 }
 
 void MainWindow::undo_last_rename_pass() {
-    if (undo_record_.empty()) return;
-    run_pass([this](PassContext& context) { undo_rename(context, undo_record_); }, undo_button_);
+    if (undoable_.empty()) return;
+    run_pass([this](PassContext& context) { undoable_.undo(context); }, undo_button_);
 }
 
 void MainWindow::update_undo_button() {
-    undo_button_->setEnabled(!undo_record_.empty());
+    undo_button_->setEnabled(!undoable_.empty());
 }
 
 void MainWindow::clear_all() {
@@ -687,7 +697,7 @@ void MainWindow::clear_all() {
         clear_list();
         clear_log();
         set_status(from_qstring(tr("Idle")));
-        undo_record_ = RenameRecord();
+        undoable_.forget();
         update_undo_button();
         needs_fix_model_->forget_left_out();
     });

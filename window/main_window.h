@@ -3,7 +3,9 @@
 #include "passes/file_system.h"
 #include "passes/pass_view.h"
 #include "passes/passes.h"
+#include "passes/rename_journal.h"
 #include "window/pass_runner.h"
+#include "window/undoable_pass.h"
 #include "window/window_settings.h"
 
 #include <QElapsedTimer>
@@ -64,6 +66,7 @@ public:
     void log_message(std::u32string_view message, LogTag tag = LogTag::none) override;
     void log_line(const LogLine& line) override;
     void set_status(std::u32string_view text) override;
+    void set_status_line(const LogLine& line) override;
 
     // RelayTarget
     void append_shown_rows(NeedsFixRows&& rows) override;
@@ -121,6 +124,9 @@ private:
     bool blocks_input_during_pass(QObject* watched, QEvent* event);
     // The preview of the folder alone, or of the whole tree below it.
     std::function<void(PassContext&)> preview_pass() const;
+    // Runs a preview from the Preview button, then offers the undo of the
+    // last pass in the folder.
+    void run_preview(std::function<void(PassContext&)> preview);
     void undo_last_rename_pass();
     void update_undo_button();
     // A box shown during a pass: the window looks idle behind it.
@@ -187,10 +193,8 @@ private:
     bool busy_shown_ = false;
     bool close_requested_ = false;
 
-    // What the last rename pass did, for Undo Rename. The worker fills or
-    // empties it while a pass runs; the window reads it once the pass has ended.
-    RenameRecord undo_record_;
-    RenameRecord pass_record_;
+    // What Undo Rename undoes.
+    UndoablePass undoable_{journal_directory()};
 };
 
 }  // namespace velmora

@@ -95,6 +95,10 @@ public:
             [&view = runner_.view_, shown = std::u32string(text)] { view.set_status(shown); });
     }
 
+    void set_status_line(const LogLine& line) override {
+        set_status(from_qstring(log_words(line)));
+    }
+
     void show_error(std::u32string_view title, std::u32string_view message) override {
         ask([&dialogs = runner_.dialogs_, title = std::u32string(title),
              message = std::u32string(message)] {

@@ -333,7 +333,11 @@ private:
     class MemoryFolder final : public Folder {
     public:
         explicit MemoryFolder(const std::vector<std::string>& names) : names_(names) {}
-        Listing list(const ListingProgress&) override { return {0, false, names_}; }
+        Listing list(const ListingProgress&) override {
+            Listing listing;
+            listing.names = names_;
+            return listing;
+        }
         int stat_entry(const std::string&, EntryStatus&) override { return ENOENT; }
         int rename_no_replace(const std::string&, const std::string&) override { return EROFS; }
         int rename_replacing(const std::string&, const std::string&) override { return EROFS; }

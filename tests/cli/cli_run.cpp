@@ -7,6 +7,10 @@
 
 namespace velmora::testing {
 
+// Every --apply writes a journal: never into the home folder of whoever runs
+// the tests.
+const StateHome scratch_state_home;
+
 void PrintTo(const CliRun& run, std::ostream* out) {
     *out << "status " << run.status << "\nout:\n" << run.out << "err:\n" << run.err;
 }

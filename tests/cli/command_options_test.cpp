@@ -72,11 +72,13 @@ TEST(CommandOptions, HelpAndVersionWinAlsoInABundle) {
 
 TEST(CommandOptions, ConflictsAndUnknownLettersAreUsageErrors) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"-n", "--apply", "."}, "--check (-n, --dry-run) and --apply cannot be given together"},
+        {{"-n", "--apply", "."},
+         "only one of --check (-n, --dry-run), --apply and --undo can be given"},
         {{"--json", "-0", "-n", "."}, "--json and --null (-0) cannot be given together"},
         {{"-x", "."}, "unknown option '-x'"},
         {{"-n", "-rx", "."}, "unknown option '-x'"},
-        {{"-r", "."}, "give --check (-n) or --apply"},
+        {{"-r", "."}, "give --check (-n), --apply or --undo"},
+        {{"--undo", "--json"}, "--json and --null go with --check or --apply"},
         {{"-n"}, "no folder or file given"},
         {{"--apply", "--strict", "."}, "--strict goes with --check only"},
     };
@@ -87,8 +89,9 @@ TEST(CommandOptions, ConflictsAndUnknownLettersAreUsageErrors) {
 }
 
 TEST(CommandOptions, WhatMakesARunACommandLineRun) {
-    for (const char* option : {"-n", "-h", "-V", "-r", "-0", "-rn0", "--dry-run", "--json",
-                               "--null", "--check", "--apply", "--strict", "--recursive"}) {
+    for (const char* option :
+         {"-n", "-h", "-V", "-r", "-0", "-rn0", "--dry-run", "--json", "--null", "--check",
+          "--apply", "--undo", "--list", "--strict", "--recursive"}) {
         EXPECT_TRUE(is_command_line_option(option)) << option;
     }
     for (const char* other :

@@ -31,7 +31,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t image_size = 16 * 1024 * 1024;
+// Sparse: only what is written takes room. xfs and btrfs want this much.
+std::uintmax_t image_size(ImageKind kind) {
+    const bool large = kind == ImageKind::xfs || kind == ImageKind::btrfs;
+    return (large ? 320 : 16) * std::uintmax_t{1024 * 1024};
+}
+
+// How to format an image of that kind; empty for tmpfs.
+std::vector<std::string> format_command(ImageKind kind, const std::string& image_path) {
+    switch (kind) {
+        case ImageKind::ntfs:
+            return {"mkntfs", "-F", "-Q", image_path};
+        case ImageKind::exfat:
+            return {"mkfs.exfat", image_path};
+        case ImageKind::ext4:
+            return {"mkfs.ext4", "-q", "-F", image_path};
+        case ImageKind::ext4_without_birth_times:
+            return {"mkfs.ext4", "-q", "-F", "-I", "128", image_path};
+        case ImageKind::xfs:
+            return {"mkfs.xfs", "-q", image_path};
+        case ImageKind::btrfs:
+            return {"mkfs.btrfs", "-q", image_path};
+        case ImageKind::tmpfs:
+            break;
+    }
+    return {};
+}
 
 // Mount and format tools live in sbin, which is not on every PATH.
 std::string find_tool(const std::string& name) {
@@ -104,16 +129,20 @@ std::string why_unavailable(ImageKind kind) {
     if (::geteuid() != 0) {
         return "mounting images needs root";
     }
-    if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+    if (!kernel_mounted(kind) && ::access("/dev/fuse", R_OK | W_OK) != 0) {
         return std::string("/dev/fuse cannot be used: ") + std::strerror(errno);
     }
-    if (kind == ImageKind::exfat && ::access("/dev/loop-control", R_OK | W_OK) != 0) {
+    if (kind != ImageKind::ntfs && kind != ImageKind::tmpfs &&
+        ::access("/dev/loop-control", R_OK | W_OK) != 0) {
         return std::string("loop devices cannot be used: ") + std::strerror(errno);
     }
-    const std::vector<std::string> tools =
-        kind == ImageKind::ntfs
-            ? std::vector<std::string>{"mkntfs", "ntfs-3g"}
-            : std::vector<std::string>{"mkfs.exfat", "losetup", "mount.exfat-fuse"};
+    std::vector<std::string> tools{"mount"};
+    if (kind == ImageKind::ntfs) tools = {"mkntfs", "ntfs-3g"};
+    if (kind == ImageKind::exfat) tools = {"mkfs.exfat", "losetup", "mount.exfat-fuse"};
+    if (const std::vector<std::string> format = format_command(kind, "");
+        kernel_mounted(kind) && !format.empty()) {
+        tools.push_back(format.front());
+    }
     for (const std::string& tool : tools) {
         if (find_tool(tool).empty()) {
             return tool + " is not installed";
@@ -142,6 +171,10 @@ void unmount(const std::string& mount_point) {
 
 }  // namespace
 
+bool kernel_mounted(ImageKind kind) {
+    return kind != ImageKind::ntfs && kind != ImageKind::exfat;
+}
+
 std::unique_ptr<MountedImage> MountedImage::make(ImageKind kind, const std::string& folder,
                                                  std::string& why_not) {
     why_not = why_unavailable(kind);
@@ -152,15 +185,36 @@ std::unique_ptr<MountedImage> MountedImage::make(ImageKind kind, const std::stri
     std::unique_ptr<MountedImage> image(new MountedImage(folder));
     const std::string image_path = folder + "/image";
     const std::string output_path = folder + "/tool-output";
+    const std::string mount_point = folder + "/mount";
+    fs::create_directory(mount_point);
+    if (kind == ImageKind::tmpfs) {
+        const ToolRun mounted =
+            run_tool({"mount", "-t", "tmpfs", "-o", "size=16m", "tmpfs", mount_point}, output_path);
+        if (!mounted.succeeded) {
+            why_not = "cannot mount a tmpfs: " + mounted.output;
+            return nullptr;
+        }
+        image->mount_point_ = mount_point;
+        return image;
+    }
     std::ofstream(image_path, std::ios::binary).close();
-    fs::resize_file(image_path, image_size);
+    fs::resize_file(image_path, image_size(kind));
 
-    const ToolRun formatted = kind == ImageKind::ntfs
-                                  ? run_tool({"mkntfs", "-F", "-Q", image_path}, output_path)
-                                  : run_tool({"mkfs.exfat", image_path}, output_path);
+    const ToolRun formatted = run_tool(format_command(kind, image_path), output_path);
     if (!formatted.succeeded) {
         why_not = "cannot format the image: " + formatted.output;
         return nullptr;
+    }
+    if (kernel_mounted(kind)) {
+        // The loop device goes with the mount.
+        const ToolRun mounted =
+            run_tool({"mount", "-o", "loop", image_path, mount_point}, output_path);
+        if (!mounted.succeeded) {
+            why_not = "cannot mount the image: " + mounted.output;
+            return nullptr;
+        }
+        image->mount_point_ = mount_point;
+        return image;
     }
 
     std::string device = image_path;
@@ -175,8 +229,6 @@ std::unique_ptr<MountedImage> MountedImage::make(ImageKind kind, const std::stri
         device = image->loop_device_;
     }
 
-    const std::string mount_point = folder + "/mount";
-    fs::create_directory(mount_point);
     const ToolRun mounted =
         run_tool({kind == ImageKind::ntfs ? "ntfs-3g" : "mount.exfat-fuse", device, mount_point},
                  output_path);

@@ -8,11 +8,24 @@
 
 namespace velmora::testing {
 
-enum class ImageKind { ntfs, exfat };
+enum class ImageKind {
+    ntfs,
+    exfat,
+    // Mounted by the kernel.
+    ext4,
+    ext4_without_birth_times,  // 128-byte inodes, as ext2 and ext3 made them
+    xfs,
+    btrfs,
+    tmpfs,
+};
+
+// Whether the kernel itself mounts that kind, rather than a FUSE daemon.
+bool kernel_mounted(ImageKind kind);
 
 // A fresh NTFS or exFAT image mounted through FUSE: NTFS with ntfs-3g, exFAT
-// with exfat-fuse on a loop device. Unmounts and detaches whatever it set up
-// when destroyed, whatever happened in between.
+// with exfat-fuse on a loop device; or an ext4, xfs or btrfs image the kernel
+// mounts from a loop device, or a tmpfs. Unmounts and detaches whatever it
+// set up when destroyed, whatever happened in between.
 class MountedImage {
 public:
     // Makes the image inside `folder` and mounts it at folder/mount. Returns

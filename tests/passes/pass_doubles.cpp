@@ -3,6 +3,7 @@
 #include "names/entry_name.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -153,9 +155,13 @@ public:
     Listing list(const ListingProgress& progress) override {
         file_system_.calls.push_back("list");
         if (const int error = file_system_.fault_for(Call::list_directory, path_); error != 0) {
-            return Listing{error, false, {}};
+            Listing failed;
+            failed.error = error;
+            return failed;
         }
-        return real_->list(progress);
+        Listing listing = real_->list(progress);
+        if (file_system_.distrust_listed_inodes) listing.inodes_trusted = false;
+        return listing;
     }
 
     int stat_entry(const std::string& name, EntryStatus& status) override {
@@ -179,8 +185,10 @@ public:
         return rename(from, to, &Folder::rename_replacing);
     }
 
-    int known_identity(const std::string& name, EntryIdentity& identity) override {
-        return real_->known_identity(name, identity);
+    int generation(const std::string& name, std::uint32_t& generation) override {
+        file_system_.calls.push_back("generation " + name);
+        if (file_system_.no_generations) return ENOTTY;
+        return real_->generation(name, generation);
     }
 
     int identity(EntryIdentity& identity) override { return real_->identity(identity); }
@@ -277,6 +285,25 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
+StateHome::StateHome() : folder_(std::make_unique<TempFolder>()) {
+    path_ = folder_->path();
+    if (const char* previous = std::getenv("XDG_STATE_HOME")) previous_ = previous;
+    ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
+}
+
+StateHome::StateHome(std::string path) : path_(std::move(path)) {
+    if (const char* previous = std::getenv("XDG_STATE_HOME")) previous_ = previous;
+    ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
+}
+
+StateHome::~StateHome() {
+    if (previous_) {
+        ::setenv("XDG_STATE_HOME", previous_->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_STATE_HOME");
+    }
+}
+
 void write_file(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
     out << content;
@@ -303,6 +330,30 @@ void create_entries(const std::string& folder, const std::vector<Entry>& entries
                 break;
         }
     }
+}
+
+bool recreate_with_same_inode(const std::string& folder, const std::string& name,
+                              const std::string& content) {
+    const std::string path = folder + "/" + name;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || ::unlink(path.c_str()) != 0) {
+        throw std::system_error(errno, std::generic_category(), path);
+    }
+    const ino_t inode = status.st_ino;
+    std::vector<std::string> others;
+    bool found = false;
+    for (int attempt = 0; attempt < 1000 && !found; ++attempt) {
+        const std::string made = folder + "/new file " + std::to_string(attempt);
+        write_file(made, content);
+        if (::lstat(made.c_str(), &status) == 0 && status.st_ino == inode) {
+            fs::rename(made, path);
+            found = true;
+        } else {
+            others.push_back(made);
+        }
+    }
+    for (const std::string& other : others) fs::remove(other);
+    return found;
 }
 
 std::map<std::string, std::string> snapshot(const std::string& folder) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -97,11 +99,16 @@ public:
     std::vector<Fault> faults;
     // Plays a file system that cannot rename atomically without replacing.
     bool refuse_atomic_rename = false;
+    // Plays a file system whose listings' inode numbers are not trusted (FUSE,
+    // overlayfs), or one that keeps no inode generations.
+    bool distrust_listed_inodes = false;
+    bool no_generations = false;
     // Runs just before every rename, e.g. to create the target meanwhile.
     std::function<void(const std::string& from, const std::string& to)> before_rename;
     int rename_calls = 0;
     // Every call on an opened folder, e.g. "stat a-b", "rename_no_replace a:b -> a-b",
-    // "rename_replacing a:b -> a-b", "list".
+    // "rename_replacing a:b -> a-b", "generation a-b", "list": each is one
+    // system call of the real folder's, a listing aside.
     std::vector<std::string> calls;
 
     int fault_for(Call call, const std::string& path);
@@ -151,6 +158,25 @@ private:
     std::string path_;
 };
 
+// Points XDG_STATE_HOME, under which rename journals are kept, at a fresh
+// temporary folder, or at `path`, for as long as it lives; then back.
+class StateHome {
+public:
+    StateHome();
+    explicit StateHome(std::string path);
+    ~StateHome();
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+    // Where the journals go.
+    std::string journals() const { return path_ + "/velmora"; }
+
+private:
+    std::unique_ptr<TempFolder> folder_;
+    std::string path_;
+    std::optional<std::string> previous_;
+};
+
 // One entry to create in a fixture folder.
 struct Entry {
     enum class Kind { file, directory, symlink };
@@ -173,6 +199,14 @@ struct Entry {
 // be traced after renames.
 void create_entries(const std::string& folder, const std::vector<Entry>& entries);
 void write_file(const std::string& path, const std::string& content);
+
+// Deletes the file `name` of `folder` and writes a new file of that name
+// holding `content`, which gets the deleted file's inode number: a file system
+// hands the lowest free number out first, so new files are made until one gets
+// it, and the others are deleted again. False when none got it (another
+// program may have taken it meanwhile).
+bool recreate_with_same_inode(const std::string& folder, const std::string& name,
+                              const std::string& content);
 
 // Every entry of a folder with a description of what it is and holds: a
 // file's content, a link's target, a directory's entries.

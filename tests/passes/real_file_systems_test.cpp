@@ -1,12 +1,14 @@
 // The rename pass on NTFS and exFAT as Linux mounts them through FUSE, where
-// renames that never replace work differently than on ext4. Skipped where
-// this machine cannot mount such images.
+// renames that never replace work differently than on ext4; and how renamed
+// entries are told apart for an undo on every file system the tests can make.
+// Skipped where this machine cannot mount such images.
 #include "passes/passes.h"
 #include "tests/passes/fuse_mount.h"
 #include "tests/passes/pass_doubles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
@@ -25,7 +27,23 @@
 namespace velmora::testing {
 
 std::string name_of(ImageKind kind) {
-    return kind == ImageKind::ntfs ? "ntfs" : "exfat";
+    switch (kind) {
+        case ImageKind::ntfs:
+            return "ntfs";
+        case ImageKind::exfat:
+            return "exfat";
+        case ImageKind::ext4:
+            return "ext4";
+        case ImageKind::ext4_without_birth_times:
+            return "ext4_without_birth_times";
+        case ImageKind::xfs:
+            return "xfs";
+        case ImageKind::btrfs:
+            return "btrfs";
+        case ImageKind::tmpfs:
+            return "tmpfs";
+    }
+    return "?";
 }
 
 // Found by GoogleTest beside ImageKind, so test names say which file system failed.
@@ -290,6 +308,102 @@ TEST(CaseOnMountedExfat, ASuffixOnlyWhereTheDriveMergesTheNames) {
 
 INSTANTIATE_TEST_SUITE_P(FuseMounts, RenameOnMountedImage,
                          ::testing::Values(ImageKind::ntfs, ImageKind::exfat),
+                         [](const ::testing::TestParamInfo<ImageKind>& kind) {
+                             return name_of(kind.param);
+                         });
+
+class OnEveryFileSystem : public ::testing::TestWithParam<ImageKind> {
+protected:
+    void SetUp() override {
+        std::string why_not;
+        image = MountedImage::make(GetParam(), scratch.path(), why_not);
+        if (!image) GTEST_SKIP() << why_not;
+        // Away from what the file system makes itself, such as lost+found.
+        folder = image->mount_point() + "/work";
+        fs::create_directory(folder);
+    }
+
+    const TempFolder scratch;
+    std::unique_ptr<MountedImage> image;
+    std::string folder;
+};
+
+// The pass takes renamed entries' inode numbers from the listing where it
+// trusts them: they must be those a test of each entry gives.
+TEST_P(OnEveryFileSystem, ListingGivesTheInodeNumbersOfATestWhereTrusted) {
+    std::vector<Entry> entries{{"sub", Kind::directory, {"inside"}}};
+    for (int i = 0; i < 300; ++i) entries.emplace_back("file " + std::to_string(i));
+    // exFAT has neither links nor special files.
+    if (GetParam() != ImageKind::exfat) entries.push_back({"link", Kind::symlink, {}, "file 0"});
+    create_entries(folder, entries);
+    if (GetParam() != ImageKind::exfat) {
+        ASSERT_EQ(::mkfifo((folder + "/fifo").c_str(), 0600), 0);
+        fs::create_hard_link(folder + "/file 1", folder + "/hard link");
+    }
+
+    OpenedFolder opened = system_file_system().open_folder(folder);
+    ASSERT_TRUE(opened.folder);
+    const Folder::Listing listing = opened.folder->list();
+
+    ASSERT_EQ(listing.error, 0);
+    EXPECT_EQ(listing.inodes_trusted, kernel_mounted(GetParam()));
+    ASSERT_EQ(listing.inodes.size(), listing.names.size());
+    ASSERT_EQ(listing.names.size(), entries.size() + (GetParam() != ImageKind::exfat ? 2 : 0));
+    if (!listing.inodes_trusted) return;
+    for (std::size_t i = 0; i < listing.names.size(); ++i) {
+        struct stat status {};
+        ASSERT_EQ(::lstat((folder + "/" + listing.names[i]).c_str(), &status), 0);
+        EXPECT_EQ(listing.inodes[i], status.st_ino) << listing.names[i];
+    }
+}
+
+// Each file system's way of telling a renamed entry from a later one that
+// got its inode number: birth times where the listing's numbers are trusted,
+// else the inode generation, else the change time.
+TEST_P(OnEveryFileSystem, UndoNeverRenamesAFileThatGotTheInodeNumberBack) {
+    create_entries(folder, {{"report  v1.txt"}, {"keep  me"}});
+    Journal journal;
+    FakeView view{journal};
+    FakeDialogs dialogs{journal};
+    PassContext context{view, dialogs, system_file_system()};
+    view.directory = folder;
+    RenameRecord record;
+    apply_rename(context, &record);
+    ASSERT_EQ(record.size(), 2u);
+
+    const RecordedFolder& recorded = *record.at(0).folder;
+    const ImageKind kind = GetParam();
+    if (kind == ImageKind::ext4_without_birth_times) {
+        EXPECT_EQ(recorded.check, EntryCheck::stamped);
+        EXPECT_EQ(record.at(0).stamp.kind, EntryStamp::Kind::generation);
+    } else if (kernel_mounted(kind)) {
+        EXPECT_EQ(recorded.check, EntryCheck::born_before_pass);
+    } else {
+        EXPECT_EQ(recorded.check, EntryCheck::stamped);
+        EXPECT_EQ(record.at(0).stamp.kind, EntryStamp::Kind::change_time);
+    }
+
+    if (!recreate_with_same_inode(folder, "report v1.txt", "NEW DATA")) {
+        GTEST_SKIP() << "no new file got the deleted file's inode number back";
+    }
+    undo_rename(context, record);
+
+    EXPECT_EQ(snapshot(folder),
+              (std::map<std::string, std::string>{{"report v1.txt", "file holding NEW DATA"},
+                                                  {"keep  me", "file holding keep  me"}}));
+    ASSERT_EQ(view.log.size(), 3u);
+    const auto refused = std::find_if(view.log.begin(), view.log.end(), [](const LogLine& line) {
+        return line.tag == LogTag::error && line.text.starts_with("ERROR: report v1.txt (") &&
+               line.text.ends_with("; 'report  v1.txt' is not restored)");
+    });
+    EXPECT_NE(refused, view.log.end());
+    EXPECT_EQ(view.log.back(), (LogLine{"--- 1 Files Restored. Errors: 1 ---", LogTag::summary}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, OnEveryFileSystem,
+                         ::testing::Values(ImageKind::ext4, ImageKind::ext4_without_birth_times,
+                                           ImageKind::xfs, ImageKind::btrfs, ImageKind::tmpfs,
+                                           ImageKind::ntfs, ImageKind::exfat),
                          [](const ::testing::TestParamInfo<ImageKind>& kind) {
                              return name_of(kind.param);
                          });

@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora::testing {
 namespace {
@@ -215,17 +220,277 @@ TEST(RenameRecordOfAPass, KeepsFolderNamesAndEntriesInOrder) {
 
     struct stat folder_status {};
     ASSERT_EQ(::stat(folder.path().c_str(), &folder_status), 0);
-    EXPECT_EQ(record.folder.inode, folder_status.st_ino);
-    EXPECT_EQ(record.folder_text, decode_entry_name(folder.path()));
+    EXPECT_EQ(record.top_folder()->identity.inode, folder_status.st_ino);
+    EXPECT_EQ(record.folder_text(), decode_entry_name(folder.path()));
     std::vector<std::string> old_names;
     for (std::size_t i = 0; i < record.size(); ++i) {
         const RenameRecord::Rename rename = record.at(i);
         old_names.emplace_back(rename.old_name);
         struct stat status {};
         ASSERT_EQ(::lstat((folder / std::string(rename.new_name)).c_str(), &status), 0);
-        EXPECT_EQ(rename.entry.inode, status.st_ino);
+        EXPECT_EQ(rename.inode, status.st_ino);
     }
     EXPECT_EQ(old_names, in_listing_order(listing, {"a:b", "bad\xfe?"}));
+}
+
+// How the pass identifies renamed entries, played on the real file system of
+// the temporary directory: from the listing where its inode numbers are
+// trusted, else by a test (and the inode generation) after each rename.
+struct IdentityMode {
+    const char* label;
+    bool distrust_listed_inodes;
+    bool no_generations;
+    std::vector<std::string> calls_per_rename;  // besides the rename itself
+    // The error of an undo whose entry was re-created, or changed, since.
+    std::string reused_error;
+    bool changed_entries_refused;  // renamed again and back, or its mode changed
+};
+
+void PrintTo(const IdentityMode& mode, std::ostream* out) {
+    *out << mode.label;
+}
+
+// Where the temporary directory's listing is trusted and births are kept:
+// what the pass needs for identities from the listing. Empty when so.
+std::string why_listing_cannot_identify(const std::string& folder) {
+    OpenedFolder opened = system_file_system().open_folder(folder);
+    EntryStatus status;
+    if (!opened.folder->list().inodes_trusted) {
+        return "the temporary directory's file system is not known to list true inode numbers";
+    }
+    if (opened.folder->stat_entry(".", status) != 0 || !status.birth) {
+        return "the temporary directory's file system keeps no birth times";
+    }
+    std::uint32_t generation = 0;
+    if (opened.folder->generation(".", generation) != 0) {
+        return "the temporary directory's file system keeps no inode generations";
+    }
+    return {};
+}
+
+class UndoIdentity : public ::testing::TestWithParam<IdentityMode> {
+protected:
+    void SetUp() override {
+        if (const std::string why = why_listing_cannot_identify(folder.path()); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
+        rig.file_system.distrust_listed_inodes = GetParam().distrust_listed_inodes;
+        rig.file_system.no_generations = GetParam().no_generations;
+    }
+
+    TempFolder folder;
+    PassRig rig;
+};
+
+TEST_P(UndoIdentity, OneCallPerRenamedEntryWhereTheListingIdentifiesIt) {
+    std::vector<Entry> entries{{"clean.txt"}};
+    for (int i = 0; i < 20; ++i) entries.emplace_back("a:" + std::to_string(i));
+    create_entries(folder.path(), entries);
+    rig.view.directory = folder.path();
+    RenameRecord record;
+
+    apply_rename(rig.context, &record);
+
+    ASSERT_EQ(record.size(), 20u);
+    std::vector<std::string> expected{"list", "stat ."};
+    if (GetParam().distrust_listed_inodes) expected.push_back("generation .");
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const RenameRecord::Rename rename = record.at(i);
+        const std::string new_name(rename.new_name);
+        expected.push_back("rename_no_replace " + std::string(rename.old_name) + " -> " + new_name);
+        for (const std::string& call : GetParam().calls_per_rename) {
+            expected.push_back(call + " " + new_name);
+        }
+    }
+    expected.push_back("list");  // the refreshed list
+    EXPECT_EQ(rig.file_system.calls, expected);
+}
+
+TEST_P(UndoIdentity, NeverRenamesAFileThatGotTheInodeNumberBack) {
+    create_entries(folder.path(), {{"report:v1.txt"}, {"keep:me"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    RenameRecord record = renamed_folder(rig, folder.path());
+    ASSERT_EQ(record.size(), 2u);
+    // The user deletes the renamed file and writes a new one under its name,
+    // which gets the same inode number.
+    const bool reused = recreate_with_same_inode(folder.path(), "report-v1.txt", "NEW DATA");
+    if (!reused) GTEST_SKIP() << "the file system gave no new file the inode number again";
+
+    undo_rename(rig.context, record);
+
+    EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"report-v1.txt", "file holding NEW DATA"},
+                                                 {"keep:me", "file holding keep:me"}}));
+    // Last rename first.
+    std::vector<LogLine> expected{{GetParam().reused_error, LogTag::error},
+                                  restored("keep-me", "keep:me")};
+    if (listing.front() == "report:v1.txt") std::swap(expected[0], expected[1]);
+    expected.push_back(summary(1, 1));
+    EXPECT_EQ(rig.view.log, expected);
+}
+
+TEST_P(UndoIdentity, RestoresAnEntryRenamedAgainAndBackOrChangedWhereThatTellsNothing) {
+    create_entries(folder.path(), {{"a:b"}, {"c:d"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    RenameRecord record = renamed_folder(rig, folder.path());
+    std::filesystem::rename(folder / "a-b", folder / "elsewhere");
+    std::filesystem::rename(folder / "elsewhere", folder / "a-b");
+    ASSERT_EQ(::chmod((folder / "c-d").c_str(), 0600), 0);
+
+    undo_rename(rig.context, record);
+
+    // Renaming an entry changes it too: where the change time is all there
+    // is, neither entry can be told from a new one.
+    const auto outcome = [&](const std::string& old_name, const std::string& new_name) {
+        if (!GetParam().changed_entries_refused) return restored(new_name, old_name);
+        return LogLine{"ERROR: " + new_name +
+                           " (it changed since the renames and may be another entry; '" + old_name +
+                           "' is not restored)",
+                       LogTag::error};
+    };
+    // Last rename first.
+    std::vector<LogLine> expected{outcome("a:b", "a-b"), outcome("c:d", "c-d")};
+    if (listing.front() == "a:b") std::swap(expected[0], expected[1]);
+    expected.push_back(GetParam().changed_entries_refused ? summary(0, 2) : summary(2, 0));
+    EXPECT_EQ(rig.view.log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, UndoIdentity,
+    ::testing::Values(
+        IdentityMode{"from_the_listing_and_birth_times",
+                     false,
+                     false,
+                     {},
+                     "ERROR: report-v1.txt (an entry created since the renames has this name now; "
+                     "'report:v1.txt' is not restored)",
+                     false},
+        IdentityMode{"by_a_test_and_the_inode_generation",
+                     true,
+                     false,
+                     {"stat", "generation"},
+                     "ERROR: report-v1.txt (another entry has this name now; 'report:v1.txt' is "
+                     "not restored)",
+                     false},
+        IdentityMode{"by_a_test_and_the_change_time",
+                     true,
+                     true,
+                     {"stat"},
+                     "ERROR: report-v1.txt (it changed since the renames and may be another "
+                     "entry; 'report:v1.txt' is not restored)",
+                     true}),
+    [](const ::testing::TestParamInfo<IdentityMode>& mode) { return mode.param.label; });
+
+// A rename pass over a tree: each sub-folder before the folder that holds
+// it, each folder's renames under its path from the top as it is while they
+// are made.
+RenameRecord renamed_tree(PassRig& rig, const TempFolder& top) {
+    rig.view.directory = top.path();
+    RenameRecord record;
+    apply_rename_tree(rig.context, nullptr, &record);
+    rig.journal.clear();
+    rig.view.log.clear();
+    return record;
+}
+
+TEST(UndoOfATree, RestoresEveryFolderLastRenameFirstThroughTheTopFolder) {
+    TempFolder top;
+    create_entries(top.path(), {{"a:b"}, {"Sub:1", Kind::directory, {"c:d"}}});
+    create_entries(top / "Sub:1", {{"Deep:2", Kind::directory, {"e:f"}}});
+    const Snapshot before = snapshot(top.path());
+    PassRig rig;
+    RenameRecord record = renamed_tree(rig, top);
+    ASSERT_EQ(record.size(), 5u);
+    EXPECT_EQ(record.at(0).folder->relative_path, "Sub:1/Deep:2");
+    EXPECT_EQ(record.top_folder(), record.last().folder);
+
+    undo_rename(rig.context, record);
+
+    EXPECT_EQ(snapshot(top.path()), before);
+    const std::vector<std::string> listing = listing_order(top.path());
+    const std::vector<std::string> top_names = in_listing_order(listing, {"a:b", "Sub:1"});
+    const std::vector<std::string> sub_names =
+        in_listing_order(listing_order(top / "Sub:1"), {"c:d", "Deep:2"});
+    std::vector<LogLine> expected;
+    const auto clean = [](std::string name) {
+        std::replace(name.begin(), name.end(), ':', '-');
+        return name;
+    };
+    for (auto name = top_names.rbegin(); name != top_names.rend(); ++name) {
+        expected.push_back(restored(clean(*name), *name));
+    }
+    for (auto name = sub_names.rbegin(); name != sub_names.rend(); ++name) {
+        expected.push_back(restored("Sub:1/" + clean(*name), *name));
+    }
+    expected.push_back(restored("Sub:1/Deep:2/e-f", "e:f"));
+    expected.push_back(summary(5, 0));
+    EXPECT_EQ(rig.view.log, expected);
+}
+
+TEST(UndoOfATree, LeavesASubFolderReachedThroughALinkOrReplacedAlone) {
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "the sub-folder's path leads through a link" : "replaced");
+        TempFolder top;
+        create_entries(top.path(), {{"Sub:1", Kind::directory, {"c:d"}}});
+        PassRig rig;
+        RenameRecord record = renamed_tree(rig, top);
+        ASSERT_EQ(record.size(), 2u);
+        // The renamed folder moves away; in its old place, a link to it or a
+        // new folder holding a file of the renamed file's name.
+        std::filesystem::rename(top / "Sub-1", top / "moved");
+        if (link) {
+            std::filesystem::create_directory_symlink("moved", top / "Sub:1");
+        } else {
+            create_entries(top.path(), {{"Sub:1", Kind::directory, {"c-d"}}});
+        }
+        const Snapshot before = snapshot(top.path());
+
+        undo_rename(rig.context, record);
+
+        EXPECT_EQ(snapshot(top.path()), before);
+        const std::string why =
+            link ? "[Errno 20] Not a directory: '" + (top / "Sub:1") + "'"
+                 : "the folder was moved or replaced since the renames; its renames are not "
+                   "undone";
+        EXPECT_EQ(rig.view.log,
+                  (std::vector<LogLine>{{"ERROR: Sub-1 ([Errno 2] No such file or directory: '" +
+                                             (top / "Sub-1") + "')",
+                                         LogTag::error},
+                                        {"ERROR: Sub:1 (" + why + ")", LogTag::error},
+                                        summary(0, 2)}));
+        EXPECT_TRUE(record.empty());
+    }
+}
+
+TEST(RenameRecordGroups, KeepEachRenameWithItsFolderAndStamp) {
+    RenameRecord record;
+    record.start(U"/top", {1, 1}, 5);
+    record.enter_folder({"empty", {1, 2}, std::nullopt, EntryCheck::stamped});
+    record.enter_folder({"sub", {1, 3}, 7, EntryCheck::born_before_pass});
+    record.add("a:b", "a-b", 11);
+    record.add("c:d", "c-d", 12);
+    record.enter_folder({"", {1, 4}, std::nullopt, EntryCheck::stamped});
+    record.add("e:f", "e-f", 13, {EntryStamp::Kind::generation, 99});
+    record.add("g:h", "g-h", 0);
+    record.shrink_to_fit();
+
+    ASSERT_EQ(record.size(), 4u);
+    EXPECT_EQ(record.at(1).old_name, "c:d");
+    EXPECT_EQ(record.at(1).new_name, "c-d");
+    EXPECT_EQ(record.at(1).inode, 12u);
+    EXPECT_EQ(record.at(1).folder->relative_path, "sub");  // the empty folder took no place
+    EXPECT_EQ(record.at(1).stamp, EntryStamp{});
+    EXPECT_EQ(record.at(2).stamp, (EntryStamp{EntryStamp::Kind::generation, 99}));
+    EXPECT_EQ(record.at(3).folder, record.top_folder());
+    EXPECT_EQ(record.top_folder()->identity, (EntryIdentity{1, 4}));
+
+    record.remove_last();
+    record.remove_last();
+    EXPECT_EQ(record.top_folder(), nullptr);
+    EXPECT_EQ(record.last().new_name, "c-d");
+    EXPECT_EQ(record.last().folder->birth, 7);
+    record.add("i:j", "i-j", 14);  // still the folder entered last
+    EXPECT_EQ(record.last().folder->relative_path, "sub");
+    EXPECT_EQ(record.started(), 5);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Undo Rename through the real window on temporary folders.
 #include "tests/window/window_harness.h"
 
+#include "names/entry_name.h"
+
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +50,12 @@ class UndoTest : public QObject {
 private slots:
     void undo_gives_the_folder_back_and_sets_the_field_to_it();
     void button_is_active_only_while_there_is_something_to_undo();
+    void a_pass_that_renames_nothing_keeps_what_there_is_to_undo_data();
+    void a_pass_that_renames_nothing_keeps_what_there_is_to_undo();
+    void undo_works_after_a_restart_and_only_once_data();
+    void undo_works_after_a_restart_and_only_once();
+    void a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_memory();
+    void undo_gives_a_whole_tree_back_after_a_restart();
     void control_z_undoes_when_the_button_is_active();
     void folder_replaced_since_the_pass_is_left_alone();
     void old_name_taken_meanwhile_is_an_error_line();
@@ -100,15 +109,139 @@ void UndoTest::button_is_active_only_while_there_is_something_to_undo() {
     QVERIFY(!undo_active(ui));
     QCOMPARE(dirty.entries(), QList<QByteArray>{"a-b"});
 
-    // A new pass that renames nothing replaces what there was to undo.
+    // Only a pass that renames something replaces what there is to undo.
     FixtureFolder again({"c:d"});
     ui.type_folder(again.path_text());
     ui.click("apply_rename_button");
     QVERIFY(undo_active(ui));
     ui.type_folder(clean.path_text());
     ui.click("apply_rename_button");
+    QVERIFY(undo_active(ui));
+    ui.click("undo_button");
+    QCOMPARE(again.entries(), QList<QByteArray>{"c:d"});
     QVERIFY(!undo_active(ui));
-    QCOMPARE(again.entries(), QList<QByteArray>{"c-d"});
+}
+
+void UndoTest::a_pass_that_renames_nothing_keeps_what_there_is_to_undo_data() {
+    QTest::addColumn<QByteArray>("second_folder");
+    QTest::newRow("folder that does not exist") << QByteArray("/nonexistent/velmora folder");
+    QTest::newRow("clean folder") << QByteArray("clean");
+    // A space after each comma makes the name longer than 255 bytes.
+    QTest::newRow("folder whose renames all fail") << QByteArray("too long");
+}
+
+void UndoTest::a_pass_that_renames_nothing_keeps_what_there_is_to_undo() {
+    QFETCH(QByteArray, second_folder);
+    FixtureFolder dirty({"a:b"});
+    FixtureFolder root({"clean/", "too long/"});
+    QVERIFY(create_file(root.path() + "/clean/notes.txt"));
+    QVERIFY(create_file(root.path() + "/too long/" + QByteArray("a,").repeated(100)));
+    const QByteArray second =
+        second_folder.startsWith('/') ? second_folder : root.path() + '/' + second_folder;
+    WindowUnderTest ui;
+    ui.type_folder(dirty.path_text());
+    ui.click("apply_rename_button");
+    QCOMPARE(dirty.entries(), QList<QByteArray>{"a-b"});
+
+    ui.type_folder(QString::fromUtf8(second));
+    ui.click("apply_rename_button");
+
+    QVERIFY(undo_active(ui));
+    ui.click("undo_button");
+    QCOMPARE(dirty.entries(), QList<QByteArray>{"a:b"});
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 1 Files Restored. Errors: 0 ---"));
+}
+
+void UndoTest::undo_works_after_a_restart_and_only_once_data() {
+    QTest::addColumn<bool>("by_preview");
+    QTest::newRow("folder typed and previewed") << true;
+    QTest::newRow("folder opened, as by a drop") << false;
+}
+
+void UndoTest::undo_works_after_a_restart_and_only_once() {
+    QFETCH(bool, by_preview);
+    FixtureFolder folder({"a:b", "x?", "bad\xFF:name", "Sub:dir/", "clean"});
+    const QList<QByteArray> before = folder.entries();
+    const auto open = [&](WindowUnderTest& ui) {
+        if (by_preview) {
+            ui.type_folder(folder.path_text());
+            ui.click("preview_button");
+        } else {
+            ui.window().open_folder(velmora::decode_entry_name(folder.path().toStdString()));
+            QVERIFY(ui.wait_for_pass());
+        }
+    };
+    {
+        WindowUnderTest ui;
+        ui.type_folder(folder.path_text());
+        ui.click("apply_rename_button");
+        QVERIFY(folder.entries() != before);
+    }
+
+    {
+        WindowUnderTest ui;
+        QVERIFY(!undo_active(ui));
+        open(ui);
+        QVERIFY(undo_active(ui));
+        ui.click("undo_button");
+        QCOMPARE(folder.entries(), before);
+        QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 4 Files Restored. Errors: 0 ---"));
+    }
+
+    // Undone: not offered again.
+    WindowUnderTest ui;
+    open(ui);
+    QVERIFY(!undo_active(ui));
+}
+
+void UndoTest::a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_memory() {
+    FixtureFolder state({"file"});
+    const QByteArray kept_state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path() + "/file");
+    FixtureFolder folder({"a:b", "c:d"});
+    WindowUnderTest ui;
+    qputenv("XDG_STATE_HOME", kept_state);
+    ui.type_folder(folder.path_text());
+
+    ui.click("apply_rename_button");
+
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a-b", "c-d"}));
+    const QString line = QStringLiteral(
+                             "The rename journal cannot be written ([Errno 20] Not a directory: "
+                             "'%1/file/velmora'); undo of this pass will not outlive the window.")
+                             .arg(state.path_text());
+    QCOMPARE(ui.log_lines().count(line), 1);
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 2 Files Renamed. Errors: 0 ---"));
+    ui.click("undo_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c:d"}));
+}
+
+void UndoTest::undo_gives_a_whole_tree_back_after_a_restart() {
+    FixtureFolder folder({"a:b", "Sub:1/"});
+    FixtureFolder::create_file(folder.path() + "/Sub:1/c:d");
+    QVERIFY(::mkdir((folder.path() + "/Sub:1/Deep?2").constData(), 0700) == 0);
+    FixtureFolder::create_file(folder.path() + "/Sub:1/Deep?2/e|f");
+    const auto tree = [&] {
+        return FixtureFolder::entries_of(folder.path()) +
+               FixtureFolder::entries_of(folder.path() + "/Sub:1") +
+               FixtureFolder::entries_of(folder.path() + "/Sub:1/Deep?2");
+    };
+    const QList<QByteArray> before = tree();
+    {
+        WindowUnderTest ui;
+        ui.window().findChild<QCheckBox*>(QStringLiteral("subfolders_check"))->setChecked(true);
+        ui.type_folder(folder.path_text());
+        ui.click("apply_rename_button");
+        QCOMPARE(FixtureFolder::entries_of(folder.path()), (QList<QByteArray>{"Sub-1", "a-b"}));
+    }
+
+    WindowUnderTest ui;
+    ui.window().open_folder(velmora::decode_entry_name(folder.path().toStdString()));
+    QVERIFY(ui.wait_for_pass());
+    ui.click("undo_button");
+
+    QCOMPARE(tree(), before);
+    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 5 Files Restored. Errors: 0 ---"));
 }
 
 void UndoTest::control_z_undoes_when_the_button_is_active() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -43,6 +44,17 @@ const bool own_settings_folder = [] {
 }  // namespace
 
 namespace velmora::testing {
+
+namespace {
+
+// Every rename pass writes a journal: never into the home folder of whoever
+// runs the tests. Set before any window exists, so every window finds it.
+struct ScratchStateHome {
+    QTemporaryDir folder;
+    ScratchStateHome() { qputenv("XDG_STATE_HOME", folder.path().toLocal8Bit()); }
+} scratch_state_home;
+
+}  // namespace
 
 void RecordingDialogs::show_error(std::u32string_view title, std::u32string_view message) {
     boxes.push_back({QStringLiteral("error"), to_qstring(title), to_qstring(message)});
@@ -151,8 +163,8 @@ public:
         wait();
         return real_->rename_replacing(from, to);
     }
-    int known_identity(const std::string& name, EntryIdentity& identity) override {
-        return real_->known_identity(name, identity);
+    int generation(const std::string& name, std::uint32_t& generation) override {
+        return real_->generation(name, generation);
     }
     int identity(EntryIdentity& identity) override { return real_->identity(identity); }
     std::size_t name_max_bytes() override { return real_->name_max_bytes(); }

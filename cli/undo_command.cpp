@@ -1,0 +1,104 @@
+#include "cli/commands.h"
+
+#include "cli/terminal_pass_view.h"
+#include "names/entry_name.h"
+#include "names/system_error_text.h"
+#include "passes/pass_steps.h"
+#include "passes/passes.h"
+#include "passes/rename_journal.h"
+
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+std::u32string ascii(const std::string& text) {
+    return std::u32string(text.begin(), text.end());
+}
+
+// A pass's start as local time, "2026-05-14 10:32:07".
+std::u32string local_time(FileTime time) {
+    const std::time_t seconds = static_cast<std::time_t>(time / 1'000'000'000);
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return ascii(std::string(text, length));
+}
+
+std::u32string state_of(const JournalSummary& journal) {
+    std::u32string state;
+    if (journal.left == 0) {
+        state = U"undone";
+    } else if (journal.left == journal.renames) {
+        state = U"can be undone";
+    } else {
+        state = grouped(journal.left) + U" left to undo";
+    }
+    // A pass cut short, by a crash or a kill: its journal ends before the pass did.
+    if (!journal.ended) state += U", cut short";
+    return state;
+}
+
+}  // namespace
+
+void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
+               Outcome& outcome) {
+    const std::u32string path_text = decode_entry_name(path);
+    TerminalView view(terminal, path_text, U"");
+    TerminalDialogs dialogs(terminal, path_text);
+    EntryStatus folder;
+    const OpenedFolder opened = file_system.open_folder(path);
+    const int error = opened.error != 0 ? opened.error : opened.folder->stat_entry(".", folder);
+    if (error != 0) {
+        dialogs.show_error(U"Error", U"Cannot read directory:\n" + path_text + U"\n\n" +
+                                         system_error_text(error, path_text));
+        outcome.errors = true;
+        return;
+    }
+    const std::optional<JournalSummary> last = last_pass_in(journal_directory(), folder.identity);
+    if (!last) {
+        terminal.print_error(U"No rename pass in " + quote_path(path_text) +
+                             U" is kept in the journal.");
+        outcome.errors = true;
+        return;
+    }
+    if (last->left == 0) {
+        terminal.print(U"The last rename pass in " + quote_path(path_text) +
+                       U" is undone already.");
+        return;
+    }
+    RenameRecord record;
+    if (const int read_error = read_journal(last->path, record); read_error != 0) {
+        terminal.print_error(U"The rename journal cannot be read (" +
+                             system_error_text(read_error, decode_entry_name(last->path)) + U")");
+        outcome.errors = true;
+        return;
+    }
+    // The folder found by its identity, by the path it has now.
+    record.set_folder_text(path_text);
+    PassContext context{view, dialogs, file_system};
+    undo_rename(context, record);
+    if (view.showed_error() || dialogs.showed_error()) outcome.errors = true;
+}
+
+void list_passes(Terminal& terminal) {
+    const std::string directory = journal_directory();
+    const std::vector<JournalSummary> journals = list_journals(directory);
+    if (journals.empty()) {
+        terminal.print(U"No rename pass is kept in " + quote_path(decode_entry_name(directory)) +
+                       U".");
+        return;
+    }
+    for (const JournalSummary& journal : journals) {
+        terminal.print(local_time(journal.started) + U"  " + grouped(journal.renames) +
+                       (journal.renames == 1 ? U" rename" : U" renames") + U"  " +
+                       state_of(journal) + U"  " + journal.folder_text);
+    }
+}
+
+}  // namespace velmora

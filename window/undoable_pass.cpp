@@ -1,0 +1,61 @@
+#include "window/undoable_pass.h"
+
+#include "passes/rename_journal.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace velmora {
+
+UndoablePass::UndoablePass(std::string journal_directory)
+    : journal_directory_(std::move(journal_directory)) {}
+
+void UndoablePass::rename(PassContext& context, const LeftOut* left_out, bool tree) {
+    RenameJournal journal(
+        journal_directory_,
+        [&context](std::u32string_view line) {
+            context.view.log_line(
+                {.kind = LogLine::Kind::error_note, .detail = std::u32string(line)});
+        },
+        U"undo of this pass will not outlive the window");
+    context.journal = &journal;
+    if (tree) {
+        apply_rename_tree(context, left_out, &pass_record_);
+    } else {
+        apply_rename(context, &pass_record_, left_out);
+    }
+    context.journal = nullptr;
+}
+
+void UndoablePass::renamed() {
+    if (!pass_record_.empty()) record_ = std::move(pass_record_);
+    pass_record_ = RenameRecord();
+}
+
+void UndoablePass::look_up(PassContext& context) {
+    found_ = RenameRecord();
+    const std::u32string folder_text = context.view.directory_text();
+    if (folder_text.empty()) return;
+    // By its path, without touching the folder again: the undo checks that
+    // each folder and entry is still the one renamed.
+    const std::optional<JournalSummary> last = last_pass_in(journal_directory_, folder_text);
+    // Already offered, or nothing left to undo.
+    if (!last || last->left == 0 || last->path == record_.journal_path()) return;
+    if (read_journal(last->path, found_) != 0) {
+        found_ = RenameRecord();
+        return;
+    }
+    found_.set_folder_text(folder_text);
+}
+
+void UndoablePass::looked_up() {
+    if (!found_.empty()) record_ = std::move(found_);
+    found_ = RenameRecord();
+}
+
+void UndoablePass::undo(PassContext& context) {
+    undo_rename(context, record_);
+}
+
+}  // namespace velmora
