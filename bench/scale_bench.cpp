@@ -10,6 +10,8 @@
 //                                tight floor, three interleaved rounds
 //   scale_bench --trees          only the figures of recursive passes
 //   scale_bench --wide-only RUNS the wide tree's rename pass alone
+//   scale_bench --one-name       only the figures of entries that clean to
+//                                one name
 #include "cli/command_line.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
@@ -47,6 +49,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,14 +105,27 @@ private:
     std::string path_;
 };
 
+// The number-th of names that all clean to "x": "x" and four control
+// characters, which the rules delete. 923,521 names at most.
+std::string one_clean_name(std::size_t number) {
+    std::string name = "x";
+    for (int place = 0; place < 4; ++place, number /= 31) {
+        name += static_cast<char>(1 + number % 31);
+    }
+    return name;
+}
+
 class FixtureFolder {
 public:
-    FixtureFolder(std::size_t entries, bool needs_fix) {
+    FixtureFolder(std::size_t entries, bool needs_fix)
+        : FixtureFolder(entries, [needs_fix](std::size_t i) { return entry_name(i, needs_fix); }) {}
+
+    FixtureFolder(std::size_t entries, const std::function<std::string(std::size_t)>& name_of) {
         std::string pattern = (std::filesystem::temp_directory_path() / "scale-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
         for (std::size_t i = 0; i < entries; ++i) {
-            const std::string file = path_ + "/" + entry_name(i, needs_fix);
+            const std::string file = path_ + "/" + name_of(i);
             const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY | O_EXCL, 0644);
             if (fd < 0) std::abort();
             ::close(fd);
@@ -277,6 +293,37 @@ double tight_floor_seconds(std::size_t entries) {
     return seconds_of([&] {
         if (tight_rename_floor(folder.path()) != entries) std::abort();
     });
+}
+
+// The floor of a rename pass over entries that clean to few names: as
+// rename_floor, but each clean name's numbers go on from where the previous
+// entry with that clean name stopped, as a pass that remembers them does.
+std::size_t one_name_rename_floor(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) std::abort();
+    std::unordered_map<std::u32string, std::uint64_t> next_number;
+    std::size_t renamed = 0;
+    for (const std::string& bytes : list(folder).names) {
+        const std::u32string name = velmora::decode_entry_name(bytes);
+        const std::u32string clean = velmora::sanitize_filename(name);
+        if (clean == name) continue;
+        for (std::uint64_t& number = next_number[clean];; ++number) {
+            const std::string to = velmora::encode_entry_name(
+                number == 0 ? clean : velmora::candidate_name(clean, number));
+            struct stat status {};
+            if (::fstatat(fd, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) continue;
+            if (::renameat2(fd, bytes.c_str(), fd, to.c_str(), RENAME_NOREPLACE) != 0) {
+                if (errno == EEXIST) continue;
+                std::abort();
+            }
+            ++renamed;
+            ++number;
+            break;
+        }
+    }
+    ::close(fd);
+    // The refreshed list of the real pass lists and cleans once more.
+    return renamed + preview_floor(folder);
 }
 
 struct TightRatios {
@@ -699,6 +746,55 @@ void wide_tree_rows(int runs, std::size_t folders, std::vector<Row>& rows,
 // The recursive figures: a deep chain at two depths, with and without a low
 // limit of open files, and a wide tree, each run `runs` times interleaved
 // with its floor. Adds the spread of each to `spreads`.
+// Entries that all clean to one name, so that each takes the next number:
+// the window's rename pass against its floor, and how the rename pass,
+// --apply and --check grow with each doubling.
+void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
+    const std::function<std::string(std::size_t)> one_name = one_clean_name;
+    struct Times {
+        double rename = 0, floor = 0, apply = 0, check = 0;
+    };
+    const auto command_line = [&one_name](const char* command, std::size_t entries) {
+        FixtureFolder folder(entries, one_name);
+        std::ostringstream out;
+        std::ostringstream err;
+        return seconds_of([&] {
+            velmora::run_command_line({command, folder.path()}, out, err,
+                                      velmora::TerminalSettings{});
+        });
+    };
+    Times previous;
+    for (const std::size_t entries : {smallest, 2 * smallest, 4 * smallest}) {
+        Times now;
+        now.rename = best_of(runs, [&] {
+            FixtureFolder folder(entries, one_name);
+            Window w;
+            return seconds_of([&] { w.click("apply_rename_button", folder.path()); });
+        });
+        now.floor = best_of(runs, [&] {
+            FixtureFolder folder(entries, one_name);
+            return seconds_of([&] {
+                if (one_name_rename_floor(folder.path()) != entries) std::abort();
+            });
+        });
+        now.apply = best_of(runs, [&] { return command_line("--apply", entries); });
+        now.check = best_of(runs, [&] { return command_line("--check", entries); });
+        const std::string size = std::to_string(entries);
+        if (entries != 2 * smallest) {
+            rows.push_back({"rename pass, " + size + " entries with one clean name", now.rename,
+                            now.floor, 1.3, "s"});
+        }
+        if (previous.rename > 0) {
+            const std::string step =
+                std::to_string(entries / 2) + " -> " + size + " entries with one clean name";
+            rows.push_back({"growth: rename pass, " + step, now.rename, previous.rename, 2.2, "s"});
+            rows.push_back({"growth: --apply, " + step, now.apply, previous.apply, 2.2, "s"});
+            rows.push_back({"growth: --check, " + step, now.check, previous.check, 2.2, "s"});
+        }
+        previous = now;
+    }
+}
+
 void tree_rows(const char* self, int runs, std::size_t depth, std::vector<Row>& rows,
                std::vector<std::string>& spreads) {
     struct Deep {
@@ -810,6 +906,12 @@ int main(int argc, char** argv) {
         for (const std::string& spread : spreads) std::printf("%s\n", spread.c_str());
         return 0;
     }
+    if (argc > 1 && std::string(argv[1]) == "--one-name") {
+        std::vector<Row> rows;
+        one_name_rows(3, 16000, rows);
+        print_table(rows);
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "--trees") {
         std::vector<Row> rows;
         std::vector<std::string> spreads;
@@ -904,10 +1006,14 @@ int main(int argc, char** argv) {
         // A huge folder, once: the ratios to the floors must not grow with it.
         {
             FixtureFolder folder(huge, true);
-            const double window = preview_in_window(folder.path());
+            Window w;
+            const double window = seconds_of([&] { w.click("preview_button", folder.path()); });
             const double floor = seconds_of([&] { preview_floor(folder.path()); });
             rows.push_back({"preview, " + std::to_string(huge) + " entries, all need a fix", window,
                             floor, 1.5, "s"});
+            rows.push_back(
+                {"event loop blocked at most, preview of " + std::to_string(huge) + " entries",
+                 w.longest_block_ms, 0, 100, "ms"});
         }
         const RenameRun huge_rename = rename_run_in_window(huge);
         rows.push_back({"rename pass, " + std::to_string(huge) + " entries", huge_rename.seconds,
@@ -918,6 +1024,7 @@ int main(int argc, char** argv) {
             {"event loop blocked at most, rename pass of " + std::to_string(huge) + " entries",
              huge_rename.longest_block_ms, 0, 100, "ms"});
 
+        one_name_rows(runs, quick ? 2000 : 16000, rows);
         tree_rows(argv[0], runs, quick ? 1000 : 10000, rows, spreads);
     }
 
