@@ -23,7 +23,7 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString type;             // of the translation: "unfinished", "obsolete", "vanished" or ""
+    QString type;              // of the translation: "unfinished", "obsolete", "vanished" or ""
     QStringList translations;  // one, or one per plural form
     bool numerus = false;
 };
@@ -41,14 +41,16 @@ QList<Message> messages_of(const QString& path) {
             if (xml.name() == QLatin1String("name")) context = xml.readElementText();
             if (xml.name() == QLatin1String("message")) {
                 message = Message{context, {}, {}, {}, false};
-                message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                message.numerus =
+                    xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             }
             if (xml.name() == QLatin1String("source")) message.source = xml.readElementText();
             if (xml.name() == QLatin1String("translation")) {
                 message.type = xml.attributes().value(QLatin1String("type")).toString();
                 if (!message.numerus) message.translations.append(xml.readElementText());
             }
-            if (xml.name() == QLatin1String("numerusform")) message.translations.append(xml.readElementText());
+            if (xml.name() == QLatin1String("numerusform"))
+                message.translations.append(xml.readElementText());
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             messages.append(message);
         }
@@ -106,7 +108,8 @@ void TranslationsTest::every_language_is_complete() {
             QVERIFY2(!translation.isEmpty(), qPrintable(where));
             QSet<QString> wanted = placeholders(message.source);
             // A plural form may write its number in words ("one file").
-            if (message.numerus && message.translations.size() > 1) wanted.remove(QStringLiteral("%n"));
+            if (message.numerus && message.translations.size() > 1)
+                wanted.remove(QStringLiteral("%n"));
             QVERIFY2(placeholders(translation).contains(wanted),
                      qPrintable(where + QStringLiteral(" -> ") + translation));
         }
@@ -124,8 +127,7 @@ void TranslationsTest::the_window_speaks_the_users_language() {
     QPushButton* preview = ui.button("preview_button");
     QCOMPARE(preview->text(), translated("&Preview"));
     QCOMPARE(preview->text() != QStringLiteral("&Preview"), german);
-    const QString heading =
-        ui.file_list()->model()->headerData(1, Qt::Horizontal).toString();
+    const QString heading = ui.file_list()->model()->headerData(1, Qt::Horizontal).toString();
     QCOMPARE(heading != QStringLiteral("New name"), german);
     ui.type_folder(folder.path_text());
     ui.click("apply_rename_button");

@@ -241,13 +241,17 @@ OpenedFolder CountingFileSystem::open_folder(const std::string& path) {
     return system_file_system().open_folder(path);
 }
 
-WindowUnderTest::WindowUnderTest(FileSystem& file_system) {
+void load_start_up_translations() {
     // As the program does at start-up: the user's language, English plurals.
     static const bool translated = [] {
         load_translations(*QCoreApplication::instance());
         return true;
     }();
     (void)translated;
+}
+
+WindowUnderTest::WindowUnderTest(FileSystem& file_system) {
+    load_start_up_translations();
     auto dialogs = std::make_unique<RecordingDialogs>();
     dialogs_ = dialogs.get();
     window_ = std::make_unique<MainWindow>(std::move(dialogs), file_system);

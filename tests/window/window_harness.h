@@ -119,10 +119,15 @@ private:
     std::atomic<int> opened_{0};
 };
 
-// The real window with the real passes and file system; only the dialogs are doubles.
 // Lets the event loop run until `condition` holds, however long that takes.
 bool wait_until(const std::function<bool()>& condition);
 
+// The translations the program loads at start-up, once per test program. A
+// test that installs a language of its own calls it first, so that its
+// language is searched before them.
+void load_start_up_translations();
+
+// The real window with the real passes and file system; only the dialogs are doubles.
 class WindowUnderTest {
 public:
     explicit WindowUnderTest(FileSystem& file_system = system_file_system());

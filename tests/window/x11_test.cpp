@@ -184,6 +184,7 @@ private slots:
     void cleans_a_tree_with_sub_folders_included();
     void no_text_is_cut_in_any_language_data();
     void no_text_is_cut_in_any_language();
+    void a_pass_reads_in_german();
 };
 
 void X11Test::init() {
@@ -477,6 +478,7 @@ void X11Test::no_text_is_cut_in_any_language_data() {
 // box and the folder's label show their whole text.
 void X11Test::no_text_is_cut_in_any_language() {
     QFETCH(QString, language);
+    velmora::testing::load_start_up_translations();
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/velmora_") + language));
     QCoreApplication::installTranslator(&translator);
@@ -500,6 +502,37 @@ void X11Test::no_text_is_cut_in_any_language() {
         }
         auto* label = ui.window().findChild<QLabel*>(QStringLiteral("folder_label"));
         QVERIFY(label->width() >= label->sizeHint().width());
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The real window in German, after a Preview, an Apply and another Preview:
+// headings, log lines and summary as a German user reads them.
+void X11Test::a_pass_reads_in_german() {
+    // Installed after the start-up ones, so that German comes first.
+    velmora::testing::load_start_up_translations();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/velmora_de")));
+    QCoreApplication::installTranslator(&translator);
+    FixtureFolder folder({"Rechnung: März?.pdf", utf8(u"\uFB01nanzen .ods"),
+                          utf8(u"Foto \u201EStrand\u201C.jpg"), "Bericht.pdf ", "bericht.pdf",
+                          "notizen.txt"});
+    {
+        WindowUnderTest ui;
+        ui.window().resize(1000, 700);
+        ui.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+        ui.type_folder(folder.path_text());
+        ui.click("apply_rename_button");
+        FixtureFolder more({"Entwurf|final.docx", "Lied\t01.mp3", "Budget 2024<v2>.xlsx"});
+        ui.type_folder(more.path_text());
+        ui.click("preview_button");
+        QTest::qWait(100);  // the last redraw reaches the server
+        keep_screenshot(grab_of(ui.window()), "window-de.png");
+        const QString heading = ui.file_list()->model()->headerData(1, Qt::Horizontal).toString();
+        QCOMPARE(heading, QStringLiteral("Neuer Name"));
+        QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 4 Dateien umbenannt. Fehler: 0 ---"));
+        QVERIFY(ui.log_lines().front().startsWith(QStringLiteral("Umbenannt: ")));
     }
     QCoreApplication::removeTranslator(&translator);
 }
