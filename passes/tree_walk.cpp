@@ -35,6 +35,10 @@ bool out_of_descriptors(int error) {
     return error == EMFILE || error == ENFILE;
 }
 
+// Descriptors the walk leaves to the rest of the process once it has met the
+// limit: the rename journal, a listing's second handle, the window's thread.
+constexpr std::size_t spare_descriptors = 8;
+
 }  // namespace
 
 class TreeWalk {
@@ -77,6 +81,9 @@ private:
     bool finish_innermost();
     bool reopen_parent_of_innermost();
     void close_oldest_open();
+    // Lowers the number of folders kept open once the process has run out of
+    // descriptors, and closes the oldest down to it.
+    void keep_descriptors_spare();
 
     // The entry `name` of the innermost folder, for messages.
     std::u32string relative_entry(std::string_view name) const;
@@ -165,6 +172,10 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
     if (levels_.size() - first_open_ >= open_limit_) close_oldest_open();
     Folder& parent = *levels_.back().folder;
     OpenedFolder opened = parent.open_subfolder(name);
+    if (out_of_descriptors(opened.error)) {
+        keep_descriptors_spare();
+        opened = parent.open_subfolder(name);
+    }
     while (out_of_descriptors(opened.error) && first_open_ + 1 < levels_.size()) {
         close_oldest_open();
         opened = parent.open_subfolder(name);
@@ -200,6 +211,10 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
         return !stop_requested();
     };
     Folder::Listing listing = level.folder->list(progress);
+    if (out_of_descriptors(listing.error)) {
+        keep_descriptors_spare();
+        listing = level.folder->list(progress);
+    }
     while (out_of_descriptors(listing.error) && first_open_ + 1 < levels_.size()) {
         close_oldest_open();
         listing = level.folder->list(progress);
@@ -266,6 +281,17 @@ bool TreeWalk::reopen_parent_of_innermost() {
 void TreeWalk::close_oldest_open() {
     levels_[first_open_].folder.reset();
     ++first_open_;
+}
+
+void TreeWalk::keep_descriptors_spare() {
+    // From here on the walk keeps fewer folders open than it could, so that
+    // whatever else the process opens still finds a descriptor.
+    const std::size_t open_now = levels_.size() - first_open_;
+    open_limit_ =
+        std::max<std::size_t>(2, open_now > spare_descriptors ? open_now - spare_descriptors : 0);
+    while (levels_.size() - first_open_ >= open_limit_ && first_open_ + 1 < levels_.size()) {
+        close_oldest_open();
+    }
 }
 
 std::u32string TreeWalk::relative_folder(std::size_t depth) const {

@@ -560,6 +560,10 @@ TEST_P(DeepTable, WalksATreeDeeperThanTheFilesTheProcessMayOpen) {
     PassRig rig;
     std::size_t visits = 0;
     std::size_t most_open = 0;
+    // What else the process may need while the walk is deep: the journal,
+    // a listing's own handle, a sanitizer's pipe.
+    constexpr int wanted_spare = 4;
+    int fewest_spare = wanted_spare;
     const std::size_t open_before = open_descriptors();
     TreeWalkOutcome outcome;
     {
@@ -568,6 +572,14 @@ TEST_P(DeepTable, WalksATreeDeeperThanTheFilesTheProcessMayOpen) {
         outcome = walk(rig.context, tree.path(), [&](WalkedFolder& walked) {
             ++visits;
             most_open = std::max(most_open, open_descriptors());
+            std::vector<int> spare;
+            for (int i = 0; i < wanted_spare; ++i) {
+                const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                if (fd < 0) break;
+                spare.push_back(fd);
+            }
+            fewest_spare = std::min(fewest_spare, static_cast<int>(spare.size()));
+            for (const int fd : spare) ::close(fd);
             rename_walked_folder(rig.context, walked, sanitize_filename);
         });
     }
@@ -576,6 +588,7 @@ TEST_P(DeepTable, WalksATreeDeeperThanTheFilesTheProcessMayOpen) {
     for (std::size_t level = 0; level < depth; ++level) path += "d/";
     EXPECT_EQ(visits, depth + 1);
     EXPECT_EQ(outcome.failures, 0U);
+    EXPECT_EQ(fewest_spare, wanted_spare);
     EXPECT_EQ(texts_of(rig.view.log),
               (std::vector<std::string>{"Renamed: " + path + "a:b" + arrow + "a-b"}));
     EXPECT_EQ(chain.deepest_names(), (std::vector<std::string>{"a-b"}));
