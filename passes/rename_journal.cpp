@@ -115,6 +115,30 @@ int write_all(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Cuts off a last line that a crash left without its line feed, so that a
+// line appended after it stands on its own. 0, or the errno of the failure.
+int cut_after_last_line(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return errno;
+    off_t end = status.st_size;
+    char block[4096];
+    while (end > 0) {
+        const off_t from = std::max<off_t>(0, end - static_cast<off_t>(sizeof block));
+        const ssize_t got = ::pread(fd, block, static_cast<std::size_t>(end - from), from);
+        if (got < 0) return errno;
+        if (got != end - from) return EIO;
+        for (off_t i = end - from; i > 0; --i) {
+            if (block[i - 1] != '\n') continue;
+            const off_t keep = from + i;
+            if (keep == status.st_size) return 0;
+            return ::ftruncate(fd, keep) == 0 ? 0 : errno;
+        }
+        end = from;
+    }
+    // Not one whole line: not a journal this program can add to.
+    return EILSEQ;
+}
+
 // Makes a folder and those above it that are missing, for the user alone.
 int make_folders(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
@@ -321,6 +345,9 @@ void RenameJournal::start(std::u32string_view folder_text, EntryIdentity folder,
 }
 
 void RenameJournal::enter_folder(const RecordedFolder& folder) {
+    // A tree whose renames are few and far between: a batch that has waited
+    // its time is written when the walk moves on, not at the next rename.
+    if (in_batch_ > 0 && clock_() - batch_begun_ >= journal_batch_time) write_batch();
     pending_folder_.clear();
     pending_folder_.push_back('{');
     append_name(pending_folder_, "path", folder.relative_path);
@@ -463,8 +490,20 @@ std::string absolute_folder(std::u32string_view folder_text) {
             std::free(current);
         }
     }
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
+    // "/home/u/./photos/" and "/home/u/photos" are one folder; ".." stays,
+    // as it may lead through a link.
+    std::string tidy;
+    std::size_t at = 0;
+    while (at < path.size()) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        const std::string_view part(path.data() + at, slash - at);
+        if (!part.empty() && part != ".") {
+            tidy += '/';
+            tidy += part;
+        }
+        at = slash + 1;
+    }
+    return tidy.empty() ? std::string(path.starts_with('/') ? "/" : ".") : tidy;
 }
 
 int read_journal(const std::string& path, RenameRecord& record) {
@@ -522,6 +561,9 @@ int read_journal(const std::string& path, RenameRecord& record) {
         record = RenameRecord();
         return EILSEQ;
     }
+    // Without a folder line that no rename follows, so that the last rename
+    // is the last folder's.
+    record.shrink_to_fit();
     // An undo deals with the renames last first: those left are the first.
     while (left && record.size() > *left) record.remove_last();
     record.shrink_to_fit();
@@ -536,11 +578,12 @@ std::optional<std::uint64_t> renames_left(const std::string& path) {
 }
 
 int mark_undone(const std::string& path, std::uint64_t left, FileTime when) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
     if (fd < 0) return errno;
     const std::string line =
         "{\"undone\":\"" + std::to_string(when) + "\",\"left\":" + std::to_string(left) + "}\n";
-    int error = write_all(fd, line);
+    int error = cut_after_last_line(fd);
+    if (error == 0) error = write_all(fd, line);
     if (error == 0 && ::fdatasync(fd) != 0) error = errno;
     ::close(fd);
     return error;

@@ -42,6 +42,12 @@ void UndoablePass::look_up(PassContext& context) {
     const std::optional<JournalSummary> last = last_pass_in(journal_directory_, folder_text);
     // Already offered, or nothing left to undo.
     if (!last || last->left == 0 || last->path == record_.journal_path()) return;
+    // The pass in hand came later in the same folder (its journal could not
+    // be written): the older pass is not the last one there.
+    if (!record_.empty() && record_.started() > last->started &&
+        absolute_folder(record_.folder_text()) == absolute_folder(folder_text)) {
+        return;
+    }
     if (read_journal(last->path, found_) != 0) {
         found_ = RenameRecord();
         return;

@@ -167,6 +167,27 @@ TEST(RenameJournal, WritesInBatchesOfAThousandRenamesOrAFifthOfASecond) {
     EXPECT_EQ(lines_of(rig.journal.path()).back(), "{\"ended\":\"300\",\"renamed\":1004}");
 }
 
+// A tree whose renames are far apart: the batch is written when the walk
+// moves on to another folder once it has waited its time, not only at the
+// next rename, which may never come.
+TEST(RenameJournal, WritesAWaitingBatchWhenThePassMovesOnToAnotherFolder) {
+    JournalRig rig;
+    RenameRecord record;
+    record.start(U"/data", {1, 2}, 100, &rig.journal);
+    record.enter_folder({"", {1, 2}, 5, EntryCheck::born_before_pass});
+    record.add("a:b", "a-b", 7);
+    const auto written = [&] { return lines_of(rig.journal.path()).size(); };
+    EXPECT_EQ(written(), 1u);
+
+    now_for_test += 100ms;
+    record.enter_folder({"sub", {1, 3}, 5, EntryCheck::born_before_pass});
+    EXPECT_EQ(written(), 1u) << "not yet its time";
+    now_for_test += 100ms;
+    record.enter_folder({"other", {1, 4}, 5, EntryCheck::born_before_pass});
+    EXPECT_EQ(written(), 3u) << "the folder and its rename";
+    record.end(300);
+}
+
 TEST(RenameJournal, KeepsTheLastFiftyPassesOfTheLastThirtyDays) {
     JournalRig rig;
     fs::create_directories(rig.directory);
@@ -288,6 +309,59 @@ TEST(ReadJournal, LeavesOutTheRenamesAnUndoDealtWith) {
     ASSERT_EQ(mark_undone(path, 0, 400), 0);
     EXPECT_EQ(renames_left(path), 0u);
     EXPECT_EQ(lines_of(path).back(), "{\"undone\":\"400\",\"left\":0}");
+}
+
+// A crash cut the last line short; an undo's line then stands on a line of
+// its own, and the journal still reads back.
+TEST(ReadJournal, AnUndoAfterACrashCutsTheBrokenLineOff) {
+    JournalRig rig;
+    const std::string path = three_renames(rig);
+    {
+        std::ofstream out(path, std::ios::app | std::ios::binary);
+        out << "{\"old\":\"a:3\",\"new\":\"a-";
+    }
+    ASSERT_EQ(mark_undone(path, 1, 300), 0);
+    EXPECT_EQ(lines_of(path).back(), "{\"undone\":\"300\",\"left\":1}");
+    RenameRecord record;
+    ASSERT_EQ(read_journal(path, record), 0);
+    EXPECT_EQ(record.size(), 1u);
+    EXPECT_EQ(renames_left(path), 1u);
+}
+
+// The journal of a pass cut short after it entered a folder where it then
+// renamed nothing, undone in part: read back without the empty folder.
+TEST(ReadJournal, AFolderWithoutRenamesAtTheEndReadsBack) {
+    JournalRig rig;
+    const std::string path = three_renames(rig);
+    {
+        std::ofstream out(path, std::ios::app | std::ios::binary);
+        out << "{\"path\":\"sub\",\"device\":\"1\",\"inode\":\"9\","
+               "\"check\":\"stamped\"}\n";
+    }
+    ASSERT_EQ(mark_undone(path, 2, 300), 0);
+    RenameRecord record;
+    ASSERT_EQ(read_journal(path, record), 0);
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record.last().old_name, "a:1");
+    EXPECT_EQ(record.last().folder->relative_path, "");
+}
+
+TEST(Journals, AFolderIsKeptByOnePathWhateverDotsAndSlashesItWasGivenWith) {
+    const struct {
+        std::u32string given;
+        std::string kept;
+    } cases[] = {
+        {U"/data/./photos/", "/data/photos"},
+        {U"//data//photos", "/data/photos"},
+        {U"/data/photos/.", "/data/photos"},
+        {U"/data/../photos", "/data/../photos"},  // ".." may lead through a link
+        {U"/", "/"},
+        {U"/.", "/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(absolute_folder(c.given), c.kept);
+    const std::string current = fs::current_path().string();
+    EXPECT_EQ(absolute_folder(U"."), current);
+    EXPECT_EQ(absolute_folder(U"./sub/"), current + "/sub");
 }
 
 TEST(Journals, TheLastPassInAFolderIsFoundByIdentityOrByPath) {
