@@ -13,8 +13,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -50,6 +52,11 @@ public:
     void enter_record_folder(std::string_view relative_folder, const EntryStatus& folder,
                              const std::vector<std::uint64_t>& inodes, bool inodes_trusted,
                              std::size_t listed);
+    // Calls `enter` (which enters the record's folder) at the first rename
+    // this pass records, and only then.
+    void enter_record_folder_when_renaming(std::function<void()> enter) {
+        enter_record_folder_ = std::move(enter);
+    }
     // `index`: the entry's place in the listing.
     void rename_entry(const std::string& bytes, std::size_t index);
     const RenameCounts& counters() const { return counters_; }
@@ -73,6 +80,7 @@ private:
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
     RenameRecord* record_;
+    std::function<void()> enter_record_folder_;
     // How the record tells this folder's renamed entries apart: decided once
     // per folder, so that where the listing's inode numbers serve, a rename
     // costs no system call beyond itself.
@@ -129,6 +137,7 @@ void RenamePass::enter_record_folder(std::string_view relative_folder, const Ent
 }
 
 void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {
+    if (enter_record_folder_) std::exchange(enter_record_folder_, nullptr)();
     if (check_ == EntryCheck::born_before_pass) {
         record_->add(old_bytes, new_bytes, (*listed_inodes_)[index_]);
         return;
@@ -292,13 +301,17 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
                                   RenameRecord* record) {
     RenamePass pass(context, clean_name, {walked.folder(), walked.names(), {}, &walked}, record);
     if (record != nullptr) {
-        // Its path from the top as it is now: a walk renames what a folder
-        // holds before the folder, so an undo, last rename first, finds it
-        // there again.
-        std::string relative = encode_entry_name(walked.relative_folder());
-        if (!relative.empty()) relative.pop_back();  // its '/'
-        pass.enter_record_folder(relative, recorded_status(walked.folder()), walked.inodes(),
-                                 walked.inodes_trusted(), walked.names().size());
+        // Entered at the folder's first rename: most folders of a tree have
+        // none, and the path of a deep one is long.
+        pass.enter_record_folder_when_renaming([&pass, &walked] {
+            // Its path from the top as it is now: a walk renames what a
+            // folder holds before the folder, so an undo, last rename first,
+            // finds it there again.
+            std::string relative = encode_entry_name(walked.relative_folder());
+            if (!relative.empty()) relative.pop_back();  // its '/'
+            pass.enter_record_folder(relative, recorded_status(walked.folder()), walked.inodes(),
+                                     walked.inodes_trusted(), walked.names().size());
+        });
     }
     // Entries are left out by their path from the top.
     const bool leaving_out = left_out != nullptr && !left_out->empty();
