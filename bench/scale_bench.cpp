@@ -21,6 +21,7 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
@@ -741,11 +742,18 @@ void wide_tree_rows(int runs, std::size_t folders, std::vector<Row>& rows,
                              std::to_string(folders) + " folders";
     rows.push_back({what, pass.best, floor.best, 1.1, "s"});
     spreads.push_back(spread_text(what, pass, floor));
+
+    // The window's preview of such a tree, «Include sub-folders» checked.
+    WideFixture tree(folders, per_folder);
+    Window w;
+    w.window.findChild<QCheckBox*>(QStringLiteral("subfolders_check"))->setChecked(true);
+    w.click("preview_button", tree.path());
+    rows.push_back({"event loop blocked at most, preview of " +
+                        std::to_string(folders * per_folder) + " entries in " +
+                        std::to_string(folders) + " folders",
+                    w.longest_block_ms, 0, 100, "ms"});
 }
 
-// The recursive figures: a deep chain at two depths, with and without a low
-// limit of open files, and a wide tree, each run `runs` times interleaved
-// with its floor. Adds the spread of each to `spreads`.
 // Entries that all clean to one name, so that each takes the next number:
 // the window's rename pass against its floor, and how the rename pass,
 // --apply and --check grow with each doubling.
@@ -795,6 +803,9 @@ void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
     }
 }
 
+// The recursive figures: a deep chain at two depths, with and without a low
+// limit of open files, and a wide tree, each run `runs` times interleaved
+// with its floor. Adds the spread of each to `spreads`.
 void tree_rows(const char* self, int runs, std::size_t depth, std::vector<Row>& rows,
                std::vector<std::string>& spreads) {
     struct Deep {
