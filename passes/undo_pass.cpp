@@ -7,6 +7,7 @@
 #include "passes/passes.h"
 #include "passes/rename_journal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -125,10 +126,14 @@ std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& re
     return unsure;
 }
 
+enum class Restored { yes, failed, back_already };
+
 // Renames one entry back to its old name, exactly, provided its new name is
-// still that entry and the old name is free. Returns whether it did.
-bool restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
-             const RenameRecord& record, const RenameRecord::Rename& rename) {
+// still that entry and the old name is free. An entry an earlier undo gave
+// its name back (its new name gone, its old name holding its inode number)
+// is left as it is, without a line.
+Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
+                 const RenameRecord& record, const RenameRecord::Rename& rename) {
     const std::u32string relative = decode_entry_name(rename.folder->relative_path);
     const std::u32string in_folder = relative.empty() ? relative : relative + U"/";
     const std::u32string old_name = in_folder + decode_entry_name(rename.old_name);
@@ -139,13 +144,18 @@ bool restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
 
     EntryStatus now;
     if (const int error = folder.stat_entry(new_bytes, now); error != 0) {
+        EntryStatus old;
+        if (error == ENOENT && rename.inode != 0 && folder.stat_entry(old_bytes, old) == 0 &&
+            old.identity.inode == rename.inode) {
+            return Restored::back_already;
+        }
         log_entry_error(context, new_name, system_error_text(error, new_path));
-        return false;
+        return Restored::failed;
     }
     if (const std::optional<std::u32string> doubt =
             doubt_about(folder, record, rename, new_bytes, now)) {
         log_entry_error(context, new_name, *doubt);
-        return false;
+        return Restored::failed;
     }
     const NoReplaceRename::Result result = renamer.rename(new_bytes, old_bytes);
     const std::u32string old_path = join_path(record.folder_text(), old_name);
@@ -159,9 +169,9 @@ bool restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
         context.view.log_line({.kind = LogLine::Kind::restored,
                                .name = new_name,
                                .other = decode_entry_name(rename.old_name)});
-        return true;
+        return Restored::yes;
     }
-    return false;
+    return Restored::failed;
 }
 
 // The folder the renames in hand were made in, opened once for all of them.
@@ -222,6 +232,9 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
     FolderInHand in_hand(*top);
     const std::size_t total = record.size();
     std::size_t done = 0;
+    // The journal keeps the renames up to the last one that could not be
+    // undone, so that another undo, once the cause is dealt with, tries again.
+    std::size_t kept_for_retry = 0;
     while (!record.empty()) {
         if (context.progress.take_stop_request()) {
             log_stop(context, done, total);
@@ -234,16 +247,23 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
             // One line for the folder; none of its renames can be undone.
             log_entry_error(context, decode_entry_name(rename.folder->relative_path), reason);
             ++counters.errors;
+            kept_for_retry = std::max(kept_for_retry, record.size());
             const RecordedFolder refused = *rename.folder;
             while (!record.empty() && *record.last().folder == refused) {
                 record.remove_last();
                 ++done;
             }
         } else {
-            if (restore(context, *folder, in_hand.renamer(), record, rename)) {
-                ++counters.restored;
-            } else {
-                ++counters.errors;
+            switch (restore(context, *folder, in_hand.renamer(), record, rename)) {
+                case Restored::yes:
+                    ++counters.restored;
+                    break;
+                case Restored::failed:
+                    ++counters.errors;
+                    kept_for_retry = std::max(kept_for_retry, record.size());
+                    break;
+                case Restored::back_already:
+                    break;
             }
             record.remove_last();
             ++done;
@@ -253,7 +273,8 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
     // Noted in the journal, so that the pass is not offered for undo again;
     // a journal pruned meanwhile has nothing to note.
     if (!journal.empty() && done > 0) {
-        const int error = mark_undone(journal, record.size(), file_system_now());
+        const int error =
+            mark_undone(journal, std::max(record.size(), kept_for_retry), file_system_now());
         if (error != 0 && error != ENOENT) {
             context.view.log_line({.kind = LogLine::Kind::error_note,
                                    .detail = U"The rename journal cannot note this undo (" +

@@ -74,6 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
         Tree{"a_tree", {{"Sub:1", Kind::directory, {"c:d", "e?f"}}, {"g|h"}}, true, 4}),
     [](const ::testing::TestParamInfo<Tree>& tree) { return tree.param.label; });
 
+// An entry whose old name was taken stays in the journal: once the name is
+// free, another undo gives it back and leaves the entries already back alone.
+TEST(Undo, TriesAgainWhatItCouldNotUndo) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}, {"c:d"}});
+    const Snapshot before = snapshot(folder.path());
+    ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+    write_file(folder / "a:b", "in the way");
+
+    const CliRun first = run_cli({"--undo", folder.path()});
+
+    EXPECT_EQ(first.status, 2);
+    EXPECT_NE(first.err.find("the old name 'a:b' is taken now"), std::string::npos) << first.err;
+    EXPECT_TRUE(first.out.ends_with("--- 1 Files Restored. Errors: 1 ---\n")) << first.out;
+    fs::remove(folder / "a:b");
+
+    const CliRun second = run_cli({"--undo", folder.path()});
+
+    EXPECT_EQ(second.status, 0) << ::testing::PrintToString(second);
+    EXPECT_EQ(second.err, "");
+    EXPECT_TRUE(second.out.ends_with("--- 1 Files Restored. Errors: 0 ---\n")) << second.out;
+    EXPECT_EQ(snapshot(folder.path()), before);
+    const CliRun third = run_cli({"--undo", folder.path()});
+    EXPECT_EQ(third.out, "The last rename pass in '" + folder.path() + "' is undone already.\n");
+}
+
 TEST(Undo, FindsThePassByTheFolderItselfWhereverItIsNow) {
     StateHome state;
     TempFolder root;
