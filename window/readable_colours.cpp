@@ -21,7 +21,8 @@ double luminance(const QColor& colour) {
            0.0722 * linear(rgb.blueF());
 }
 
-// The spec's looks on a light palette; lighter shades of the same hues on a dark one.
+// The window's own colours on a light palette (the log's near-white ground, green,
+// red, blue, grey); lighter shades of the same hues on a dark one.
 const QColor light_background{0xF9, 0xF9, 0xF9};
 const QColor green{0x00, 0x80, 0x00};
 const QColor red{0xFF, 0x00, 0x00};

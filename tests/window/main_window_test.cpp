@@ -299,7 +299,7 @@ void MainWindowTest::classic_buttons_are_blue_and_lighter_under_the_pointer() {
         QPushButton* button = ui.button(name);
         const QImage idle = button->grab().toImage();
         const QColor face = idle.pixelColor(button->width() / 2, 3);
-        // The spec's blue, as dark as white text on it asks for.
+        // The buttons' own blue (#2083FD), darkened until white text on it reads at 4.5:1.
         QVERIFY(std::abs(face.hslHue() - QColor(0x20, 0x83, 0xFD).hslHue()) <= 2);
         QVERIFY(velmora::contrast_ratio(face, white) >= 4.5);
         // Its text is white: the brightest pixel of the face.
