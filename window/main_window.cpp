@@ -47,7 +47,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <limits>
 #include <optional>
 
 namespace velmora {
@@ -374,18 +376,71 @@ void MainWindow::create_status_bar() {
     status_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* layout = new QHBoxLayout(status_frame_);
-    layout->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
-    layout->setSpacing(0);
-    add_with_gaps(layout, preview_button_);
-    add_with_gaps(layout, apply_rename_button_);
-    add_with_gaps(layout, undo_button_);
-    add_with_gaps(layout, clear_button_);
-    add_with_gaps(layout, copy_all_log_button_);
-    // The status line takes the rest of the bar, its text at the right end.
-    layout->addWidget(status_label_, 1);
+    auto* rows = new QVBoxLayout(status_frame_);
+    rows->setContentsMargins(frame_padding, frame_padding, frame_padding, frame_padding);
+    rows->setSpacing(2 * widget_gap);
+    arrange_bottom_bar(std::numeric_limits<int>::max());
     // The bottom bar keeps its height; only the paned area shrinks.
     status_frame_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void MainWindow::arrange_bottom_bar(int width) {
+    if (status_label_ == nullptr) return;  // not built yet
+    const std::array<QPushButton*, 5> buttons = {preview_button_, apply_rename_button_,
+                                                 undo_button_, clear_button_, copy_all_log_button_};
+    const auto row_width = [](auto first, auto last) {
+        int sum = 2 * frame_padding;
+        for (auto it = first; it != last; ++it) sum += (*it)->sizeHint().width() + 2 * widget_gap;
+        return sum;
+    };
+    const int all_buttons = row_width(buttons.begin(), buttons.end());
+    // One row as long as everything fits; then the status line goes below
+    // the buttons; then the buttons take two rows. Nothing is cut, at any
+    // scale and in any language.
+    int rows_wanted = 3;
+    if (width >= all_buttons + status_label_->sizeHint().width()) {
+        rows_wanted = 1;
+    } else if (width >= all_buttons) {
+        rows_wanted = 2;
+    }
+    if (rows_wanted == bottom_bar_rows_) return;
+    bottom_bar_rows_ = rows_wanted;
+
+    auto* rows = static_cast<QVBoxLayout*>(status_frame_->layout());
+    while (QLayoutItem* row = rows->takeAt(0)) {
+        if (QLayout* inner = row->layout()) {
+            while (QLayoutItem* item = inner->takeAt(0)) delete item;  // not the widget
+        }
+        delete row;
+    }
+    const auto new_row = [rows] {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        rows->addLayout(row);
+        return row;
+    };
+    QHBoxLayout* row = new_row();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        // Clear and Copy All Log, the log's own buttons, go on together.
+        if (rows_wanted == 3 && i == 3) {
+            row->addStretch(1);
+            row = new_row();
+        }
+        add_with_gaps(row, buttons[i]);
+    }
+    if (rows_wanted > 1) {
+        row->addStretch(1);
+        row = new_row();
+    }
+    // The status line takes the rest of its row, its text at the right end.
+    row->addWidget(status_label_, 1);
+    // A taller bar needs a taller window, which the screen bounds as ever.
+    if (isVisible()) fit_to_screen();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange_bottom_bar(event->size().width());
 }
 
 void MainWindow::create_paned_area() {
@@ -565,7 +620,13 @@ void MainWindow::set_status_line(const LogLine& line) {
 void MainWindow::set_status(std::u32string_view text) {
     status_var_ = to_qstring(text);
     // While a pass shows its progress, the status shows once it has ended.
-    if (!busy_shown_) status_label_->setText(status_var_);
+    if (!busy_shown_) show_status_text(status_var_);
+}
+
+void MainWindow::show_status_text(const QString& text) {
+    status_label_->setText(text);
+    // A longer text may no longer fit beside the buttons.
+    arrange_bottom_bar(width());
 }
 
 bool MainWindow::pass_running() const {
@@ -623,7 +684,7 @@ void MainWindow::show_progress() {
     const PassRunner::Progress progress = runner_->progress();
     if (!progress.reported) return;
     const QString text = progress_text(progress);
-    if (status_label_->text() != text) status_label_->setText(text);
+    if (status_label_->text() != text) show_status_text(text);
 }
 
 void MainWindow::show_busy(bool busy) {
@@ -654,7 +715,7 @@ void MainWindow::show_idle_behind_box() {
     box_open_ = true;
     if (!runner_ || !runner_->running()) return;
     if (busy_shown_) show_busy(false);
-    status_label_->setText(status_var_);
+    show_status_text(status_var_);
 }
 
 void MainWindow::box_closed() {
@@ -670,7 +731,7 @@ void MainWindow::end_pass() {
     progress_timer_->stop();
     qApp->removeEventFilter(this);
     if (busy_shown_) show_busy(false);
-    status_label_->setText(status_var_);
+    show_status_text(status_var_);
     stop_button_ = nullptr;
     remember_folder();
     if (when_ended_) {

@@ -98,6 +98,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -106,6 +107,10 @@ protected:
 private:
     void create_top_bar();
     void create_status_bar();
+    // Lays the bottom bar out in one row, or with the status line below the
+    // buttons, or the buttons in two rows too, whatever fits `width`.
+    void arrange_bottom_bar(int width);
+    void show_status_text(const QString& text);
     void create_paned_area();
     void create_preview_pane();
     void create_log_pane();
@@ -157,6 +162,7 @@ private:
     QCheckBox* subfolders_check_ = nullptr;
 
     QFrame* status_frame_ = nullptr;
+    int bottom_bar_rows_ = 0;  // 1 to 3, as arrange_bottom_bar last laid it out
     QPushButton* preview_button_ = nullptr;
     QPushButton* apply_rename_button_ = nullptr;
     QPushButton* undo_button_ = nullptr;

@@ -529,14 +529,23 @@ void MainWindowTest::window_fits_the_screen() {
     QVERIFY(ui.window().width() <= room.width());
     QVERIFY(ui.window().height() <= room.height());
     QCOMPARE(ui.window().minimumSize(), QSize(900, 600).boundedTo(room));
+    // A long status line, which no longer fits beside the buttons on a
+    // narrow screen: the bar makes room for it below them.
+    ui.window().set_status(U"123,456 entries need a fix, and this line is long");
     ui.window().resize(ui.window().minimumSize());
+    QTRY_COMPARE(ui.window().size(), ui.window().minimumSize());
     QApplication::processEvents();
+    QList<QWidget*> shown;
     for (const char* name : {"browse_button", "preview_button", "apply_rename_button",
                              "undo_button", "clear_button", "copy_all_log_button"}) {
-        QPushButton* button = ui.button(name);
-        const QRect in_window(button->mapTo(&ui.window(), QPoint(0, 0)), button->size());
-        QVERIFY2(ui.window().rect().contains(in_window), name);
-        QVERIFY2(button->width() >= button->minimumSizeHint().width(), name);
+        shown.push_back(ui.button(name));
+    }
+    shown.push_back(ui.status_label());
+    for (QWidget* widget : shown) {
+        const QRect in_window(widget->mapTo(&ui.window(), QPoint(0, 0)), widget->size());
+        const QString name = widget->objectName();
+        QVERIFY2(ui.window().rect().contains(in_window), qPrintable(name));
+        QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name));
     }
 }
 
