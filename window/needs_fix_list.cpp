@@ -95,12 +95,14 @@ void NeedsFixList::showEvent(QShowEvent* event) {
 }
 
 void NeedsFixList::span_all_ok_row() {
-    // Only the last row can be the one; a span set before stays with its row number.
-    const int rows = model_->rowCount();
-    if (rows > 0) setFirstColumnSpanned(rows - 1, QModelIndex(), model_->all_ok_row() == rows - 1);
-    if (rows > 1 && isFirstColumnSpanned(rows - 2, QModelIndex())) {
-        setFirstColumnSpanned(rows - 2, QModelIndex(), false);
-    }
+    // Setting a span lays out every row at once, so it is set only when the
+    // row changes: a preview that adds rows in pieces never pays for it.
+    const int row = model_->all_ok_row();
+    const QModelIndex wanted = row >= 0 ? model_->index(row, 0) : QModelIndex();
+    if (wanted == spanned_) return;
+    if (spanned_.isValid()) setFirstColumnSpanned(spanned_.row(), QModelIndex(), false);
+    if (wanted.isValid()) setFirstColumnSpanned(row, QModelIndex(), true);
+    spanned_ = wanted;
 }
 
 void NeedsFixList::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTreeView>
 
 class QContextMenuEvent;
@@ -35,6 +36,7 @@ private:
 
     NeedsFixModel* model_;
     bool widths_shared_ = false;
+    QPersistentModelIndex spanned_;  // the "All files OK" row, while shown
 };
 
 }  // namespace velmora

@@ -218,6 +218,16 @@ void NeedsFixListTest::all_files_ok_spans_the_columns_and_has_no_box() {
     QVERIFY(!index.data(Qt::CheckStateRole).isValid());
     QVERIFY(!(index.flags() & Qt::ItemIsSelectable));
     QCOMPARE(list->model()->index(0, 1).data().toString(), QString());
+
+    // A later preview with entries spans nothing; the one after, with none, again.
+    FixtureFolder::create_file(folder.path() + "/a:b");
+    ui.click("preview_button");
+    QCOMPARE(ui.rows().size(), 1);
+    QVERIFY(!list->isFirstColumnSpanned(0, QModelIndex()));
+    QVERIFY(list->model()->index(0, 0).data(Qt::CheckStateRole).isValid());
+    ui.click("apply_rename_button");
+    QCOMPARE(ui.rows(), QStringList{"All files OK"});
+    QVERIFY(list->isFirstColumnSpanned(0, QModelIndex()));
 }
 
 void NeedsFixListTest::status_line_counts_what_needs_a_fix() {
