@@ -14,7 +14,8 @@ namespace velmora {
 
 namespace {
 
-constexpr std::size_t row_batch = 1 << 15;
+// Rows go over in small pieces whose memory is used again and again.
+constexpr std::size_t row_batch = 1 << 10;
 
 void show_listing_error(PassContext& context, std::u32string_view folder_text,
                         std::u32string_view reason) {
@@ -133,9 +134,10 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
     RenamePlanner planner(listed->names, clean_name, {name_max_bytes, false});
-    // Rows go to the list in large batches: few updates of the view, and a
-    // huge folder's names are never all held twice.
+    // Rows go to the view in pieces, which the window gathers into few
+    // updates of the list; a huge folder's names are never all held twice.
     std::vector<NeedsFixRow> rows;
+    rows.reserve(row_batch);
     const std::size_t total = listed->names.size();
     std::size_t done = 0;
     bool stopped = listed->stopped;
@@ -168,6 +170,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         if (rows.size() == row_batch) {
             context.view.append_rows(std::move(rows));
             rows.clear();
+            rows.reserve(row_batch);
         }
     }
     if (stopped) {

@@ -13,7 +13,8 @@ namespace velmora {
 
 namespace {
 
-constexpr std::size_t row_batch = 1 << 15;
+// Rows go over in small pieces whose memory is used again and again.
+constexpr std::size_t row_batch = 1 << 10;
 
 }  // namespace
 
@@ -35,6 +36,7 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
     std::size_t needing_fix = 0;
     std::size_t done = 0;
     std::vector<NeedsFixRow> rows;
+    rows.reserve(row_batch);
     const TreeWalkOutcome walk =
         walk_tree(context, folder, std::move(*listed), [&](WalkedFolder& walked) {
             std::vector<std::string>& names = walked.names();
@@ -67,6 +69,7 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
                 if (rows.size() == row_batch) {
                     context.view.append_rows(std::move(rows));
                     rows.clear();
+                    rows.reserve(row_batch);
                 }
             }
         });

@@ -155,7 +155,9 @@ TEST(Preview, TwiceShowsTheSameRowsOnce) {
     EXPECT_EQ(rig.view.rows, first);
 }
 
-TEST(Preview, HandsAllRowsOverInOneBatch) {
+// Rows go over in pieces, never one by one: the window gathers the pieces
+// into few updates of its list.
+TEST(Preview, HandsRowsOverInPieces) {
     TempFolder folder;
     std::vector<Entry> entries;
     for (int i = 0; i < 2000; ++i) {
@@ -168,7 +170,7 @@ TEST(Preview, HandsAllRowsOverInOneBatch) {
     preview_files(rig.context);
 
     EXPECT_EQ(rig.view.rows, listing_order(folder.path()));
-    EXPECT_EQ(std::count(rig.journal.begin(), rig.journal.end(), "append_rows"), 1);
+    EXPECT_LE(std::count(rig.journal.begin(), rig.journal.end(), "append_rows"), 2);
 }
 
 TEST(PreviewStop, KeepsTheRowsFoundSoFar) {
