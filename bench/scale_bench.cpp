@@ -899,8 +899,18 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && std::string(argv[1]) == "--preview-only") {
         FixtureFolder folder(std::stoul(argv[2]), true);
-        const double floor = seconds_of([&] { preview_floor(folder.path()); });
-        std::printf("%.3f s, floor %.3f s\n", preview_in_window(folder.path()), floor);
+        const int runs = argc > 3 ? std::stoi(argv[3]) : 1;
+        double longest_block_ms = 0;
+        const double window = best_of(runs, [&] {
+            Window w;
+            const double seconds = seconds_of([&] { w.click("preview_button", folder.path()); });
+            longest_block_ms = std::max(longest_block_ms, w.longest_block_ms);
+            return seconds;
+        });
+        const double floor =
+            best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+        std::printf("%.3f s, floor %.3f s, longest block %.1f ms\n", window, floor,
+                    longest_block_ms);
         return 0;
     }
     if (argc > 2 && std::string(argv[1]) == "--rename-only") {

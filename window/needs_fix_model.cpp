@@ -15,58 +15,68 @@
 namespace velmora {
 
 void NeedsFixRows::append(const NeedsFixRow& row) {
-    const auto name_begin = static_cast<std::uint32_t>(text_.size());
-    text_ += row.name;
-    const auto new_name_begin = static_cast<std::uint32_t>(text_.size());
-    text_ += encode_entry_name(row.new_name);
+    if (pieces_.empty()) pieces_.emplace_back();
+    Piece& piece = pieces_.back();
+    const auto name_begin = static_cast<std::uint32_t>(piece.text.size());
+    piece.text += row.name;
+    const auto new_name_begin = static_cast<std::uint32_t>(piece.text.size());
+    piece.text += encode_entry_name(row.new_name);
     std::uint32_t failure = 0;
     if (!row.failure.empty()) {
-        failures_.push_back(row.failure);
-        failure = static_cast<std::uint32_t>(failures_.size());
+        piece.failures.push_back(row.failure);
+        failure = static_cast<std::uint32_t>(piece.failures.size());
     }
-    rows_.push_back({name_begin, new_name_begin, static_cast<std::uint32_t>(text_.size()),
-                     static_cast<std::uint32_t>(std::min<std::uint64_t>(row.number, UINT32_MAX)),
-                     failure, row.kind, row.taken_by_case});
+    piece.rows.push_back(
+        {name_begin, new_name_begin, static_cast<std::uint32_t>(piece.text.size()),
+         static_cast<std::uint32_t>(std::min<std::uint64_t>(row.number, UINT32_MAX)), failure,
+         row.kind, row.taken_by_case});
+    ++size_;
 }
 
 void NeedsFixRows::append(NeedsFixRows&& rows) {
-    if (rows_.empty()) {
-        *this = std::move(rows);  // the first piece is taken over whole
+    if (pieces_.empty()) {
+        *this = std::move(rows);
         return;
     }
-    const auto offset = static_cast<std::uint32_t>(text_.size());
-    const auto failures_before = static_cast<std::uint32_t>(failures_.size());
-    text_ += rows.text_;
-    for (std::u32string& failure : rows.failures_) failures_.push_back(std::move(failure));
-    rows_.reserve(rows_.size() + rows.rows_.size());
-    for (Row row : rows.rows_) {
-        row.name_begin += offset;
-        row.new_name_begin += offset;
-        row.end += offset;
-        if (row.failure != 0) row.failure += failures_before;
-        rows_.push_back(row);
+    for (Piece& piece : rows.pieces_) {
+        if (piece.rows.empty()) continue;
+        piece.first_row = size_;
+        size_ += piece.rows.size();
+        pieces_.push_back(std::move(piece));
     }
+    rows.clear();
+}
+
+NeedsFixRows::Found NeedsFixRows::at(std::size_t row) const {
+    // The last piece whose first row is at or before `row`.
+    auto piece = std::upper_bound(
+        pieces_.begin(), pieces_.end(), row,
+        [](std::size_t wanted, const Piece& candidate) { return wanted < candidate.first_row; });
+    --piece;
+    return {*piece, piece->rows[row - piece->first_row]};
 }
 
 std::string_view NeedsFixRows::name(std::size_t row) const {
-    const Row& at = rows_[row];
-    return std::string_view(text_).substr(at.name_begin, at.new_name_begin - at.name_begin);
+    const Found found = at(row);
+    return std::string_view(found.piece.text)
+        .substr(found.row.name_begin, found.row.new_name_begin - found.row.name_begin);
 }
 
 std::string_view NeedsFixRows::new_name(std::size_t row) const {
-    const Row& at = rows_[row];
-    return std::string_view(text_).substr(at.new_name_begin, at.end - at.new_name_begin);
+    const Found found = at(row);
+    return std::string_view(found.piece.text)
+        .substr(found.row.new_name_begin, found.row.end - found.row.new_name_begin);
 }
 
 NeedsFixRow NeedsFixRows::row(std::size_t row) const {
-    const Row& at = rows_[row];
+    const Found found = at(row);
     NeedsFixRow whole;
-    whole.kind = at.kind;
+    whole.kind = found.row.kind;
     whole.name = name(row);
     whole.new_name = decode_entry_name(new_name(row));
-    if (at.failure != 0) whole.failure = failures_[at.failure - 1];
-    whole.number = at.number;
-    whole.taken_by_case = at.taken_by_case;
+    if (found.row.failure != 0) whole.failure = found.piece.failures[found.row.failure - 1];
+    whole.number = found.row.number;
+    whole.taken_by_case = found.row.taken_by_case;
     return whole;
 }
 
@@ -75,9 +85,11 @@ void NeedsFixRows::clear() {
 }
 
 void NeedsFixRows::squeeze() {
-    text_.shrink_to_fit();
-    rows_.shrink_to_fit();
-    failures_.shrink_to_fit();
+    for (Piece& piece : pieces_) {
+        piece.text.shrink_to_fit();
+        piece.rows.shrink_to_fit();
+        piece.failures.shrink_to_fit();
+    }
 }
 
 NeedsFixModel::NeedsFixModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -169,9 +181,10 @@ bool NeedsFixModel::setData(const QModelIndex& index, const QVariant& value, int
 
 Qt::ItemFlags NeedsFixModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
+    // A flat list: the view, told so, never looks for rows below a row.
     const NeedsFixRow::Kind kind = rows_.kind(source_row(index.row()));
-    if (kind == NeedsFixRow::Kind::all_ok) return Qt::ItemIsEnabled;
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (kind == NeedsFixRow::Kind::all_ok) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (kind == NeedsFixRow::Kind::entry && index.column() == NeedsFix) {
         flags |= Qt::ItemIsUserCheckable;
     }

@@ -20,14 +20,16 @@ namespace velmora {
 class NeedsFixRows {
 public:
     void append(const NeedsFixRow& row);
+    // Takes over the pieces of `rows` whole: nothing is copied, however many
+    // rows there are already.
     void append(NeedsFixRows&& rows);
-    std::size_t size() const { return rows_.size(); }
-    bool empty() const { return rows_.empty(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     void clear();
     // Gives back the room kept for more rows.
     void squeeze();
 
-    NeedsFixRow::Kind kind(std::size_t row) const { return rows_[row].kind; }
+    NeedsFixRow::Kind kind(std::size_t row) const { return at(row).row.kind; }
     std::string_view name(std::size_t row) const;
     std::string_view new_name(std::size_t row) const;
     // The whole row again, as the pass gave it.
@@ -39,14 +41,25 @@ private:
         std::uint32_t new_name_begin;
         std::uint32_t end;
         std::uint32_t number;   // of the numbered name, 0 for none
-        std::uint32_t failure;  // 1 + index into failures_, 0 for none
+        std::uint32_t failure;  // 1 + index into the piece's failures, 0 for none
         NeedsFixRow::Kind kind;
         bool taken_by_case;
     };
+    // Rows as they came over together, their names in one buffer.
+    struct Piece {
+        std::size_t first_row = 0;
+        std::string text;
+        std::vector<Row> rows;
+        std::vector<std::u32string> failures;  // few: most rows are renamed
+    };
+    struct Found {
+        const Piece& piece;
+        const Row& row;
+    };
+    Found at(std::size_t row) const;
 
-    std::string text_;
-    std::vector<Row> rows_;
-    std::vector<std::u32string> failures_;  // few: most rows are renamed
+    std::vector<Piece> pieces_;
+    std::size_t size_ = 0;
 };
 
 // The needs-fix list: each entry whose name needs a fix, what it will become

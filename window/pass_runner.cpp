@@ -165,6 +165,7 @@ public:
     void send_rows() {
         rows_sent_ = Clock::now();
         if (rows_.empty()) return;
+        rows_.squeeze();  // here, not on the event thread
         runner_.post([&view = runner_.view_, rows = std::move(rows_)]() mutable {
             view.append_shown_rows(std::move(rows));
         });

@@ -1,3 +1,4 @@
+#include "names/entry_name.h"
 #include "tests/window/window_harness.h"
 #include "window/needs_fix_model.h"
 
@@ -77,6 +78,7 @@ private slots:
     void space_toggles_every_selected_row();
     void check_all_and_uncheck_all();
     void clicking_a_heading_sorts_and_a_third_click_restores_the_listing();
+    void rows_that_came_in_pieces_read_back_whole();
 };
 
 void NeedsFixListTest::rows_show_new_name_and_why_data() {
@@ -343,6 +345,52 @@ void NeedsFixListTest::clicking_a_heading_sorts_and_a_third_click_restores_the_l
     QCOMPARE(ui.rows(), (QStringList{"c:1", "b:2", "a:10", "a:9"}));
     click_heading(NeedsFixModel::NeedsFix);
     QCOMPARE(ui.rows(), listed);
+}
+
+// A large preview's rows reach the list in many pieces, each kept as it came.
+void NeedsFixListTest::rows_that_came_in_pieces_read_back_whole() {
+    using velmora::NeedsFixRow;
+    using velmora::NeedsFixRows;
+    NeedsFixModel model;
+    const auto piece = [](int first, int count) {
+        NeedsFixRows rows;
+        for (int i = first; i < first + count; ++i) {
+            NeedsFixRow row;
+            row.name = "e:" + std::to_string(i);
+            row.new_name = U"e-" + velmora::decode_entry_name(std::to_string(i));
+            if (i == 7) {
+                row.kind = NeedsFixRow::Kind::unreadable;
+                row.new_name.clear();
+                row.failure = U"normalization failed";
+            }
+            rows.append(row);
+        }
+        return rows;
+    };
+    model.append(piece(0, 3));
+    model.append(piece(3, 1));
+    model.append(piece(4, 5));
+    model.append(NeedsFixRows());
+    model.append(piece(9, 2));
+
+    QCOMPARE(model.rowCount(), 11);
+    for (int i = 0; i < 11; ++i) {
+        const QString number = QString::number(i);
+        const bool failed = i == 7;
+        QCOMPARE(model.index(i, NeedsFixModel::NeedsFix).data().toString(),
+                 (failed ? QStringLiteral("[UNREADABLE] e:") : QStringLiteral("e:")) + number);
+        QCOMPARE(model.index(i, NeedsFixModel::NewName).data().toString(),
+                 failed ? QString() : QStringLiteral("e-") + number);
+    }
+    QVERIFY(model.index(7, NeedsFixModel::Why)
+                .data()
+                .toString()
+                .contains(QStringLiteral("normalization failed")));
+
+    // Sorted across the pieces, by the numbers' values.
+    model.sort(NeedsFixModel::NewName, Qt::DescendingOrder);
+    QCOMPARE(model.index(0, NeedsFixModel::NewName).data().toString(), QStringLiteral("e-10"));
+    QCOMPARE(model.index(9, NeedsFixModel::NewName).data().toString(), QStringLiteral("e-0"));
 }
 
 QTEST_MAIN(NeedsFixListTest)
