@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ public:
 }  // namespace
 
 NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
-    : QTreeView(parent), model_(model) {
+    : QTableView(parent), model_(model) {
     static const bool accessible_installed = [] {
         QAccessible::installFactory(needs_fix_list_accessible);
         return true;
@@ -51,18 +52,23 @@ NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
     auto* style = new VisibleCheckBoxes;
     style->setParent(this);
     setStyle(style);
-    // Flat rows of equal height: the view never measures 100,000 names one by one.
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setIndentation(0);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    // Rows as a list shows them: no grid, no row numbers, one line each, and
+    // Tab leaves the list. Rows of one fixed height cost the view nothing to
+    // lay out, however many a preview adds.
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fit_row_height();
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    QHeaderView* heading = header();
+    QHeaderView* heading = horizontalHeader();
     heading->setDefaultAlignment(Qt::AlignCenter);
+    heading->setHighlightSections(false);
     heading->setSectionsMovable(false);
     heading->setStretchLastSection(true);
     heading->setSectionResizeMode(QHeaderView::Interactive);
@@ -72,11 +78,15 @@ NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
     setSortingEnabled(true);
     heading->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(heading, &QHeaderView::customContextMenuRequested, this,
-            [this](const QPoint& at) { show_check_menu(header()->mapToGlobal(at)); });
+            [this](const QPoint& at) { show_check_menu(horizontalHeader()->mapToGlobal(at)); });
 
     connect(model_, &QAbstractItemModel::rowsInserted, this, &NeedsFixList::span_all_ok_row);
     connect(model_, &QAbstractItemModel::layoutChanged, this, &NeedsFixList::span_all_ok_row);
-    connect(model_, &QAbstractItemModel::modelReset, this, &NeedsFixList::span_all_ok_row);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        clearSpans();
+        spanned_row_ = -1;
+        span_all_ok_row();
+    });
 }
 
 void NeedsFixList::share_column_widths() {
@@ -87,22 +97,39 @@ void NeedsFixList::share_column_widths() {
 }
 
 void NeedsFixList::showEvent(QShowEvent* event) {
-    QTreeView::showEvent(event);
+    QTableView::showEvent(event);
     if (!widths_shared_) {
         widths_shared_ = true;
         share_column_widths();
     }
 }
 
+void NeedsFixList::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fit_row_height();
+    }
+}
+
+void NeedsFixList::fit_row_height() {
+    // As tall as a row with a check box and a line of text needs.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Ag");
+    const int height =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
 void NeedsFixList::span_all_ok_row() {
-    // Setting a span lays out every row at once, so it is set only when the
-    // row changes: a preview that adds rows in pieces never pays for it.
+    // Only the last row can be the one, and it stays last when sorted.
     const int row = model_->all_ok_row();
-    const QModelIndex wanted = row >= 0 ? model_->index(row, 0) : QModelIndex();
-    if (wanted == spanned_) return;
-    if (spanned_.isValid()) setFirstColumnSpanned(spanned_.row(), QModelIndex(), false);
-    if (wanted.isValid()) setFirstColumnSpanned(row, QModelIndex(), true);
-    spanned_ = wanted;
+    if (row == spanned_row_) return;
+    if (spanned_row_ >= 0) setSpan(spanned_row_, 0, 1, 1);
+    if (row >= 0) setSpan(row, 0, 1, NeedsFixModel::column_count);
+    spanned_row_ = row;
 }
 
 void NeedsFixList::keyPressEvent(QKeyEvent* event) {
@@ -111,7 +138,7 @@ void NeedsFixList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QTreeView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void NeedsFixList::toggle_selected_rows() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPersistentModelIndex>
-#include <QTreeView>
+#include <QTableView>
 
 class QContextMenuEvent;
 class QKeyEvent;
@@ -15,7 +14,7 @@ class NeedsFixModel;
 // menu of the list and of its heading checks or unchecks all. Clicking a
 // heading sorts by that column; a third click goes back to the order the
 // folder lists its entries in. The "All files OK" row spans the columns.
-class NeedsFixList : public QTreeView {
+class NeedsFixList : public QTableView {
     Q_OBJECT
 
 public:
@@ -28,15 +27,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void toggle_selected_rows();
     void show_check_menu(const QPoint& global_position);
     void span_all_ok_row();
+    void fit_row_height();
 
     NeedsFixModel* model_;
     bool widths_shared_ = false;
-    QPersistentModelIndex spanned_;  // the "All files OK" row, while shown
+    int spanned_row_ = -1;  // the "All files OK" row, while shown
 };
 
 }  // namespace velmora

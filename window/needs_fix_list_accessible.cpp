@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
-#include <QTreeView>
+#include <QTableView>
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ class CellAccessible : public QAccessibleInterface,
                        public QAccessibleTableCellInterface,
                        public QAccessibleActionInterface {
 public:
-    CellAccessible(QTreeView* view, int row, int column)
+    CellAccessible(QTableView* view, int row, int column)
         : view_(view), row_(row), column_(column) {}
 
     bool isValid() const override {
@@ -61,7 +61,7 @@ public:
     QRect rect() const override {
         if (!isValid()) return {};
         if (row_ < 0) {
-            QHeaderView* heading = view_->header();
+            QHeaderView* heading = view_->horizontalHeader();
             const QRect section(heading->sectionViewportPosition(column_), 0,
                                 heading->sectionSize(column_), heading->height());
             return QRect(heading->viewport()->mapToGlobal(section.topLeft()), section.size());
@@ -132,14 +132,14 @@ private:
         return isValid() && row_ >= 0 && (index().flags() & Qt::ItemIsUserCheckable);
     }
 
-    QPointer<QTreeView> view_;
+    QPointer<QTableView> view_;
     int row_;
     int column_;
 };
 
 class ListAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit ListAccessible(QTreeView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+    explicit ListAccessible(QTableView* view) : QAccessibleWidget(view, QAccessible::Table) {}
     ~ListAccessible() override { forget_cells(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -232,7 +232,7 @@ public:
     }
 
 private:
-    QTreeView* view() const { return static_cast<QTreeView*>(widget()); }
+    QTableView* view() const { return static_cast<QTableView*>(widget()); }
 
     void forget_cells() {
         for (const QAccessible::Id id : std::as_const(cells_))
@@ -253,7 +253,7 @@ QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
 
 QAccessibleInterface* needs_fix_list_accessible(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("velmora::NeedsFixList") && object != nullptr) {
-        return new ListAccessible(static_cast<QTreeView*>(object));
+        return new ListAccessible(static_cast<QTableView*>(object));
     }
     return nullptr;
 }

@@ -48,11 +48,16 @@ void NeedsFixRows::append(NeedsFixRows&& rows) {
 }
 
 NeedsFixRows::Found NeedsFixRows::at(std::size_t row) const {
+    const Piece& last = pieces_[last_piece_];
+    if (row >= last.first_row && row - last.first_row < last.rows.size()) {
+        return {last, last.rows[row - last.first_row]};
+    }
     // The last piece whose first row is at or before `row`.
     auto piece = std::upper_bound(
         pieces_.begin(), pieces_.end(), row,
         [](std::size_t wanted, const Piece& candidate) { return wanted < candidate.first_row; });
     --piece;
+    last_piece_ = static_cast<std::size_t>(piece - pieces_.begin());
     return {*piece, piece->rows[row - piece->first_row]};
 }
 

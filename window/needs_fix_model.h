@@ -60,6 +60,8 @@ private:
 
     std::vector<Piece> pieces_;
     std::size_t size_ = 0;
+    // The piece last read: a view reads its rows in order.
+    mutable std::size_t last_piece_ = 0;
 };
 
 // The needs-fix list: each entry whose name needs a fix, what it will become

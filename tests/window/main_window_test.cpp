@@ -18,9 +18,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
-#include <QTreeView>
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ void MainWindowTest::has_every_named_object_data() {
         {"paned", "QSplitter"},
         {"preview_frame", "QFrame"},
         {"log_frame", "QGroupBox"},
-        {"file_list", "QTreeView"},
+        {"file_list", "QTableView"},
         {"log_text", "QPlainTextEdit"},
         {"scrollbar1", "QScrollBar"},
         {"scrollbar2", "QScrollBar"},
@@ -239,7 +239,7 @@ void MainWindowTest::list_has_three_centred_columns_the_last_stretching() {
     WindowUnderTest ui;
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    QTreeView* list = ui.file_list();
+    QTableView* list = ui.file_list();
     const QAbstractItemModel* model = list->model();
     QCOMPARE(model->columnCount(), 3);
     const QStringList headings{QStringLiteral("Filenames Requiring Sanitization"),
@@ -250,12 +250,15 @@ void MainWindowTest::list_has_three_centred_columns_the_last_stretching() {
             model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
             Qt::Alignment(Qt::AlignCenter));
     }
-    QVERIFY(!list->rootIsDecorated());
-    QVERIFY(list->uniformRowHeights());
+    QVERIFY(!list->verticalHeader()->isVisible());
+    // Rows of one fixed height: the view never measures a large folder's rows one by one.
+    QCOMPARE(list->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    QVERIFY(!list->showGrid());
+    QVERIFY(!list->tabKeyNavigation());
     // The columns always span the list's whole width.
     const auto columns_width = [&] {
-        return list->header()->sectionSize(0) + list->header()->sectionSize(1) +
-               list->header()->sectionSize(2);
+        return list->horizontalHeader()->sectionSize(0) + list->horizontalHeader()->sectionSize(1) +
+               list->horizontalHeader()->sectionSize(2);
     };
     QCOMPARE(columns_width(), list->viewport()->width());
     ui.window().resize(1200, 700);

@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
-#include <QTreeView>
 
 using velmora::NeedsFixModel;
 using velmora::testing::CountingFileSystem;
@@ -31,7 +31,7 @@ QString text(const char16_t* text) {
 }
 
 // Each row of the list as "old|new|why".
-QMap<QString, QString> shown_rows(const QTreeView* list) {
+QMap<QString, QString> shown_rows(const QTableView* list) {
     QMap<QString, QString> rows;
     const QAbstractItemModel* model = list->model();
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -53,7 +53,7 @@ QMap<QString, QString> renamed(const QStringList& log) {
     return done;
 }
 
-QModelIndex row_of(const QTreeView* list, const QString& name) {
+QModelIndex row_of(const QTableView* list, const QString& name) {
     const QAbstractItemModel* model = list->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->index(row, 0).data().toString() == name) return model->index(row, 0);
@@ -195,7 +195,7 @@ void NeedsFixListTest::hovering_a_row_does_not_list_the_folder() {
     const int opened = counting.opened();
     QCOMPARE(opened, 1);
 
-    QTreeView* list = ui.file_list();
+    QTableView* list = ui.file_list();
     for (int row = 0; row < list->model()->rowCount(); ++row) {
         const QModelIndex index = list->model()->index(row, 0);
         const QPoint at = list->visualRect(index).center();
@@ -213,10 +213,10 @@ void NeedsFixListTest::all_files_ok_spans_the_columns_and_has_no_box() {
     ui.type_folder(folder.path_text());
     ui.click("preview_button");
 
-    QTreeView* list = ui.file_list();
+    QTableView* list = ui.file_list();
     QCOMPARE(ui.rows(), QStringList{"All files OK"});
     const QModelIndex index = list->model()->index(0, 0);
-    QVERIFY(list->isFirstColumnSpanned(0, QModelIndex()));
+    QCOMPARE(list->columnSpan(0, 0), 3);
     QVERIFY(!index.data(Qt::CheckStateRole).isValid());
     QVERIFY(!(index.flags() & Qt::ItemIsSelectable));
     QCOMPARE(list->model()->index(0, 1).data().toString(), QString());
@@ -225,11 +225,11 @@ void NeedsFixListTest::all_files_ok_spans_the_columns_and_has_no_box() {
     FixtureFolder::create_file(folder.path() + "/a:b");
     ui.click("preview_button");
     QCOMPARE(ui.rows().size(), 1);
-    QVERIFY(!list->isFirstColumnSpanned(0, QModelIndex()));
+    QCOMPARE(list->columnSpan(0, 0), 1);
     QVERIFY(list->model()->index(0, 0).data(Qt::CheckStateRole).isValid());
     ui.click("apply_rename_button");
     QCOMPARE(ui.rows(), QStringList{"All files OK"});
-    QVERIFY(list->isFirstColumnSpanned(0, QModelIndex()));
+    QCOMPARE(list->columnSpan(0, 0), 3);
 }
 
 void NeedsFixListTest::status_line_counts_what_needs_a_fix() {
@@ -253,7 +253,7 @@ void NeedsFixListTest::unchecked_entries_keep_their_names() {
     WindowUnderTest ui;
     ui.type_folder(folder.path_text());
     ui.click("preview_button");
-    QTreeView* list = ui.file_list();
+    QTableView* list = ui.file_list();
     for (const QString& name : {QStringLiteral("c?d"), QStringLiteral("bad\\xFF:x")}) {
         const QModelIndex index = row_of(list, name);
         QVERIFY(index.isValid());
@@ -287,7 +287,7 @@ void NeedsFixListTest::space_toggles_every_selected_row() {
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     ui.type_folder(folder.path_text());
     ui.click("preview_button");
-    QTreeView* list = ui.file_list();
+    QTableView* list = ui.file_list();
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);  // rows 0 and 1 selected
@@ -331,7 +331,7 @@ void NeedsFixListTest::clicking_a_heading_sorts_and_a_third_click_restores_the_l
     ui.type_folder(folder.path_text());
     ui.click("preview_button");
     const QStringList listed = ui.rows();
-    QHeaderView* header = ui.file_list()->header();
+    QHeaderView* header = ui.file_list()->horizontalHeader();
     QCOMPARE(header->sortIndicatorSection(), -1);
 
     const auto click_heading = [&](int column) {

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 #include <QXmlStreamReader>
 
 using velmora::testing::FixtureFolder;

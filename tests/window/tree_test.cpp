@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ using velmora::testing::WindowUnderTest;
 namespace {
 
 // Each row as "entry|new name".
-QStringList rows_with_new_names(const QTreeView* list) {
+QStringList rows_with_new_names(const QTableView* list) {
     QStringList rows;
     const QAbstractItemModel* model = list->model();
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -104,7 +104,7 @@ void TreeTest::unchecked_entries_of_the_tree_keep_their_names() {
     include_subfolders(ui);
     ui.type_folder(folder.path_text());
     ui.click("preview_button");
-    QTreeView* list = ui.file_list();
+    QTableView* list = ui.file_list();
     for (int row = 0; row < list->model()->rowCount(); ++row) {
         const QModelIndex index = list->model()->index(row, 0);
         if (index.data().toString() == QStringLiteral("sub:dir/deep?/x*y")) {

@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTreeView>
 
 #include <limits>
 
@@ -261,8 +261,8 @@ QLineEdit* WindowUnderTest::folder_field() const {
     return window_->findChild<QLineEdit*>(QStringLiteral("directory_entry"));
 }
 
-QTreeView* WindowUnderTest::file_list() const {
-    return window_->findChild<QTreeView*>(QStringLiteral("file_list"));
+QTableView* WindowUnderTest::file_list() const {
+    return window_->findChild<QTableView*>(QStringLiteral("file_list"));
 }
 
 QPlainTextEdit* WindowUnderTest::log_text() const {

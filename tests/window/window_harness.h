@@ -23,7 +23,7 @@ class QTextCharFormat;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeView;
+class QTableView;
 
 namespace velmora::testing {
 
@@ -136,7 +136,7 @@ public:
     RecordingDialogs& dialogs() { return *dialogs_; }
 
     QLineEdit* folder_field() const;
-    QTreeView* file_list() const;
+    QTableView* file_list() const;
     QPlainTextEdit* log_text() const;
     QLabel* status_label() const;
     QPushButton* button(const char* object_name) const;

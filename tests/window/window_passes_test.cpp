@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
-#include <QTreeView>
 
 #include <algorithm>
 

@@ -17,11 +17,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTranslator>
-#include <QTreeView>
 
 #include <cstdlib>
 
@@ -392,7 +392,7 @@ void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
         QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
         ui.type_folder(folder.path_text());
         ui.click("preview_button");
-        QTreeView* list = ui.file_list();
+        QTableView* list = ui.file_list();
         // One entry left out, as a user would.
         list->model()->setData(list->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
         list->selectionModel()->select(list->model()->index(2, 0),
@@ -458,6 +458,8 @@ void X11Test::cleans_a_tree_with_sub_folders_included() {
     ui.click("preview_button");
     QCOMPARE(ui.rows().size(), 3);
     QVERIFY(ui.rows().contains(QStringLiteral("Sub: Folder?/inner:file.txt")));
+    ui.window().repaint();
+    QTest::qWait(100);  // the redraw reaches the server
     keep_screenshot(grab_of(ui.window()), "window-tree-preview.png");
 
     ui.click("apply_rename_button");
