@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -43,8 +44,7 @@ public:
           renamer_(in.folder),
           candidate_limit_(candidate_limit(in.names.size())),
           record_(record) {
-        folded_.reserve(in.names.size());
-        for (const std::string& bytes : in.names) folded_.add(FoldedNames::key_of_bytes(bytes));
+        folded_.add_all(in.names, &keys_);
     }
 
     // Starts the record's renames in this folder, whose status is `folder`,
@@ -90,7 +90,8 @@ private:
     std::size_t index_ = 0;  // of the entry in hand
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
-    FoldedNames::Key own_key_;  // of the entry in hand
+    std::vector<FoldedNames::Key> keys_;  // each listed name's, in listing order
+    FoldedNames::Key own_key_;            // of the entry in hand
     CandidateWalk walk_;
     RenameCounts counters_;
 };
@@ -160,6 +161,10 @@ void RenamePass::record_rename(const std::string& old_bytes, const std::string& 
 
 void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
     index_ = index;
+    // The table's memory of an entry a few ahead is fetched while this one is
+    // cleaned and renamed: a large folder's table is larger than the caches.
+    constexpr std::size_t ahead = 4;
+    if (index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
     const std::u32string name = decode_entry_name(bytes);
     std::u32string new_name;
     try {
@@ -177,7 +182,7 @@ void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
         return;
     }
 
-    own_key_ = FoldedNames::key_of_bytes(bytes);
+    own_key_ = keys_[index];
     std::optional<std::u32string> settled;
     try {
         settled = walk_.walk(
