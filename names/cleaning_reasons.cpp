@@ -48,7 +48,10 @@ std::u32string shown_text(std::u32string_view text) {
 }
 
 std::u32string quoted(char32_t c) {
-    return U"\u2018" + shown_character(c) + U"\u2019";
+    std::u32string text(1, U'\u2018');
+    text += shown_character(c);
+    text += U'\u2019';
+    return text;
 }
 
 }  // namespace

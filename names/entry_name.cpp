@@ -94,9 +94,7 @@ std::u32string decode_entry_name(std::string_view bytes) {
     return name;
 }
 
-std::string encode_entry_name(std::u32string_view name) {
-    std::string bytes;
-    bytes.reserve(name.size());
+void append_entry_name(std::string& bytes, std::u32string_view name) {
     for (const char32_t c : name) {
         if (is_escaped_byte(c)) {
             bytes.push_back(static_cast<char>(c - 0xDC00));
@@ -106,6 +104,12 @@ std::string encode_entry_name(std::u32string_view name) {
             append_utf8(bytes, c);
         }
     }
+}
+
+std::string encode_entry_name(std::u32string_view name) {
+    std::string bytes;
+    bytes.reserve(name.size());
+    append_entry_name(bytes, name);
     return bytes;
 }
 

@@ -11,6 +11,8 @@ namespace velmora {
 // Pure: neither function touches the disk.
 std::u32string decode_entry_name(std::string_view bytes);
 std::string encode_entry_name(std::u32string_view name);
+// The same, added to the end of `bytes`.
+void append_entry_name(std::string& bytes, std::u32string_view name);
 
 // Adds one code point up to U+10FFFF to `out` as UTF-8, whatever it is.
 void append_utf8(std::string& out, char32_t c);

@@ -40,20 +40,23 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         own_folded_ = keys_[index];
         std::string chosen_bytes;
         FoldedNames::Key chosen_key;
-        const auto chosen = walk_.walk(clean, name, limit_, [&](const std::u32string& candidate) {
-            std::string candidate_bytes = encode_entry_name(candidate);
-            if (is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_) {
-                return CandidateWalk::Answer::taken;
-            }
-            const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(candidate_bytes);
-            if (folded_.clashes(candidate_key, own_folded_)) return CandidateWalk::Answer::taken;
-            if (options_.name_max_bytes > 0 && candidate_bytes.size() > options_.name_max_bytes) {
-                return CandidateWalk::Answer::failed;
-            }
-            chosen_bytes = std::move(candidate_bytes);
-            chosen_key = candidate_key;
-            return CandidateWalk::Answer::used;
-        });
+        std::optional<std::u32string> chosen =
+            walk_.walk(clean, name, limit_, [&](const std::u32string& candidate) {
+                std::string candidate_bytes = encode_entry_name(candidate);
+                if (is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_) {
+                    return CandidateWalk::Answer::taken;
+                }
+                const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(candidate_bytes);
+                if (folded_.clashes(candidate_key, own_folded_))
+                    return CandidateWalk::Answer::taken;
+                if (options_.name_max_bytes > 0 &&
+                    candidate_bytes.size() > options_.name_max_bytes) {
+                    return CandidateWalk::Answer::failed;
+                }
+                chosen_bytes = std::move(candidate_bytes);
+                chosen_key = candidate_key;
+                return CandidateWalk::Answer::used;
+            });
         planned.sanitize_error = false;
         if (!chosen) {
             planned.error = no_free_name(limit_, clean);
@@ -76,7 +79,7 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         folded_.remove(own_folded_);
         folded_.add(chosen_key, FoldedNames::exact_of_bytes(chosen_bytes));
         walk_.freed(name);
-        planned.new_name = *chosen;
+        planned.new_name = std::move(*chosen);
     } catch (const std::exception& exception) {
         planned.sanitize_error = true;
         planned.cleaning_failed = true;

@@ -20,7 +20,7 @@ void NeedsFixRows::append(const NeedsFixRow& row) {
     const auto name_begin = static_cast<std::uint32_t>(piece.text.size());
     piece.text += row.name;
     const auto new_name_begin = static_cast<std::uint32_t>(piece.text.size());
-    piece.text += encode_entry_name(row.new_name);
+    append_entry_name(piece.text, row.new_name);
     std::uint32_t failure = 0;
     if (!row.failure.empty()) {
         piece.failures.push_back(row.failure);
