@@ -870,6 +870,29 @@ void tree_rows(const char* self, int runs, std::size_t depth, std::vector<Row>& 
 
 }  // namespace
 
+// A huge folder, once: the ratios to the floors must not grow with it.
+void huge_rows(std::size_t huge, std::vector<Row>& rows) {
+    {
+        FixtureFolder folder(huge, true);
+        Window w;
+        const double window = seconds_of([&] { w.click("preview_button", folder.path()); });
+        const double floor = seconds_of([&] { preview_floor(folder.path()); });
+        rows.push_back({"preview, " + std::to_string(huge) + " entries, all need a fix", window,
+                        floor, 1.5, "s"});
+        rows.push_back(
+            {"event loop blocked at most, preview of " + std::to_string(huge) + " entries",
+             w.longest_block_ms, 0, 100, "ms"});
+    }
+    const RenameRun huge_rename = rename_run_in_window(huge);
+    rows.push_back({"rename pass, " + std::to_string(huge) + " entries", huge_rename.seconds,
+                    rename_floor_seconds(huge), 1.1, "s"});
+    rows.push_back({"rename pass vs tight floor, " + std::to_string(huge) + " entries",
+                    huge_rename.seconds, tight_floor_seconds(huge), 1.2, "s"});
+    rows.push_back(
+        {"event loop blocked at most, rename pass of " + std::to_string(huge) + " entries",
+         huge_rename.longest_block_ms, 0, 100, "ms"});
+}
+
 int main(int argc, char** argv) {
     // Before Qt, which a command-line run never loads.
     if (argc > 4 && std::string(argv[1]) == "--tree-child") {
@@ -925,6 +948,12 @@ int main(int argc, char** argv) {
         wide_tree_rows(std::stoi(argv[2]), 2000, rows, spreads);
         print_table(rows);
         for (const std::string& spread : spreads) std::printf("%s\n", spread.c_str());
+        return 0;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--huge-only") {
+        std::vector<Row> rows;
+        huge_rows(std::stoul(argv[2]), rows);
+        print_table(rows);
         return 0;
     }
     if (argc > 1 && std::string(argv[1]) == "--one-name") {
@@ -1024,26 +1053,7 @@ int main(int argc, char** argv) {
             previous = now;
         }
 
-        // A huge folder, once: the ratios to the floors must not grow with it.
-        {
-            FixtureFolder folder(huge, true);
-            Window w;
-            const double window = seconds_of([&] { w.click("preview_button", folder.path()); });
-            const double floor = seconds_of([&] { preview_floor(folder.path()); });
-            rows.push_back({"preview, " + std::to_string(huge) + " entries, all need a fix", window,
-                            floor, 1.5, "s"});
-            rows.push_back(
-                {"event loop blocked at most, preview of " + std::to_string(huge) + " entries",
-                 w.longest_block_ms, 0, 100, "ms"});
-        }
-        const RenameRun huge_rename = rename_run_in_window(huge);
-        rows.push_back({"rename pass, " + std::to_string(huge) + " entries", huge_rename.seconds,
-                        rename_floor_seconds(huge), 1.1, "s"});
-        rows.push_back({"rename pass vs tight floor, " + std::to_string(huge) + " entries",
-                        huge_rename.seconds, tight_floor_seconds(huge), 1.2, "s"});
-        rows.push_back(
-            {"event loop blocked at most, rename pass of " + std::to_string(huge) + " entries",
-             huge_rename.longest_block_ms, 0, 100, "ms"});
+        huge_rows(huge, rows);
 
         one_name_rows(runs, quick ? 2000 : 16000, rows);
         tree_rows(argv[0], runs, quick ? 1000 : 10000, rows, spreads);
