@@ -47,8 +47,9 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
                     return CandidateWalk::Answer::taken;
                 }
                 const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(candidate_bytes);
-                if (folded_.clashes(candidate_key, own_folded_))
+                if (folded_.clashes(candidate_key, own_folded_)) {
                     return CandidateWalk::Answer::taken;
+                }
                 if (options_.name_max_bytes > 0 &&
                     candidate_bytes.size() > options_.name_max_bytes) {
                     return CandidateWalk::Answer::failed;
