@@ -12,8 +12,10 @@
 #include <algorithm>
 
 using velmora::testing::FixtureFolder;
+using velmora::testing::Gate;
 using velmora::testing::SlowFileSystem;
 using velmora::testing::WindowUnderTest;
+using velmora::testing::wait_until;
 
 namespace {
 
@@ -133,12 +135,16 @@ void TreeTest::stop_ends_a_tree_pass_with_its_summary() {
     ui.window().show();
     include_subfolders(ui);
     ui.type_folder(folder.path_text());
+    // Held at a rename mid-tree until the progress has been seen, however
+    // slow the machine.
+    slow.gate().hold_at(30, Gate::Calls::renames);
     QTest::mouseClick(ui.button("apply_rename_button"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(wait_until(
         [&] { return ui.status_label()->text().startsWith(QStringLiteral("Renaming… ")); }));
     // A tree's size is known only at its end: the count stands alone.
     QVERIFY(ui.status_label()->text().endsWith(QStringLiteral(" entries")));
     QTest::mouseClick(ui.button("apply_rename_button"), Qt::LeftButton);  // reads Stop
+    slow.gate().open();
     QVERIFY(ui.wait_for_pass());
 
     const QStringList log = ui.log_lines();

@@ -156,11 +156,11 @@ public:
         return real_->stat_entry(name, status);
     }
     int rename_no_replace(const std::string& from, const std::string& to) override {
-        wait();
+        wait(Gate::Calls::renames);
         return real_->rename_no_replace(from, to);
     }
     int rename_replacing(const std::string& from, const std::string& to) override {
-        wait();
+        wait(Gate::Calls::renames);
         return real_->rename_replacing(from, to);
     }
     int generation(const std::string& name, std::uint32_t& generation) override {
@@ -182,8 +182,8 @@ public:
     OpenedFolder open_parent() override { return slowed(real_->open_parent()); }
 
 private:
-    void wait() const {
-        gate_.pass();
+    void wait(Gate::Calls kind = Gate::Calls::all) const {
+        gate_.pass(kind);
         std::this_thread::sleep_for(delay_);
     }
     // One gate for the whole tree: a test holds the pass wherever it is.
@@ -202,9 +202,10 @@ private:
 
 }  // namespace
 
-void Gate::hold_at(int call) {
+void Gate::hold_at(int call, Calls which) {
     const std::lock_guard lock(mutex_);
     hold_at_ = call;
+    counted_ = which;
 }
 
 void Gate::open() {
@@ -220,8 +221,9 @@ bool Gate::holding() const {
     return holding_;
 }
 
-void Gate::pass() {
+void Gate::pass(Calls kind) {
     std::unique_lock lock(mutex_);
+    if (counted_ != Calls::all && kind != counted_) return;
     ++calls_;
     if (hold_at_ == 0 || calls_ < hold_at_) return;
     holding_ = !open_;

@@ -79,18 +79,21 @@ private:
 // the test knows the pass is still running, and where, whatever the load.
 class Gate {
 public:
-    // Calls from the n-th on (counted from 1) wait until open() is called.
-    void hold_at(int call);
+    enum class Calls { all, renames };
+    // Calls from the n-th of `which` on (counted from 1) wait until open() is
+    // called.
+    void hold_at(int call, Calls which = Calls::all);
     void open();
     // Whether a call waits at the gate now.
     bool holding() const;
     // Counts one call and waits while the gate holds it.
-    void pass();
+    void pass(Calls kind);
 
 private:
     mutable std::mutex mutex_;
     std::condition_variable opened_;
     int hold_at_ = 0;  // 0: never holds
+    Calls counted_ = Calls::all;
     int calls_ = 0;
     bool open_ = false;
     bool holding_ = false;
