@@ -43,9 +43,8 @@ public:
           folder_(in.folder),
           renamer_(in.folder),
           candidate_limit_(candidate_limit(in.names.size())),
-          record_(record) {
-        folded_.add_all(in.names, &keys_);
-    }
+          names_(in.names),
+          record_(record) {}
 
     // Starts the record's renames in this folder, whose status is `folder`,
     // at `relative_folder` from the top: see RecordedFolder.
@@ -62,6 +61,9 @@ public:
     const RenameCounts& counters() const { return counters_; }
 
 private:
+    // Builds the folded table of every listed name, the first time an entry
+    // needs a fix: a folder whose names all pass never needs one.
+    void fold_names();
     CandidateWalk::Answer try_candidate(const std::string& bytes, std::u32string_view name,
                                         const std::u32string& candidate);
     void log_error(std::u32string_view name, std::u32string_view text);
@@ -79,6 +81,7 @@ private:
     Folder& folder_;
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
+    const std::vector<std::string>& names_;
     RenameRecord* record_;
     std::function<void()> enter_record_folder_;
     // How the record tells this folder's renamed entries apart: decided once
@@ -91,6 +94,7 @@ private:
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     std::vector<FoldedNames::Key> keys_;  // each listed name's, in listing order
+    bool names_folded_ = false;           // whether those two hold them yet
     FoldedNames::Key own_key_;            // of the entry in hand
     CandidateWalk walk_;
     RenameCounts counters_;
@@ -159,12 +163,18 @@ void RenamePass::record_rename(const std::string& old_bytes, const std::string& 
     record_->add(old_bytes, new_bytes, status.identity.inode, stamp);
 }
 
+void RenamePass::fold_names() {
+    if (names_folded_) return;
+    folded_.add_all(names_, &keys_);
+    names_folded_ = true;
+}
+
 void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
     index_ = index;
     // The table's memory of an entry a few ahead is fetched while this one is
     // cleaned and renamed: a large folder's table is larger than the caches.
     constexpr std::size_t ahead = 4;
-    if (index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
+    if (names_folded_ && index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
     const std::u32string name = decode_entry_name(bytes);
     std::u32string new_name;
     try {
@@ -182,6 +192,9 @@ void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
         return;
     }
 
+    // No rename has been made before the first entry that needs one, so
+    // the table built here holds the folder as listed.
+    fold_names();
     own_key_ = keys_[index];
     std::optional<std::u32string> settled;
     try {

@@ -14,23 +14,36 @@ RenamePlanner::RenamePlanner(const std::vector<std::string>& names, const CleanN
     : names_(names),
       clean_name_(clean_name),
       options_(options),
-      limit_(candidate_limit(names.size())) {
-    folded_.add_all(names, &keys_);
+      limit_(candidate_limit(names.size())) {}
+
+void RenamePlanner::fold_names() {
+    if (names_folded_) return;
+    folded_.add_all(names_, &keys_);
+    names_folded_ = true;
 }
 
 std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
     // The table's memory of an entry a few ahead is fetched while this one is
     // cleaned: a large folder's table is larger than the processor's caches.
     constexpr std::size_t ahead = 4;
-    if (index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
+    if (names_folded_ && index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
     const std::string& bytes = names_[index];
     const std::u32string name = decode_entry_name(bytes);
     PlannedRename planned;
     planned.index = index;
     planned.sanitize_error = true;
+    std::u32string clean;
     try {
-        const std::u32string clean = clean_name_(name);
-        if (clean == name) return std::nullopt;
+        clean = clean_name_(name);
+    } catch (const std::exception& exception) {
+        planned.cleaning_failed = true;
+        planned.error = exception_text(exception);
+    }
+    if (!planned.cleaning_failed && clean == name) return std::nullopt;
+    // Before any plan is returned: the caller may then take planned names.
+    fold_names();
+    if (planned.cleaning_failed) return planned;
+    try {
         if (options_.explain) planned.reasons = explain_cleaning(name).reasons;
         if (clean.find(U'/') != std::u32string::npos) {
             planned.error = slash_refusal(clean);

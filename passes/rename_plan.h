@@ -43,14 +43,21 @@ public:
                   Options options);
 
     // The plan of entry `index`, or nothing when its name needs no fix. Asked
-    // for every entry in listing order, as the pass visits them.
+    // for every entry in listing order, as the pass visits them. The names
+    // stay as listed until the first plan is returned; after that, the
+    // caller may take the name of a planned entry.
     std::optional<PlannedRename> plan(std::size_t index);
 
 private:
+    // Builds the folded table of every listed name, the first time an entry
+    // needs a fix: a folder whose names all pass never needs one.
+    void fold_names();
+
     const std::vector<std::string>& names_;
     CleanName clean_name_;
     Options options_;
     std::uint64_t limit_;
+    bool names_folded_ = false;
     FoldedNames folded_;                  // as Windows compares names
     std::vector<FoldedNames::Key> keys_;  // each listed name's, in listing order
     CandidateWalk walk_;

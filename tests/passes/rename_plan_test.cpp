@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -98,6 +99,31 @@ TEST(Plan, NamesTheFailuresThePassWouldLog) {
     EXPECT_EQ(plan[2].index, 3u);
     EXPECT_EQ(plan[2].new_name, U"a-b");
     EXPECT_TRUE(plan[2].error.empty());
+}
+
+// The preview takes each planned entry's name as soon as its plan is out. Names
+// listed before the first planned entry, and that entry's own, still take part.
+TEST(Plan, KeepsTakenNamesAfterTheCallerTakesPlannedNames) {
+    std::vector<std::string> listing{"XY", "Ab", "x-y", "xy.", "ab.", "a:b"};
+    const CleanName failing = [](std::u32string_view name) {
+        if (name == U"Ab") throw std::runtime_error("normalization failed");
+        return sanitize_filename(name);
+    };
+    RenamePlanner planner(listing, failing, {});
+
+    std::map<std::string, std::string> plan;
+    for (std::size_t index = 0; index < listing.size(); ++index) {
+        std::optional<PlannedRename> planned = planner.plan(index);
+        if (!planned) continue;
+        const std::string name = std::move(listing[index]);
+        plan[name] = planned->error.empty() ? encode_entry_name(planned->new_name)
+                                            : "error: " + encode_entry_name(planned->error);
+    }
+
+    EXPECT_EQ(plan, (std::map<std::string, std::string>{{"Ab", "error: normalization failed"},
+                                                        {"xy.", "xy (1)"},
+                                                        {"ab.", "ab (1)"},
+                                                        {"a:b", "a-b"}}));
 }
 
 // Cleaning can make a name longer in bytes than the file system takes: the
