@@ -46,9 +46,10 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
                   const Naming& naming, const std::vector<std::string>* warned,
                   std::vector<PendingWarning>& warnings, Outcome& outcome) {
     const std::vector<std::string>& names = walked.names();
-    // The reasons only go out in JSON.
-    const std::vector<PlannedRename> plan = plan_renames(
-        names, clean_name, {walked.folder().name_max_bytes(), terminal.records_everything()});
+    // The reasons only go out in JSON. Each entry's plan is printed as it
+    // comes: a large folder's whole plan is never held at once.
+    RenamePlanner planner(names, clean_name,
+                          {walked.folder().name_max_bytes(), terminal.records_everything()});
     // Every entry's name as it will be once the pass has run.
     std::vector<std::u32string> final_names;
     final_names.reserve(names.size());
@@ -66,7 +67,10 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
         return encode_entry_name(*record_folder + std::u32string(name));
     };
 
-    for (const PlannedRename& planned : plan) {
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::optional<PlannedRename> found = planner.plan(index);
+        if (!found) continue;
+        const PlannedRename& planned = *found;
         const std::u32string& name = final_names[planned.index];
         const bool fails = !planned.error.empty() || planned.new_name.empty();
         if (terminal.records_everything() || (!fails && terminal.records_renames())) {

@@ -1,18 +1,29 @@
 #include "cli/name_warnings.h"
 
-#include "names/case_fold.h"
+#include "names/folded_names.h"
 
 #include <unordered_map>
 
 namespace velmora {
 
 std::vector<NameWarning> name_warnings(const std::vector<std::u32string>& final_names) {
-    // The entries of each name as Windows compares names, in the order given.
-    std::unordered_map<std::u32string, std::vector<std::size_t>> entries_of;
-    std::vector<const std::vector<std::size_t>*> same_name(final_names.size());
+    // The first two entries of each name as Windows compares names, in the
+    // order given: all a warning names.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    struct FirstTwo {
+        std::size_t first = none;
+        std::size_t second = none;
+    };
+    std::unordered_map<FoldedNames::Key, FirstTwo, FoldedNames::KeyHash> entries_of;
+    entries_of.reserve(final_names.size());
+    std::vector<const FirstTwo*> same_name(final_names.size());
     for (std::size_t index = 0; index < final_names.size(); ++index) {
-        std::vector<std::size_t>& entries = entries_of[fold_case(final_names[index])];
-        entries.push_back(index);
+        FirstTwo& entries = entries_of[FoldedNames::key(final_names[index])];
+        if (entries.first == none) {
+            entries.first = index;
+        } else if (entries.second == none) {
+            entries.second = index;
+        }
         same_name[index] = &entries;  // unordered_map never moves its values
     }
 
@@ -22,9 +33,9 @@ std::vector<NameWarning> name_warnings(const std::vector<std::u32string>& final_
         if (!refusals.empty()) {
             warnings.push_back({NameWarning::Kind::refused, index, std::move(refusals), 0});
         }
-        const std::vector<std::size_t>& entries = *same_name[index];
-        if (entries.size() > 1) {
-            const std::size_t other = entries[0] != index ? entries[0] : entries[1];
+        const FirstTwo& entries = *same_name[index];
+        if (entries.second != none) {
+            const std::size_t other = entries.first != index ? entries.first : entries.second;
             warnings.push_back({NameWarning::Kind::case_clash, index, {}, other});
         }
     }

@@ -43,13 +43,7 @@ private:
         std::uint64_t next = 0;            // every candidate before it was taken...
         std::vector<std::uint64_t> retry;  // ...but these, given up since (ascending)
     };
-    struct KeyHash {
-        std::size_t operator()(const FoldedNames::Key& key) const {
-            return static_cast<std::size_t>(key.first);
-        }
-    };
-
-    std::unordered_map<FoldedNames::Key, Stop, KeyHash> stops_;
+    std::unordered_map<FoldedNames::Key, Stop, FoldedNames::KeyHash> stops_;
 };
 
 // The clean name and number whose candidate `name` is: itself as number 0,

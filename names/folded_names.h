@@ -21,6 +21,10 @@ public:
         std::uint64_t second = 0;
         bool operator==(const Key&) const = default;
     };
+    // For hash containers keyed by Key: its first hash is already one.
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.first); }
+    };
 
     static Key key(std::u32string_view name);
     // The same for an entry name as the listing gives it, in raw bytes.
