@@ -43,9 +43,9 @@ public:
                   Options options);
 
     // The plan of entry `index`, or nothing when its name needs no fix. Asked
-    // for every entry in listing order, as the pass visits them. The names
-    // stay as listed until the first plan is returned; after that, the
-    // caller may take the name of a planned entry.
+    // for every entry in listing order, as the pass visits them. The caller
+    // leaves the names as listed until the first plan is returned; from then
+    // on it may take the name of each planned entry.
     std::optional<PlannedRename> plan(std::size_t index);
 
 private:
