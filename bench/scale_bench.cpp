@@ -756,11 +756,11 @@ void wide_tree_rows(int runs, std::size_t folders, std::vector<Row>& rows,
 
 // Entries that all clean to one name, so that each takes the next number:
 // the window's rename pass against its floor, and how the rename pass,
-// --apply and --check grow with each doubling.
+// --apply and --check grow with each doubling, beside how their floors grow.
 void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
     const std::function<std::string(std::size_t)> one_name = one_clean_name;
     struct Times {
-        double rename = 0, floor = 0, apply = 0, check = 0;
+        double rename = 0, floor = 0, apply = 0, check = 0, check_floor = 0;
     };
     const auto command_line = [&one_name](const char* command, std::size_t entries) {
         FixtureFolder folder(entries, one_name);
@@ -787,6 +787,10 @@ void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
         });
         now.apply = best_of(runs, [&] { return command_line("--apply", entries); });
         now.check = best_of(runs, [&] { return command_line("--check", entries); });
+        now.check_floor = best_of(runs, [&] {
+            FixtureFolder folder(entries, one_name);
+            return seconds_of([&] { preview_floor(folder.path()); });
+        });
         const std::string size = std::to_string(entries);
         if (entries != 2 * smallest) {
             rows.push_back({"rename pass, " + size + " entries with one clean name", now.rename,
@@ -798,6 +802,10 @@ void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
             rows.push_back({"growth: rename pass, " + step, now.rename, previous.rename, 2.2, "s"});
             rows.push_back({"growth: --apply, " + step, now.apply, previous.apply, 2.2, "s"});
             rows.push_back({"growth: --check, " + step, now.check, previous.check, 2.2, "s"});
+            // What the file system itself adds: no target.
+            rows.push_back({"growth: rename floor, " + step, now.floor, previous.floor, 0, "s"});
+            rows.push_back({"growth: --check floor (list and clean), " + step, now.check_floor,
+                            previous.check_floor, 0, "s"});
         }
         previous = now;
     }
