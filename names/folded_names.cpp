@@ -46,7 +46,7 @@ void FoldedNames::reserve(std::size_t names) {
     std::size_t size = first_size;
     while (size < 2 * names) size *= 2;
     if (size <= slots_.size()) return;
-    std::vector<Slot> old = std::move(slots_);
+    std::vector<Slot, LargeTableAllocator<Slot>> old = std::move(slots_);
     slots_.assign(size, Slot{});
     for (const Slot& slot : old) {
         if (slot.count != 0) slots_[slot_of(slot.key)] = slot;
@@ -86,7 +86,7 @@ void FoldedNames::add(Key key, std::uint32_t exact) {
     ++slot.count;
 }
 
-void FoldedNames::add_all(const std::vector<std::string>& names, std::vector<Key>* keys_out) {
+void FoldedNames::add_all(const std::vector<std::string>& names, Keys* keys_out) {
     reserve(used_ + names.size());
     if (keys_out != nullptr) keys_out->reserve(keys_out->size() + names.size());
     // Keys of a few names are worked out and their slots fetched before the

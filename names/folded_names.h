@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/large_table_allocator.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +23,8 @@ public:
         std::uint64_t second = 0;
         bool operator==(const Key&) const = default;
     };
+    // Keys of a whole listing, one per name.
+    using Keys = std::vector<Key, LargeTableAllocator<Key>>;
     // For hash containers keyed by Key: its first hash is already one.
     struct KeyHash {
         std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.first); }
@@ -41,7 +45,7 @@ public:
     // Every name of a listing at once: faster than one by one, as the table's
     // memory is fetched ahead while names are still being hashed. Given
     // `keys`, keeps each name's key there, in the listing's order.
-    void add_all(const std::vector<std::string>& names, std::vector<Key>* keys = nullptr);
+    void add_all(const std::vector<std::string>& names, Keys* keys = nullptr);
     // Starts fetching the table's memory for `key`, to be asked about soon.
     void prefetch(Key key) const;
     void remove(Key key);
@@ -65,7 +69,7 @@ private:
     void grow();
 
     // Open addressing with linear probing, at most half full.
-    std::vector<Slot> slots_;
+    std::vector<Slot, LargeTableAllocator<Slot>> slots_;
     std::size_t used_ = 0;
 };
 

@@ -93,9 +93,9 @@ private:
     std::size_t index_ = 0;  // of the entry in hand
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
-    std::vector<FoldedNames::Key> keys_;  // each listed name's, in listing order
-    bool names_folded_ = false;           // whether those two hold them yet
-    FoldedNames::Key own_key_;            // of the entry in hand
+    FoldedNames::Keys keys_;     // each listed name's, in listing order
+    bool names_folded_ = false;  // whether those two hold them yet
+    FoldedNames::Key own_key_;   // of the entry in hand
     CandidateWalk walk_;
     RenameCounts counters_;
 };

@@ -58,8 +58,8 @@ private:
     Options options_;
     std::uint64_t limit_;
     bool names_folded_ = false;
-    FoldedNames folded_;                  // as Windows compares names
-    std::vector<FoldedNames::Key> keys_;  // each listed name's, in listing order
+    FoldedNames folded_;      // as Windows compares names
+    FoldedNames::Keys keys_;  // each listed name's, in listing order
     CandidateWalk walk_;
     FoldedNames::Key own_folded_;
     std::string_view own_bytes_;
