@@ -101,6 +101,10 @@ std::optional<std::u32string> CandidateWalk::walk(std::u32string_view clean,
     return settled;
 }
 
+bool CandidateWalk::remembers(std::u32string_view clean) const {
+    return !stops_.empty() && stops_.contains(FoldedNames::key(clean));
+}
+
 void CandidateWalk::freed(std::u32string_view name) {
     if (stops_.empty()) return;
     for (const CandidateOf& of : candidate_of(name)) {

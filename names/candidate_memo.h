@@ -35,6 +35,10 @@ public:
     std::optional<std::u32string> walk(std::u32string_view clean, std::u32string_view own,
                                        std::uint64_t limit, const TryCandidate& try_candidate);
 
+    // Whether the walk of `clean` would start anywhere but at its first
+    // candidate, the clean name itself.
+    bool remembers(std::u32string_view clean) const;
+
     // An entry gave up `name`: candidates of that name may be free again.
     void freed(std::u32string_view name);
 

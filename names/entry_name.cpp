@@ -52,11 +52,10 @@ std::size_t valid_sequence_length(std::string_view bytes, std::size_t i, char32_
     return 0;
 }
 
-}  // namespace
-
-void append_utf8(std::string& out, char32_t c) {
-    const auto put = [&](std::uint32_t v) { out.push_back(static_cast<char>(v)); };
+// Writes `c`, up to U+10FFFF, as UTF-8 at `out`; returns the end of what it wrote.
+char* put_utf8(char* out, char32_t c) {
     const std::uint32_t v = c;
+    const auto put = [&](std::uint32_t byte) { *out++ = static_cast<char>(byte); };
     if (v < 0x80) {
         put(v);
     } else if (v < 0x800) {
@@ -72,6 +71,14 @@ void append_utf8(std::string& out, char32_t c) {
         put(0x80 | ((v >> 6) & 0x3F));
         put(0x80 | (v & 0x3F));
     }
+    return out;
+}
+
+}  // namespace
+
+void append_utf8(std::string& out, char32_t c) {
+    char bytes[4];
+    out.append(bytes, put_utf8(bytes, c));
 }
 
 std::u32string decode_entry_name(std::string_view bytes) {
@@ -94,22 +101,46 @@ std::u32string decode_entry_name(std::string_view bytes) {
     return name;
 }
 
-void append_entry_name(std::string& bytes, std::u32string_view name) {
+namespace {
+
+// Writes `name` as bytes at `out`, which has room for 4 bytes per code point;
+// returns the end of what it wrote.
+char* put_entry_name(char* out, std::u32string_view name) {
     for (const char32_t c : name) {
-        if (is_escaped_byte(c)) {
-            bytes.push_back(static_cast<char>(c - 0xDC00));
-        } else if (c > 0x10FFFF) {
-            append_utf8(bytes, U'\uFFFD');  // not a code point: no byte form exists
+        if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+        } else if (is_escaped_byte(c)) {
+            *out++ = static_cast<char>(c - 0xDC00);
         } else {
-            append_utf8(bytes, c);
+            // Not a code point: no byte form exists.
+            out = put_utf8(out, c > 0x10FFFF ? U'\uFFFD' : c);
         }
     }
+    return out;
+}
+
+}  // namespace
+
+void append_entry_name(std::string& bytes, std::u32string_view name) {
+    // Written in place into room for the longest form, then cut to size: one
+    // growth of the string instead of a check per byte.
+    const std::size_t start = bytes.size();
+    bytes.resize(start + 4 * name.size());
+    char* const end = put_entry_name(bytes.data() + start, name);
+    bytes.resize(static_cast<std::size_t>(end - bytes.data()));
 }
 
 std::string encode_entry_name(std::u32string_view name) {
+    // Most names fit a buffer on the stack, and their string is then made at
+    // its exact length.
+    constexpr std::size_t short_name = 128;
+    if (name.size() <= short_name) {
+        char buffer[4 * short_name];
+        return std::string(buffer, put_entry_name(buffer, name));
+    }
     std::string bytes;
-    bytes.reserve(name.size());
     append_entry_name(bytes, name);
+    bytes.shrink_to_fit();
     return bytes;
 }
 

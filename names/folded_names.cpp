@@ -4,24 +4,51 @@
 #include "names/entry_name.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 
 namespace velmora {
 
 namespace {
 
-// FNV-1a, beside the standard library's own string hash.
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3u;
+// A hash of eight bytes at a step, beside the standard library's own string
+// hash: each word is mixed in by a multiplication, and the end by murmur3's
+// finaliser, so that every byte reaches every bit.
+std::uint64_t word_hash(std::string_view bytes, std::uint64_t seed) {
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = seed ^ (bytes.size() * multiplier);
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = (hash ^ word) * multiplier;
+        hash ^= hash >> 32;
     }
-    return hash;
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    hash = (hash ^ tail) * multiplier;
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53u;
+    return hash ^ (hash >> 33);
 }
 
 FoldedNames::Key key_of_folded(std::string_view folded) {
-    return {std::hash<std::string_view>{}(folded), fnv1a(folded)};
+    return {std::hash<std::string_view>{}(folded), word_hash(folded, 0x243F6A8885A308D3u)};
+}
+
+// Each ASCII byte's fold, which is ASCII too.
+const std::array<char, 128>& ascii_folds() {
+    static const std::array<char, 128> folds = [] {
+        std::array<char, 128> table{};
+        for (std::size_t c = 0; c < table.size(); ++c) {
+            table[c] = static_cast<char>(fold_case(static_cast<char32_t>(c)));
+        }
+        return table;
+    }();
+    return folds;
 }
 
 constexpr std::size_t first_size = 64;
@@ -33,11 +60,16 @@ FoldedNames::Key FoldedNames::key(std::u32string_view name) {
 }
 
 FoldedNames::Key FoldedNames::key_of_bytes(std::string_view bytes) {
-    // Most names are ASCII, which folds to ASCII: no decoding needed.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
-        std::string folded(bytes);
-        for (char& c : folded) c = static_cast<char>(fold_case(static_cast<char32_t>(c)));
-        return key_of_folded(folded);
+    // Most names are ASCII, which folds to ASCII: no decoding needed, and a
+    // name of up to 255 bytes, as most file systems take, folds on the stack.
+    if (bytes.size() <= 255 &&
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+        const std::array<char, 128>& folds = ascii_folds();
+        char folded[255];
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            folded[i] = folds[static_cast<unsigned char>(bytes[i])];
+        }
+        return key_of_folded(std::string_view(folded, bytes.size()));
     }
     return key(decode_entry_name(bytes));
 }
@@ -65,11 +97,7 @@ std::size_t FoldedNames::slot_of(Key key) const {
 }
 
 std::uint32_t FoldedNames::exact_of_bytes(std::string_view bytes) {
-    std::uint32_t hash = 0x811c9dc5u;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x01000193u;
-    }
+    const auto hash = static_cast<std::uint32_t>(word_hash(bytes, 0x13198A2E03707344u));
     return hash == 0 ? 1 : hash;
 }
 

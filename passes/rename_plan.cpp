@@ -12,7 +12,7 @@ namespace velmora {
 RenamePlanner::RenamePlanner(const std::vector<std::string>& names, const CleanName& clean_name,
                              Options options)
     : names_(names),
-      clean_name_(clean_name),
+      cleaned_(names, clean_name, options.explain),
       options_(options),
       limit_(candidate_limit(names.size())) {}
 
@@ -23,55 +23,40 @@ void RenamePlanner::fold_names() {
 }
 
 std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
-    // The table's memory of an entry a few ahead is fetched while this one is
-    // cleaned: a large folder's table is larger than the processor's caches.
-    constexpr std::size_t ahead = 4;
-    if (names_folded_ && index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
-    const std::string& bytes = names_[index];
-    const std::u32string name = decode_entry_name(bytes);
+    CleanedName& cleaned = cleaned_.at(index);
+    if (names_folded_) {
+        // The table's memory of an entry a few ahead is fetched while this one
+        // is planned: a large folder's table is larger than the processor's
+        // caches. Both its own name's place and its clean name's.
+        constexpr std::size_t ahead = 4;
+        if (index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
+        const CleanedName* next = cleaned_.peek(index + ahead);
+        if (next != nullptr && next->changed && !next->failed) folded_.prefetch(next->clean_key);
+    }
+    if (!cleaned.changed) return std::nullopt;
+    // Before any plan is returned: the caller may then take planned names.
+    fold_names();
     PlannedRename planned;
     planned.index = index;
     planned.sanitize_error = true;
-    std::u32string clean;
-    try {
-        clean = clean_name_(name);
-    } catch (const std::exception& exception) {
+    if (cleaned.failed) {
         planned.cleaning_failed = true;
-        planned.error = exception_text(exception);
+        planned.error = std::move(cleaned.error);
+        return planned;
     }
-    if (!planned.cleaning_failed && clean == name) return std::nullopt;
-    // Before any plan is returned: the caller may then take planned names.
-    fold_names();
-    if (planned.cleaning_failed) return planned;
+    planned.reasons = std::move(cleaned.reasons);
+    if (cleaned.clean.find(U'/') != std::u32string::npos) {
+        planned.error = slash_refusal(cleaned.clean);
+        return planned;
+    }
     try {
-        if (options_.explain) planned.reasons = explain_cleaning(name).reasons;
-        if (clean.find(U'/') != std::u32string::npos) {
-            planned.error = slash_refusal(clean);
-            return planned;
-        }
-        own_bytes_ = bytes;
+        own_bytes_ = names_[index];
         own_folded_ = keys_[index];
         std::string chosen_bytes;
         FoldedNames::Key chosen_key;
-        std::optional<std::u32string> chosen =
-            walk_.walk(clean, name, limit_, [&](const std::u32string& candidate) {
-                std::string candidate_bytes = encode_entry_name(candidate);
-                if (is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_) {
-                    return CandidateWalk::Answer::taken;
-                }
-                const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(candidate_bytes);
-                if (folded_.clashes(candidate_key, own_folded_)) {
-                    return CandidateWalk::Answer::taken;
-                }
-                if (options_.name_max_bytes > 0 &&
-                    candidate_bytes.size() > options_.name_max_bytes) {
-                    return CandidateWalk::Answer::failed;
-                }
-                chosen_bytes = std::move(candidate_bytes);
-                chosen_key = candidate_key;
-                return CandidateWalk::Answer::used;
-            });
+        std::optional<std::u32string> chosen = choose_name(cleaned, chosen_bytes, chosen_key);
         planned.sanitize_error = false;
+        const std::u32string& clean = cleaned.clean;
         if (!chosen) {
             planned.error = no_free_name(limit_, clean);
             return planned;
@@ -84,15 +69,14 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         if (*chosen != clean) {
             planned.number = candidate_of(*chosen).back().number;
             // Taken by case alone when no entry has the clean name byte for byte.
-            const std::string clean_bytes = encode_entry_name(clean);
             planned.taken_by_case =
                 !is_dot_or_dot_dot(clean) &&
-                !folded_.may_hold_exactly(FoldedNames::key_of_bytes(clean_bytes),
-                                          FoldedNames::exact_of_bytes(clean_bytes));
+                !folded_.may_hold_exactly(cleaned.clean_key,
+                                          FoldedNames::exact_of_bytes(cleaned.clean_bytes));
         }
         folded_.remove(own_folded_);
         folded_.add(chosen_key, FoldedNames::exact_of_bytes(chosen_bytes));
-        walk_.freed(name);
+        walk_.freed(cleaned.name);
         planned.new_name = std::move(*chosen);
     } catch (const std::exception& exception) {
         planned.sanitize_error = true;
@@ -100,6 +84,39 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         planned.error = exception_text(exception);
     }
     return planned;
+}
+
+std::optional<std::u32string> RenamePlanner::choose_name(CleanedName& cleaned,
+                                                         std::string& chosen_bytes,
+                                                         FoldedNames::Key& chosen_key) {
+    const auto try_candidate = [&](const std::u32string& candidate, std::string candidate_bytes,
+                                   FoldedNames::Key candidate_key) {
+        if (is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_) {
+            return CandidateWalk::Answer::taken;
+        }
+        if (folded_.clashes(candidate_key, own_folded_)) {
+            return CandidateWalk::Answer::taken;
+        }
+        if (options_.name_max_bytes > 0 && candidate_bytes.size() > options_.name_max_bytes) {
+            return CandidateWalk::Answer::failed;
+        }
+        chosen_bytes = std::move(candidate_bytes);
+        chosen_key = candidate_key;
+        return CandidateWalk::Answer::used;
+    };
+    // Where the walk knows nothing of this clean name, it tries the clean
+    // name first, and that is mostly free: tried here with its bytes and key
+    // as cleaning left them.
+    if (!walk_.remembers(cleaned.clean) &&
+        try_candidate(cleaned.clean, cleaned.clean_bytes, cleaned.clean_key) !=
+            CandidateWalk::Answer::taken) {
+        return cleaned.clean;
+    }
+    return walk_.walk(cleaned.clean, cleaned.name, limit_, [&](const std::u32string& candidate) {
+        std::string candidate_bytes = encode_entry_name(candidate);
+        const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(candidate_bytes);
+        return try_candidate(candidate, std::move(candidate_bytes), candidate_key);
+    });
 }
 
 std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,

@@ -3,6 +3,7 @@
 #include "names/candidate_memo.h"
 #include "names/cleaning_reasons.h"
 #include "names/folded_names.h"
+#include "passes/cleaned_names.h"
 #include "passes/pass_steps.h"
 
 #include <cstddef>
@@ -45,16 +46,21 @@ public:
     // The plan of entry `index`, or nothing when its name needs no fix. Asked
     // for every entry in listing order, as the pass visits them. The caller
     // leaves the names as listed until the first plan is returned; from then
-    // on it may take the name of each planned entry.
+    // on it may take the name of each planned entry. The cleaning rules see
+    // each name once, in listing order, a few hundred names ahead of the plan.
     std::optional<PlannedRename> plan(std::size_t index);
 
 private:
     // Builds the folded table of every listed name, the first time an entry
     // needs a fix: a folder whose names all pass never needs one.
     void fold_names();
+    // The name the entry in hand would get, or nothing when every candidate is
+    // taken; `chosen_bytes` is left empty when the name is too long.
+    std::optional<std::u32string> choose_name(CleanedName& cleaned, std::string& chosen_bytes,
+                                              FoldedNames::Key& chosen_key);
 
     const std::vector<std::string>& names_;
-    CleanName clean_name_;
+    CleanedNames cleaned_;
     Options options_;
     std::uint64_t limit_;
     bool names_folded_ = false;

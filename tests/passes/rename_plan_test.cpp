@@ -59,6 +59,23 @@ TEST_P(PlanAgreesWithThePass, OnEveryEntry) {
     EXPECT_EQ(plan, done(rig.view.log));
 }
 
+// More entries than the plan cleans at a time, so that taken names, names
+// differing only in case and one clean name shared by many reach across the
+// pieces it cleans one after the other.
+std::vector<Entry> many_entries() {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 400; ++i) {
+        const std::string number = std::to_string(i);
+        entries.emplace_back("f" + number + ":x");
+        if (i % 3 == 0) entries.emplace_back("F" + number + "-X");
+        if (i % 7 == 0) entries.emplace_back("f" + number + "-x");
+        // "y" and two control characters, which the rules delete.
+        if (i < 300) entries.emplace_back(std::string("y") + char(1 + i % 31) + char(1 + i / 31));
+    }
+    entries.emplace_back("y (17)");
+    return entries;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Folders, PlanAgreesWithThePass,
     ::testing::Values(std::vector<Entry>{{"notes.txt"}, {"My:File?.txt"}},
@@ -78,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          {"x (2)"},
                                          {"x (3)?"},
                                          {"X (4)"},
-                                         {"x...."}}));
+                                         {"x...."}},
+                      many_entries()));
 
 TEST(Plan, NamesTheFailuresThePassWouldLog) {
     const std::vector<std::string> listing{"ok", ".a／b", "boom:", "a:b"};

@@ -1,0 +1,62 @@
+#include "passes/cleaned_names.h"
+
+#include "names/entry_name.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+CleanedNames::CleanedNames(const std::vector<std::string>& names, CleanName clean_name,
+                           bool explain)
+    : names_(names),
+      clean_name_(std::move(clean_name)),
+      explain_(explain),
+      chunk_(std::min(chunk_size, names.size())) {}
+
+CleanedName& CleanedNames::at(std::size_t index) {
+    if (index < first_ || index >= end_) {
+        first_ = index;
+        end_ = std::min(index + chunk_size, names_.size());
+        for (std::size_t entry = first_; entry < end_; ++entry) {
+            clean_one(entry, chunk_[entry - first_]);
+        }
+    }
+    CleanedName& cleaned = chunk_[index - first_];
+    if (cleaned.unexpected) std::rethrow_exception(std::exchange(cleaned.unexpected, nullptr));
+    return cleaned;
+}
+
+const CleanedName* CleanedNames::peek(std::size_t index) const {
+    if (index < first_ || index >= end_) return nullptr;
+    return &chunk_[index - first_];
+}
+
+void CleanedNames::clean_one(std::size_t index, CleanedName& cleaned) const {
+    cleaned.name = decode_entry_name(names_[index]);
+    cleaned.changed = false;
+    cleaned.failed = false;
+    cleaned.clean.clear();
+    cleaned.error.clear();
+    cleaned.reasons = CleaningReasons();
+    cleaned.clean_bytes.clear();
+    cleaned.unexpected = nullptr;
+    try {
+        cleaned.clean = clean_name_(cleaned.name);
+        if (cleaned.clean == cleaned.name) return;
+        cleaned.changed = true;
+        if (explain_) cleaned.reasons = explain_cleaning(cleaned.name).reasons;
+        cleaned.clean_bytes = encode_entry_name(cleaned.clean);
+        cleaned.clean_key = FoldedNames::key_of_bytes(cleaned.clean_bytes);
+    } catch (const std::exception& exception) {
+        cleaned.changed = true;
+        cleaned.failed = true;
+        cleaned.error = exception_text(exception);
+    } catch (...) {
+        cleaned.changed = true;
+        cleaned.failed = true;
+        cleaned.unexpected = std::current_exception();
+    }
+}
+
+}  // namespace velmora

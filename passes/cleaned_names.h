@@ -1,0 +1,56 @@
+#pragma once
+
+#include "names/cleaning_reasons.h"
+#include "names/folded_names.h"
+#include "passes/pass_steps.h"
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One listed name as the cleaning rules leave it.
+struct CleanedName {
+    std::u32string name;         // the listed name, decoded
+    bool changed = false;        // the rules change it, or fail on it
+    bool failed = false;         // the rules, or explaining them, raised an error
+    std::u32string clean;        // the clean name, when changed and not failed
+    std::u32string error;        // when failed: why
+    CleaningReasons reasons;     // why it changes, when asked for
+    std::string clean_bytes;     // `clean` as bytes
+    FoldedNames::Key clean_key;  // `clean` as FoldedNames keys it
+    // An error that is no std::exception, raised again when the entry is asked for.
+    std::exception_ptr unexpected;
+};
+
+// The names of a listing run through the cleaning rules in listing order, a
+// few hundred at a time: whoever works on one name knows the clean names of
+// the next ones, and can fetch the memory they will need early. `clean_name`
+// sees every name once, in order.
+class CleanedNames {
+public:
+    CleanedNames(const std::vector<std::string>& names, CleanName clean_name, bool explain);
+
+    // Entry `index` cleaned, asked for in ascending order. The caller may take
+    // what it holds; it lasts until a name a few hundred further on is asked
+    // for. Only the names of entries after `index` are read from then on.
+    CleanedName& at(std::size_t index);
+    // Entry `index`, when it is already cleaned; else nothing. Never cleans.
+    const CleanedName* peek(std::size_t index) const;
+
+private:
+    static constexpr std::size_t chunk_size = 256;
+
+    void clean_one(std::size_t index, CleanedName& cleaned) const;
+
+    const std::vector<std::string>& names_;
+    CleanName clean_name_;
+    bool explain_;
+    std::vector<CleanedName> chunk_;
+    std::size_t first_ = 0;  // the entry chunk_ starts with
+    std::size_t end_ = 0;    // and ends before; first_ == end_: none yet
+};
+
+}  // namespace velmora
