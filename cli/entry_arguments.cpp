@@ -26,7 +26,7 @@ std::optional<NamedEntries> split_path(const std::string& path) {
     const std::string& name = entry.names.front();
     if (name.empty() || name == "." || name == "..") return std::nullopt;
     if (slash == std::string::npos) {
-        entry.folder = ".";
+        entry.folder.push_back('.');  // "=" of a literal here trips a false -Wrestrict in GCC 12
         return entry;
     }
     entry.given_prefix = path.substr(0, slash + 1);

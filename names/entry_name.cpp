@@ -83,6 +83,12 @@ void append_utf8(std::string& out, char32_t c) {
 
 std::u32string decode_entry_name(std::string_view bytes) {
     std::u32string name;
+    decode_entry_name(bytes, name);
+    return name;
+}
+
+void decode_entry_name(std::string_view bytes, std::u32string& name) {
+    name.clear();
     name.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -98,7 +104,6 @@ std::u32string decode_entry_name(std::string_view bytes) {
             i += length;
         }
     }
-    return name;
 }
 
 namespace {
@@ -128,6 +133,22 @@ void append_entry_name(std::string& bytes, std::u32string_view name) {
     bytes.resize(start + 4 * name.size());
     char* const end = put_entry_name(bytes.data() + start, name);
     bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+}
+
+std::size_t encoded_size(std::u32string_view name) {
+    std::size_t size = 0;
+    for (const char32_t c : name) {
+        if (c < 0x80 || is_escaped_byte(c)) {
+            size += 1;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (c < 0x10000 || c > 0x10FFFF) {
+            size += 3;  // above U+10FFFF: U+FFFD
+        } else {
+            size += 4;
+        }
+    }
+    return size;
 }
 
 std::string encode_entry_name(std::u32string_view name) {

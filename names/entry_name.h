@@ -10,9 +10,13 @@ namespace velmora {
 // same byte, so encode_entry_name(decode_entry_name(b)) == b for every b.
 // Pure: neither function touches the disk.
 std::u32string decode_entry_name(std::string_view bytes);
+// The same into `name`, whose memory is used again.
+void decode_entry_name(std::string_view bytes, std::u32string& name);
 std::string encode_entry_name(std::u32string_view name);
 // The same, added to the end of `bytes`.
 void append_entry_name(std::string& bytes, std::u32string_view name);
+// The length of encode_entry_name(name), worked out without making it.
+std::size_t encoded_size(std::u32string_view name);
 
 // Adds one code point up to U+10FFFF to `out` as UTF-8, whatever it is.
 void append_utf8(std::string& out, char32_t c);

@@ -33,7 +33,8 @@ const CleanedName* CleanedNames::peek(std::size_t index) const {
 }
 
 void CleanedNames::clean_one(std::size_t index, CleanedName& cleaned) const {
-    cleaned.name = decode_entry_name(names_[index]);
+    // The strings of the entry this one took the place of keep their memory.
+    decode_entry_name(names_[index], cleaned.name);
     cleaned.changed = false;
     cleaned.failed = false;
     cleaned.clean.clear();
@@ -46,7 +47,7 @@ void CleanedNames::clean_one(std::size_t index, CleanedName& cleaned) const {
         if (cleaned.clean == cleaned.name) return;
         cleaned.changed = true;
         if (explain_) cleaned.reasons = explain_cleaning(cleaned.name).reasons;
-        cleaned.clean_bytes = encode_entry_name(cleaned.clean);
+        append_entry_name(cleaned.clean_bytes, cleaned.clean);
         cleaned.clean_key = FoldedNames::key_of_bytes(cleaned.clean_bytes);
     } catch (const std::exception& exception) {
         cleaned.changed = true;

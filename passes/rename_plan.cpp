@@ -52,32 +52,29 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
     try {
         own_bytes_ = names_[index];
         own_folded_ = keys_[index];
-        std::string chosen_bytes;
-        FoldedNames::Key chosen_key;
-        std::optional<std::u32string> chosen = choose_name(cleaned, chosen_bytes, chosen_key);
+        Choice chosen = choose_name(cleaned);
         planned.sanitize_error = false;
-        const std::u32string& clean = cleaned.clean;
-        if (!chosen) {
-            planned.error = no_free_name(limit_, clean);
+        if (!chosen.name) {
+            planned.error = no_free_name(limit_, cleaned.clean);
             return planned;
         }
-        if (chosen_bytes.empty()) {
-            const std::string too_long = encode_entry_name(*chosen);
-            planned.error = name_too_long(*chosen, too_long.size(), options_.name_max_bytes);
+        if (!chosen.fits) {
+            const std::string too_long = encode_entry_name(*chosen.name);
+            planned.error = name_too_long(*chosen.name, too_long.size(), options_.name_max_bytes);
             return planned;
         }
-        if (*chosen != clean) {
-            planned.number = candidate_of(*chosen).back().number;
+        if (!chosen.clean && *chosen.name != cleaned.clean) {
+            planned.number = candidate_of(*chosen.name).back().number;
             // Taken by case alone when no entry has the clean name byte for byte.
             planned.taken_by_case =
-                !is_dot_or_dot_dot(clean) &&
+                !is_dot_or_dot_dot(cleaned.clean) &&
                 !folded_.may_hold_exactly(cleaned.clean_key,
                                           FoldedNames::exact_of_bytes(cleaned.clean_bytes));
         }
         folded_.remove(own_folded_);
-        folded_.add(chosen_key, FoldedNames::exact_of_bytes(chosen_bytes));
+        folded_.add(chosen.key, chosen.exact);
         walk_.freed(cleaned.name);
-        planned.new_name = std::move(*chosen);
+        planned.new_name = std::move(*chosen.name);
     } catch (const std::exception& exception) {
         planned.sanitize_error = true;
         planned.cleaning_failed = true;
@@ -86,10 +83,10 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
     return planned;
 }
 
-std::optional<std::u32string> RenamePlanner::choose_name(CleanedName& cleaned,
-                                                         std::string& chosen_bytes,
-                                                         FoldedNames::Key& chosen_key) {
-    const auto try_candidate = [&](const std::u32string& candidate, std::string candidate_bytes,
+RenamePlanner::Choice RenamePlanner::choose_name(CleanedName& cleaned) {
+    Choice chosen;
+    const auto try_candidate = [&](const std::u32string& candidate,
+                                   std::string_view candidate_bytes,
                                    FoldedNames::Key candidate_key) {
         if (is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_) {
             return CandidateWalk::Answer::taken;
@@ -100,23 +97,28 @@ std::optional<std::u32string> RenamePlanner::choose_name(CleanedName& cleaned,
         if (options_.name_max_bytes > 0 && candidate_bytes.size() > options_.name_max_bytes) {
             return CandidateWalk::Answer::failed;
         }
-        chosen_bytes = std::move(candidate_bytes);
-        chosen_key = candidate_key;
+        chosen.fits = true;
+        chosen.key = candidate_key;
+        chosen.exact = FoldedNames::exact_of_bytes(candidate_bytes);
         return CandidateWalk::Answer::used;
     };
     // Where the walk knows nothing of this clean name, it tries the clean
     // name first, and that is mostly free: tried here with its bytes and key
-    // as cleaning left them.
+    // as cleaning left them, and taken over whole.
     if (!walk_.remembers(cleaned.clean) &&
         try_candidate(cleaned.clean, cleaned.clean_bytes, cleaned.clean_key) !=
             CandidateWalk::Answer::taken) {
-        return cleaned.clean;
+        chosen.clean = true;
+        chosen.name = std::move(cleaned.clean);
+        return chosen;
     }
-    return walk_.walk(cleaned.clean, cleaned.name, limit_, [&](const std::u32string& candidate) {
-        std::string candidate_bytes = encode_entry_name(candidate);
-        const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(candidate_bytes);
-        return try_candidate(candidate, std::move(candidate_bytes), candidate_key);
-    });
+    chosen.name =
+        walk_.walk(cleaned.clean, cleaned.name, limit_, [&](const std::u32string& candidate) {
+            const std::string candidate_bytes = encode_entry_name(candidate);
+            return try_candidate(candidate, candidate_bytes,
+                                 FoldedNames::key_of_bytes(candidate_bytes));
+        });
+    return chosen;
 }
 
 std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,

@@ -54,10 +54,15 @@ private:
     // Builds the folded table of every listed name, the first time an entry
     // needs a fix: a folder whose names all pass never needs one.
     void fold_names();
-    // The name the entry in hand would get, or nothing when every candidate is
-    // taken; `chosen_bytes` is left empty when the name is too long.
-    std::optional<std::u32string> choose_name(CleanedName& cleaned, std::string& chosen_bytes,
-                                              FoldedNames::Key& chosen_key);
+    // The name the entry in hand would get.
+    struct Choice {
+        std::optional<std::u32string> name;  // nothing: every candidate is taken
+        bool fits = false;                   // the file system takes it; else the rename would fail
+        bool clean = false;  // it is the clean name, taken over from the cleaned entry
+        FoldedNames::Key key;
+        std::uint32_t exact = 0;  // FoldedNames::exact_of_bytes of it
+    };
+    Choice choose_name(CleanedName& cleaned);
 
     const std::vector<std::string>& names_;
     CleanedNames cleaned_;

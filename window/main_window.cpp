@@ -569,10 +569,7 @@ void MainWindow::clear_list() {
 
 void MainWindow::append_rows(std::vector<NeedsFixRow> rows) {
     NeedsFixRows shown;
-    for (NeedsFixRow& row : rows) {
-        shown.append(row);
-        row = NeedsFixRow();  // a large folder's rows are not held twice
-    }
+    shown.append(rows);
     needs_fix_model_->append(std::move(shown));
 }
 

@@ -19,7 +19,9 @@ namespace velmora {
 // included, is made when it is shown.
 class NeedsFixRows {
 public:
-    void append(const NeedsFixRow& row);
+    // Adds `rows` as one piece made at its exact size, and empties each of
+    // them: a large folder's rows are never held twice.
+    void append(std::vector<NeedsFixRow>& rows);
     // Takes over the pieces of `rows` whole: nothing is copied, however many
     // rows there are already.
     void append(NeedsFixRows&& rows);

@@ -57,12 +57,8 @@ public:
     }
 
     void append_rows(std::vector<NeedsFixRow> rows) override {
-        for (NeedsFixRow& row : rows) {
-            rows_.append(row);
-            row = NeedsFixRow();  // a large folder's rows are not held twice
-            if (rows_.size() >= row_batch) send_rows();
-        }
-        if (due(rows_sent_)) send_rows();
+        rows_.append(rows);
+        if (rows_.size() >= row_batch || due(rows_sent_)) send_rows();
     }
 
     void show_needing_fix(std::size_t count) override {

@@ -20,6 +20,7 @@ TEST_P(DecodeEntryName, DecodesStrictUtf8AndEscapesEveryOtherByte) {
     const DecodeCase& c = GetParam();
     EXPECT_EQ(decode_entry_name(c.bytes), c.name);
     EXPECT_EQ(encode_entry_name(c.name), c.bytes);
+    EXPECT_EQ(encoded_size(c.name), c.bytes.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,15 +60,28 @@ TEST(EntryNameRoundTrip, EveryOneAndTwoByteString) {
 
 TEST(EntryNameRoundTrip, RandomLongerStrings) {
     std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> length(3, 64);
+    // Past 128 code points too, which are encoded on the heap rather than the stack.
+    std::uniform_int_distribution<int> length(3, 300);
     std::uniform_int_distribution<int> byte(0, 255);
     // Bias towards bytes that start or continue multi-byte sequences.
     std::uniform_int_distribution<int> high_byte(0x80, 0xF7);
     for (int round = 0; round < 200000; ++round) {
         std::string bytes(static_cast<std::size_t>(length(random)), '\0');
         for (char& b : bytes) b = static_cast<char>(round % 2 ? byte(random) : high_byte(random));
-        ASSERT_EQ(encode_entry_name(decode_entry_name(bytes)), bytes);
+        const std::u32string name = decode_entry_name(bytes);
+        ASSERT_EQ(encode_entry_name(name), bytes);
+        ASSERT_EQ(encoded_size(name), bytes.size());
+        std::string appended = "x";
+        append_entry_name(appended, name);
+        ASSERT_EQ(appended, "x" + bytes);
     }
+}
+
+// A value above U+10FFFF is no code point and has no byte form of its own.
+TEST(EntryNameRoundTrip, WritesNoCodePointAsReplacementCharacter) {
+    const std::u32string name{U'a', static_cast<char32_t>(0x110000), U'b'};
+    EXPECT_EQ(encode_entry_name(name), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(encoded_size(name), 5u);
 }
 
 TEST(EntryNameRoundTrip, DecodedValidTextHoldsNoEscapedBytes) {

@@ -352,8 +352,8 @@ void NeedsFixListTest::rows_that_came_in_pieces_read_back_whole() {
     using velmora::NeedsFixRow;
     using velmora::NeedsFixRows;
     NeedsFixModel model;
-    const auto piece = [](int first, int count) {
-        NeedsFixRows rows;
+    const auto batch = [](int first, int count) {
+        std::vector<NeedsFixRow> rows;
         for (int i = first; i < first + count; ++i) {
             NeedsFixRow row;
             row.name = "e:" + std::to_string(i);
@@ -363,15 +363,23 @@ void NeedsFixListTest::rows_that_came_in_pieces_read_back_whole() {
                 row.new_name.clear();
                 row.failure = U"normalization failed";
             }
-            rows.append(row);
+            rows.push_back(row);
         }
         return rows;
     };
-    model.append(piece(0, 3));
-    model.append(piece(3, 1));
-    model.append(piece(4, 5));
+    const auto pieces = [&](std::initializer_list<std::pair<int, int>> batches) {
+        NeedsFixRows rows;
+        for (const auto& [first, count] : batches) {
+            std::vector<NeedsFixRow> some = batch(first, count);
+            rows.append(some);
+        }
+        return rows;
+    };
+    model.append(pieces({{0, 3}}));
+    model.append(pieces({{3, 1}, {4, 2}}));
+    model.append(pieces({{6, 0}, {6, 3}}));
     model.append(NeedsFixRows());
-    model.append(piece(9, 2));
+    model.append(pieces({{9, 2}}));
 
     QCOMPARE(model.rowCount(), 11);
     for (int i = 0; i < 11; ++i) {
