@@ -80,7 +80,9 @@ TEST(EntryNameRoundTrip, RandomLongerStrings) {
 // A value above U+10FFFF is no code point and has no byte form of its own.
 TEST(EntryNameRoundTrip, WritesNoCodePointAsReplacementCharacter) {
     const std::u32string name{U'a', static_cast<char32_t>(0x110000), U'b'};
-    EXPECT_EQ(encode_entry_name(name), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(encode_entry_name(name),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(encoded_size(name), 5u);
 }
 
