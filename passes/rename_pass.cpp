@@ -5,6 +5,7 @@
 #include "names/name_parts.h"
 #include "names/sanitize.h"
 #include "names/system_error_text.h"
+#include "passes/cleaned_names.h"
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
@@ -37,7 +38,7 @@ public:
     RenamePass(PassContext& context, const CleanName& clean_name, const PassFolder& in,
                RenameRecord* record)
         : context_(context),
-          clean_name_(clean_name),
+          cleaned_(in.names, clean_name, false),
           folder_text_(in.folder_text),
           walked_(in.walked),
           folder_(in.folder),
@@ -64,8 +65,12 @@ private:
     // Builds the folded table of every listed name, the first time an entry
     // needs a fix: a folder whose names all pass never needs one.
     void fold_names();
+    // Tries to rename the entry in hand, listed as `bytes` and named `name`,
+    // to `candidate`, which is `new_bytes` as bytes and `candidate_key` as keyed.
     CandidateWalk::Answer try_candidate(const std::string& bytes, std::u32string_view name,
-                                        const std::u32string& candidate);
+                                        const std::u32string& candidate,
+                                        const std::string& new_bytes,
+                                        FoldedNames::Key candidate_key);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
     void record_rename(const std::string& old_bytes, const std::string& new_bytes);
@@ -75,7 +80,7 @@ private:
     std::u32string path_of(std::u32string_view name) const;
 
     PassContext& context_;
-    const CleanName& clean_name_;
+    CleanedNames cleaned_;
     std::u32string_view folder_text_;
     const WalkedFolder* walked_;
     Folder& folder_;
@@ -171,19 +176,23 @@ void RenamePass::fold_names() {
 
 void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
     index_ = index;
-    // The table's memory of an entry a few ahead is fetched while this one is
-    // cleaned and renamed: a large folder's table is larger than the caches.
-    constexpr std::size_t ahead = 4;
-    if (names_folded_ && index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
-    const std::u32string name = decode_entry_name(bytes);
-    std::u32string new_name;
-    try {
-        new_name = clean_name_(name);
-    } catch (const std::exception& exception) {
-        log_sanitize_error(name, exception_text(exception));
+    CleanedName& cleaned = cleaned_.at(index);
+    if (names_folded_) {
+        // The table's memory of an entry a few ahead is fetched while this one
+        // is renamed: a large folder's table is larger than the caches. Both
+        // its own name's place and its clean name's.
+        constexpr std::size_t ahead = 4;
+        if (index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
+        const CleanedName* next = cleaned_.peek(index + ahead);
+        if (next != nullptr && next->changed && !next->failed) folded_.prefetch(next->clean_key);
+    }
+    if (!cleaned.changed) {
         return;
     }
-    if (new_name == name) {
+    const std::u32string& name = cleaned.name;
+    const std::u32string& new_name = cleaned.clean;
+    if (cleaned.failed) {
+        log_sanitize_error(name, cleaned.error);
         return;
     }
     // Such a name would move the entry into another folder.
@@ -198,9 +207,24 @@ void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
     own_key_ = keys_[index];
     std::optional<std::u32string> settled;
     try {
-        settled = walk_.walk(
-            new_name, name, candidate_limit_,
-            [&](const std::u32string& candidate) { return try_candidate(bytes, name, candidate); });
+        // Where the walk knows nothing of this clean name, it tries the clean
+        // name first, and that mostly settles it: tried here with the bytes
+        // and key cleaning made, the walk only when it is taken.
+        bool clean_taken = false;
+        if (!walk_.remembers(new_name)) {
+            if (try_candidate(bytes, name, new_name, cleaned.clean_bytes, cleaned.clean_key) !=
+                CandidateWalk::Answer::taken) {
+                return;
+            }
+            clean_taken = true;
+        }
+        settled =
+            walk_.walk(new_name, name, candidate_limit_, [&](const std::u32string& candidate) {
+                if (clean_taken && candidate == new_name) return CandidateWalk::Answer::taken;
+                const std::string new_bytes = encode_entry_name(candidate);
+                return try_candidate(bytes, name, candidate, new_bytes,
+                                     FoldedNames::key_of_bytes(new_bytes));
+            });
     } catch (const std::exception& exception) {
         log_sanitize_error(name, exception_text(exception));
         return;
@@ -211,14 +235,14 @@ void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
 }
 
 CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
-                                                const std::u32string& candidate) {
+                                                const std::u32string& candidate,
+                                                const std::string& new_bytes,
+                                                FoldedNames::Key candidate_key) {
     // The folder itself and its parent, and names Windows would take for
     // another entry's: taken without asking.
     if (is_dot_or_dot_dot(candidate)) {
         return CandidateWalk::Answer::taken;
     }
-    const std::string new_bytes = encode_entry_name(candidate);
-    const FoldedNames::Key candidate_key = FoldedNames::key_of_bytes(new_bytes);
     if (folded_.clashes(candidate_key, own_key_)) {
         return CandidateWalk::Answer::taken;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/large_table_allocator.h"
 #include "passes/file_system.h"
 
 #include <cstddef>
@@ -121,8 +122,10 @@ private:
     bool keep_nothing_ = false;
     std::string journal_path_;
     std::vector<Group> groups_;
-    std::string names_;
-    std::vector<Stored> renames_;
+    // Megabytes for a large pass: in huge pages where the system has them,
+    // so that filling them costs few page faults.
+    std::basic_string<char, std::char_traits<char>, LargeTableAllocator<char>> names_;
+    std::vector<Stored, LargeTableAllocator<Stored>> renames_;
     std::vector<EntryStamp> stamps_;
 };
 
