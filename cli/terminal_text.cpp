@@ -16,7 +16,9 @@ constexpr bool is_terminal_control(char32_t c) {
 // One code point as terminal_text shows it.
 void append_shown(std::string& out, char32_t c) {
     static constexpr char hex_digits[] = "0123456789ABCDEF";
-    if (is_escaped_byte(c)) {
+    if (c < 0x80 && !is_terminal_control(c)) {
+        out.push_back(static_cast<char>(c));  // most of a name: one byte, as it is
+    } else if (is_escaped_byte(c)) {
         const auto byte = static_cast<unsigned>(c - 0xDC00);
         out += "\\x";
         out += hex_digits[byte >> 4];
