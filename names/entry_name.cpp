@@ -128,9 +128,12 @@ char* put_entry_name(char* out, std::u32string_view name) {
 
 void append_entry_name(std::string& bytes, std::u32string_view name) {
     // Written in place into room for the longest form, then cut to size: one
-    // growth of the string instead of a check per byte.
+    // growth of the string instead of a check per byte. Where the string has
+    // no such room to spare, exactly the room needed, so that a string sized
+    // for what it will hold never grows.
     const std::size_t start = bytes.size();
-    bytes.resize(start + 4 * name.size());
+    const std::size_t longest = 4 * name.size();
+    bytes.resize(start + (bytes.capacity() - start >= longest ? longest : encoded_size(name)));
     char* const end = put_entry_name(bytes.data() + start, name);
     bytes.resize(static_cast<std::size_t>(end - bytes.data()));
 }

@@ -26,7 +26,7 @@ std::uint64_t word_hash(std::string_view bytes, std::uint64_t seed) {
         hash ^= hash >> 32;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
     hash = (hash ^ tail) * multiplier;
     hash ^= hash >> 33;
     hash *= 0xFF51AFD7ED558CCDu;

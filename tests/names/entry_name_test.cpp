@@ -77,6 +77,18 @@ TEST(EntryNameRoundTrip, RandomLongerStrings) {
     }
 }
 
+// Rows of the list are written into a buffer sized for them: appending must
+// not make it grow.
+TEST(EntryNameRoundTrip, AppendingIntoExactRoomKeepsTheRoom) {
+    const std::u32string name = U"caf\u00E9 \U0001F600 \xDCFF.txt";
+    std::string bytes = "old name";
+    bytes.reserve(bytes.size() + encoded_size(name));
+    const std::size_t room = bytes.capacity();
+    append_entry_name(bytes, name);
+    EXPECT_EQ(bytes, "old name" + encode_entry_name(name));
+    EXPECT_EQ(bytes.capacity(), room);
+}
+
 // A value above U+10FFFF is no code point and has no byte form of its own.
 TEST(EntryNameRoundTrip, WritesNoCodePointAsReplacementCharacter) {
     const std::u32string name{U'a', static_cast<char32_t>(0x110000), U'b'};
