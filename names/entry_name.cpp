@@ -138,6 +138,17 @@ void append_entry_name(std::string& bytes, std::u32string_view name) {
     bytes.resize(static_cast<std::size_t>(end - bytes.data()));
 }
 
+bool is_valid_utf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        char32_t code_point = 0;
+        const std::size_t length = valid_sequence_length(bytes, i, code_point);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::size_t encoded_size(std::u32string_view name) {
     std::size_t size = 0;
     for (const char32_t c : name) {

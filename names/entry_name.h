@@ -15,6 +15,9 @@ void decode_entry_name(std::string_view bytes, std::u32string& name);
 std::string encode_entry_name(std::u32string_view name);
 // The same, added to the end of `bytes`.
 void append_entry_name(std::string& bytes, std::u32string_view name);
+// Whether `bytes` are valid UTF-8 throughout: whether their name holds no
+// escaped byte. Checked without decoding.
+bool is_valid_utf8(std::string_view bytes);
 // The length of encode_entry_name(name), worked out without making it.
 std::size_t encoded_size(std::u32string_view name);
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -34,25 +35,24 @@ namespace {
 void append_json_string(std::string& out, std::string_view utf8) {
     static constexpr char hex[] = "0123456789abcdef";
     out.push_back('"');
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+    // Stretches that need no escape go in whole.
+    std::size_t stretch = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        out.append(utf8.data() + stretch, i - stretch);
+        stretch = i + 1;
+        if (byte >= 0x20) {
             out.push_back('\\');
-            out.push_back(c);
-        } else if (byte < 0x20) {
+            out.push_back(static_cast<char>(byte));
+        } else {
             out += "\\u00";
             out.push_back(hex[byte >> 4]);
             out.push_back(hex[byte & 0xF]);
-        } else {
-            out.push_back(c);
         }
     }
+    out.append(utf8.data() + stretch, utf8.size() - stretch);
     out.push_back('"');
-}
-
-bool is_ascii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // A name field: "key":"text", and where the name is not valid UTF-8, the text
@@ -61,20 +61,15 @@ void append_name(std::string& out, std::string_view key, std::string_view bytes)
     out.push_back('"');
     out += key;
     out += "\":";
-    if (is_ascii(bytes)) {
+    if (is_valid_utf8(bytes)) {
         append_json_string(out, bytes);
         return;
     }
     std::u32string text = decode_entry_name(bytes);
-    bool valid = true;
     for (char32_t& c : text) {
-        if (is_escaped_byte(c)) {
-            c = U'\uFFFD';
-            valid = false;
-        }
+        if (is_escaped_byte(c)) c = U'\uFFFD';
     }
-    append_json_string(out, valid ? std::string(bytes) : encode_entry_name(text));
-    if (valid) return;
+    append_json_string(out, encode_entry_name(text));
     out += ",\"";
     out += key;
     out += "_base64\":\"";
@@ -89,7 +84,8 @@ void append_number(std::string& out, std::string_view key, Number number) {
     out += ",\"";
     out += key;
     out += "\":\"";
-    out += std::to_string(number);
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
     out.push_back('"');
 }
 

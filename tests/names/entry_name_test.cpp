@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -21,6 +22,7 @@ TEST_P(DecodeEntryName, DecodesStrictUtf8AndEscapesEveryOtherByte) {
     EXPECT_EQ(decode_entry_name(c.bytes), c.name);
     EXPECT_EQ(encode_entry_name(c.name), c.bytes);
     EXPECT_EQ(encoded_size(c.name), c.bytes.size());
+    EXPECT_EQ(is_valid_utf8(c.bytes), std::none_of(c.name.begin(), c.name.end(), is_escaped_byte));
 }
 
 INSTANTIATE_TEST_SUITE_P(
