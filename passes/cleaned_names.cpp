@@ -27,9 +27,14 @@ CleanedName& CleanedNames::at(std::size_t index) {
     return cleaned;
 }
 
-const CleanedName* CleanedNames::peek(std::size_t index) const {
-    if (index < first_ || index >= end_) return nullptr;
-    return &chunk_[index - first_];
+void CleanedNames::fetch_ahead(std::size_t index, const FoldedNames& table,
+                               const FoldedNames::Keys& keys) const {
+    constexpr std::size_t ahead = 4;
+    const std::size_t next = index + ahead;
+    if (next < keys.size()) table.prefetch(keys[next]);
+    if (next < first_ || next >= end_) return;
+    const CleanedName& cleaned = chunk_[next - first_];
+    if (cleaned.changed && !cleaned.failed) table.prefetch(cleaned.clean_key);
 }
 
 void CleanedNames::clean_one(std::size_t index, CleanedName& cleaned) const {

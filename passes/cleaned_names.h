@@ -37,8 +37,12 @@ public:
     // what it holds; it lasts until a name a few hundred further on is asked
     // for. Only the names of entries after `index` are read from then on.
     CleanedName& at(std::size_t index);
-    // Entry `index`, when it is already cleaned; else nothing. Never cleans.
-    const CleanedName* peek(std::size_t index) const;
+    // Starts fetching what `table` will be asked about for the entry a few
+    // after `index`, when it is cleaned already: the place of its listed
+    // name, whose key is in `keys`, and of its clean name. A large folder's
+    // table is larger than the processor's caches.
+    void fetch_ahead(std::size_t index, const FoldedNames& table,
+                     const FoldedNames::Keys& keys) const;
 
 private:
     static constexpr std::size_t chunk_size = 256;

@@ -177,15 +177,8 @@ void RenamePass::fold_names() {
 void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
     index_ = index;
     CleanedName& cleaned = cleaned_.at(index);
-    if (names_folded_) {
-        // The table's memory of an entry a few ahead is fetched while this one
-        // is renamed: a large folder's table is larger than the caches. Both
-        // its own name's place and its clean name's.
-        constexpr std::size_t ahead = 4;
-        if (index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
-        const CleanedName* next = cleaned_.peek(index + ahead);
-        if (next != nullptr && next->changed && !next->failed) folded_.prefetch(next->clean_key);
-    }
+    // The table is fetched for the entries just ahead while this one is renamed.
+    if (names_folded_) cleaned_.fetch_ahead(index, folded_, keys_);
     if (!cleaned.changed) {
         return;
     }

@@ -24,15 +24,8 @@ void RenamePlanner::fold_names() {
 
 std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
     CleanedName& cleaned = cleaned_.at(index);
-    if (names_folded_) {
-        // The table's memory of an entry a few ahead is fetched while this one
-        // is planned: a large folder's table is larger than the processor's
-        // caches. Both its own name's place and its clean name's.
-        constexpr std::size_t ahead = 4;
-        if (index + ahead < keys_.size()) folded_.prefetch(keys_[index + ahead]);
-        const CleanedName* next = cleaned_.peek(index + ahead);
-        if (next != nullptr && next->changed && !next->failed) folded_.prefetch(next->clean_key);
-    }
+    // The table is fetched for the entries just ahead while this one is planned.
+    if (names_folded_) cleaned_.fetch_ahead(index, folded_, keys_);
     if (!cleaned.changed) return std::nullopt;
     // Before any plan is returned: the caller may then take planned names.
     fold_names();
