@@ -80,6 +80,11 @@ NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
     connect(heading, &QHeaderView::customContextMenuRequested, this,
             [this](const QPoint& at) { show_check_menu(horizontalHeader()->mapToGlobal(at)); });
 
+    // The last column takes what is left; the user sizes the others.
+    connect(heading, &QHeaderView::sectionResized, this, [this](int section) {
+        if (!sharing_widths_ && section != NeedsFixModel::Why) widths_chosen_ = true;
+    });
+
     connect(model_, &QAbstractItemModel::rowsInserted, this, &NeedsFixList::span_all_ok_row);
     connect(model_, &QAbstractItemModel::layoutChanged, this, &NeedsFixList::span_all_ok_row);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
@@ -92,8 +97,18 @@ NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
 void NeedsFixList::share_column_widths() {
     const int width = viewport()->width();
     if (width <= 0) return;
+    sharing_widths_ = true;
     setColumnWidth(NeedsFixModel::NeedsFix, width * 2 / 5);
     setColumnWidth(NeedsFixModel::NewName, width * 7 / 20);
+    sharing_widths_ = false;
+}
+
+void NeedsFixList::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    // Shown first at one width and then made narrower, say by a screen
+    // smaller than the window's first size, the list would keep «Why» out
+    // of sight to the right.
+    if (widths_shared_ && !widths_chosen_) share_column_widths();
 }
 
 void NeedsFixList::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 
 class QContextMenuEvent;
 class QKeyEvent;
+class QResizeEvent;
 
 namespace velmora {
 
@@ -20,13 +21,15 @@ class NeedsFixList : public QTableView {
 public:
     NeedsFixList(NeedsFixModel* model, QWidget* parent = nullptr);
 
-    // Shares the width out between the columns, as when first shown.
+    // Shares the width out between the columns, as when first shown and
+    // whenever the list changes size, until the user drags a column's edge.
     void share_column_widths();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -37,7 +40,9 @@ private:
 
     NeedsFixModel* model_;
     bool widths_shared_ = false;
-    int spanned_row_ = -1;  // the "All files OK" row, while shown
+    bool sharing_widths_ = false;
+    bool widths_chosen_ = false;  // the user dragged a column's edge
+    int spanned_row_ = -1;        // the "All files OK" row, while shown
 };
 
 }  // namespace velmora

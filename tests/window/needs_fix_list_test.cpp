@@ -1,3 +1,4 @@
+#include "window/needs_fix_list.h"
 #include "names/entry_name.h"
 #include "tests/window/window_harness.h"
 #include "window/needs_fix_model.h"
@@ -79,6 +80,7 @@ private slots:
     void check_all_and_uncheck_all();
     void clicking_a_heading_sorts_and_a_third_click_restores_the_listing();
     void rows_that_came_in_pieces_read_back_whole();
+    void columns_stay_in_sight_until_the_user_sizes_them();
 };
 
 void NeedsFixListTest::rows_show_new_name_and_why_data() {
@@ -399,6 +401,31 @@ void NeedsFixListTest::rows_that_came_in_pieces_read_back_whole() {
     model.sort(NeedsFixModel::NewName, Qt::DescendingOrder);
     QCOMPARE(model.index(0, NeedsFixModel::NewName).data().toString(), QStringLiteral("e-10"));
     QCOMPARE(model.index(9, NeedsFixModel::NewName).data().toString(), QStringLiteral("e-0"));
+}
+
+// A window shown wide and then made narrower keeps all three columns in
+// sight; once the user has sized a column, that width stays.
+void NeedsFixListTest::columns_stay_in_sight_until_the_user_sizes_them() {
+    NeedsFixModel model;
+    velmora::NeedsFixList list(&model);
+    list.resize(1600, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const auto why_in_sight = [&] {
+        const int why_at = list.columnViewportPosition(NeedsFixModel::Why);
+        return why_at > 0 && why_at + 50 <= list.viewport()->width();
+    };
+    QVERIFY(why_in_sight());
+
+    list.resize(600, 300);
+    QTRY_VERIFY(list.viewport()->width() < 600);
+    QVERIFY2(why_in_sight(), qPrintable(QString::number(list.columnViewportPosition(2))));
+    QCOMPARE(list.columnWidth(NeedsFixModel::NeedsFix), list.viewport()->width() * 2 / 5);
+
+    list.horizontalHeader()->resizeSection(NeedsFixModel::NeedsFix, 120);
+    list.resize(900, 300);
+    QTRY_VERIFY(list.viewport()->width() > 600);
+    QCOMPARE(list.columnWidth(NeedsFixModel::NeedsFix), 120);
 }
 
 QTEST_MAIN(NeedsFixListTest)
