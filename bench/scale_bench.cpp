@@ -144,6 +144,13 @@ private:
     std::string path_;
 };
 
+// Where a script sends output it does not read: the system takes each block
+// written and drops it. A string stream would instead keep the whole output,
+// copying it each time it grows, which no run of the program pays.
+std::ofstream thrown_away() {
+    return std::ofstream("/dev/null");
+}
+
 velmora::Folder::Listing list(const std::string& folder) {
     velmora::OpenedFolder opened = velmora::system_file_system().open_folder(folder);
     if (!opened.folder) std::abort();
@@ -250,7 +257,7 @@ double rename_in_window(std::size_t entries) {
 // The command line on a folder, its output thrown away as a script would.
 double command_line_seconds(const char* command, std::size_t entries) {
     FixtureFolder folder(entries, true);
-    std::ostringstream out;
+    std::ofstream out = thrown_away();
     std::ostringstream err;
     return seconds_of([&] {
         velmora::run_command_line({command, folder.path()}, out, err, velmora::TerminalSettings{});
@@ -665,7 +672,7 @@ int tree_child(const std::string& mode, const std::string& path, rlim_t open_fil
     }
     // The name rules load their Unicode data once per process, before either.
     if (velmora::sanitize_filename(U"a:b") != U"a-b") std::abort();
-    std::ostringstream out;
+    std::ofstream out = thrown_away();
     std::ostringstream err;
     const double seconds = seconds_of([&] {
         if (mode == "check" || mode == "apply") {
@@ -725,7 +732,7 @@ void wide_tree_rows(int runs, std::size_t folders, std::vector<Row>& rows,
     for (int i = 0; i < runs; ++i) {
         {
             WideFixture tree(folders, per_folder);
-            std::ostringstream out;
+            std::ofstream out = thrown_away();
             std::ostringstream err;
             pass.add(seconds_of([&] {
                 velmora::run_command_line({"--apply", "--recursive", tree.path()}, out, err,
@@ -764,7 +771,7 @@ void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
     };
     const auto command_line = [&one_name](const char* command, std::size_t entries) {
         FixtureFolder folder(entries, one_name);
-        std::ostringstream out;
+        std::ofstream out = thrown_away();
         std::ostringstream err;
         return seconds_of([&] {
             velmora::run_command_line({command, folder.path()}, out, err,
