@@ -1,7 +1,25 @@
 #include "passes/pass_steps.h"
 #include "passes/pass_view.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace velmora {
+
+namespace {
+
+// The parts one after the other, in a string made once at its size: the
+// line of each renamed entry is built this way.
+std::u32string joined(std::initializer_list<std::u32string_view> parts) {
+    std::size_t size = 0;
+    for (const std::u32string_view part : parts) size += part.size();
+    std::u32string text;
+    text.reserve(size);
+    for (const std::u32string_view part : parts) text += part;
+    return text;
+}
+
+}  // namespace
 
 LogTag LogLine::tag() const {
     switch (kind) {
@@ -30,9 +48,9 @@ LogTag LogLine::tag() const {
 std::u32string english_text(const LogLine& line) {
     switch (line.kind) {
         case LogLine::Kind::renamed:
-            return U"Renamed: " + line.name + U"  \u2192  " + line.other;
+            return joined({U"Renamed: ", line.name, U"  \u2192  ", line.other});
         case LogLine::Kind::restored:
-            return U"Restored: " + line.name + U"  \u2192  " + line.other;
+            return joined({U"Restored: ", line.name, U"  \u2192  ", line.other});
         case LogLine::Kind::error:
             return U"ERROR: " + line.name + U" (" + line.detail + U")";
         case LogLine::Kind::sanitize_error:

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,7 +77,7 @@ private:
     void record_rename(const std::string& old_bytes, const std::string& new_bytes);
     // An entry as log lines name it, and its path for a system error text;
     // built only for a line that is written.
-    std::u32string shown(std::u32string_view name) const;
+    std::u32string shown(std::u32string_view name);
     std::u32string path_of(std::u32string_view name) const;
 
     PassContext& context_;
@@ -89,6 +90,8 @@ private:
     const std::vector<std::string>& names_;
     RenameRecord* record_;
     std::function<void()> enter_record_folder_;
+    // The path of a walked folder from the top, once a log line needed it.
+    std::optional<std::u32string> relative_folder_;
     // How the record tells this folder's renamed entries apart: decided once
     // per folder, so that where the listing's inode numbers serve, a rename
     // costs no system call beyond itself.
@@ -105,8 +108,15 @@ private:
     RenameCounts counters_;
 };
 
-std::u32string RenamePass::shown(std::u32string_view name) const {
-    return walked_ != nullptr ? walked_->relative_path(name) : std::u32string(name);
+std::u32string RenamePass::shown(std::u32string_view name) {
+    if (walked_ == nullptr) return std::u32string(name);
+    // The folders above this one keep their names while it is visited.
+    if (!relative_folder_) relative_folder_ = walked_->relative_folder();
+    std::u32string path;
+    path.reserve(relative_folder_->size() + name.size());
+    path += *relative_folder_;
+    path += name;
+    return path;
 }
 
 std::u32string RenamePass::path_of(std::u32string_view name) const {
@@ -249,9 +259,9 @@ CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u
         walk_.freed(name);
         if (record_ != nullptr) record_rename(bytes, new_bytes);
         ++counters_.renamed;
-        const std::u32string entry = shown(name);
-        context_.view.entry_outcome({EntryOutcome::Kind::renamed, entry, candidate, {}});
-        context_.view.log_line({.kind = LogLine::Kind::renamed, .name = entry, .other = candidate});
+        const LogLine line{.kind = LogLine::Kind::renamed, .name = shown(name), .other = candidate};
+        context_.view.entry_outcome({EntryOutcome::Kind::renamed, line.name, line.other, {}});
+        context_.view.log_line(line);
         return CandidateWalk::Answer::used;
     }
     log_error(name, result.error_text(path_of(name), path_of(candidate)));
