@@ -579,32 +579,40 @@ private:
 };
 
 // The names of an open folder as Folder::list reads them: a duplicate handle
-// read from its first entry.
-std::vector<std::string> list_handle(int fd) {
+// read from its first entry. With each, whether the listing shows it as
+// anything but a folder.
+struct HandleListing {
+    std::vector<std::string> names;
+    std::vector<bool> not_folders;
+};
+
+HandleListing list_handle(int fd) {
     DIR* directory = ::fdopendir(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
     if (directory == nullptr) std::abort();
     ::rewinddir(directory);
-    std::vector<std::string> names;
+    HandleListing listing;
     while (const dirent* entry = ::readdir(directory)) {
         const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
+        if (name == "." || name == "..") continue;
+        listing.names.emplace_back(name);
+        listing.not_folders.push_back(entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN);
     }
     ::closedir(directory);
-    return names;
+    return listing;
 }
 
 constexpr unsigned int mount_mask = STATX_TYPE | STATX_INO | STATX_MNT_ID;
 
 // The floor of a recursive pass: the calls the walk and the pass make, in a
 // plain loop with no window, log or output. For each folder: a test of each
-// entry with its mount id; for a sub-folder, an open through its parent, a
-// test of the handle and a listing; 64 folders open at most, the others
-// opened again through ".." on the way up. Then every name of the folder
-// cleaned and, with `rename`, each that needs a fix renamed without replacing.
+// entry the listing may show as a folder, with its mount id; for a sub-folder, an open through its
+// parent, a test of the handle and a listing; 64 folders open at most, the others opened again
+// through ".." on the way up. Then every name of the folder cleaned and, with `rename`, each that
+// needs a fix renamed without replacing.
 std::size_t tree_floor(const std::string& top, bool rename) {
     struct Level {
         int fd;
-        std::vector<std::string> names;
+        HandleListing listed;
         std::size_t next = 0;
     };
     struct statx status {};
@@ -616,9 +624,11 @@ std::size_t tree_floor(const std::string& top, bool rename) {
     std::size_t needing_fix = 0;
     while (!levels.empty()) {
         Level& level = levels.back();
-        if (level.next < level.names.size()) {
-            const std::string& name = level.names[level.next++];
-            if (::statx(level.fd, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mount_mask,
+        if (level.next < level.listed.names.size()) {
+            const std::size_t index = level.next++;
+            const std::string& name = level.listed.names[index];
+            if (level.listed.not_folders[index] ||
+                ::statx(level.fd, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mount_mask,
                         &status) != 0 ||
                 !S_ISDIR(status.stx_mode)) {
                 continue;
@@ -633,7 +643,7 @@ std::size_t tree_floor(const std::string& top, bool rename) {
             levels.push_back({sub, list_handle(sub)});
             continue;
         }
-        for (const std::string& bytes : level.names) {
+        for (const std::string& bytes : level.listed.names) {
             const std::u32string name = velmora::decode_entry_name(bytes);
             const std::u32string clean = velmora::sanitize_filename(name);
             if (clean == name) continue;
@@ -885,8 +895,9 @@ void tree_rows(const char* self, int runs, std::size_t depth, std::vector<Row>& 
 
 }  // namespace
 
-// A huge folder, once: the ratios to the floors must not grow with it.
-void huge_rows(std::size_t huge, std::vector<Row>& rows) {
+// A huge folder: the ratios to the floors must not grow with it. Its preview
+// once; its rename pass and the tight floor in `rounds` alternating rounds.
+void huge_rows(std::size_t huge, int rounds, std::vector<Row>& rows) {
     {
         FixtureFolder folder(huge, true);
         Window w;
@@ -898,11 +909,20 @@ void huge_rows(std::size_t huge, std::vector<Row>& rows) {
             {"event loop blocked at most, preview of " + std::to_string(huge) + " entries",
              w.longest_block_ms, 0, 100, "ms"});
     }
-    const RenameRun huge_rename = rename_run_in_window(huge);
+    // The window's pass and the tight floor take turns: over passes this long
+    // the file system's own pace drifts by a quarter and more.
+    RenameRun huge_rename{1e300, 0};
+    double tight = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        const RenameRun run = rename_run_in_window(huge);
+        huge_rename.seconds = std::min(huge_rename.seconds, run.seconds);
+        huge_rename.longest_block_ms = std::max(huge_rename.longest_block_ms, run.longest_block_ms);
+        tight = std::min(tight, tight_floor_seconds(huge));
+    }
     rows.push_back({"rename pass, " + std::to_string(huge) + " entries", huge_rename.seconds,
                     rename_floor_seconds(huge), 1.1, "s"});
     rows.push_back({"rename pass vs tight floor, " + std::to_string(huge) + " entries",
-                    huge_rename.seconds, tight_floor_seconds(huge), 1.2, "s"});
+                    huge_rename.seconds, tight, 1.2, "s"});
     rows.push_back(
         {"event loop blocked at most, rename pass of " + std::to_string(huge) + " entries",
          huge_rename.longest_block_ms, 0, 100, "ms"});
@@ -967,7 +987,7 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && std::string(argv[1]) == "--huge-only") {
         std::vector<Row> rows;
-        huge_rows(std::stoul(argv[2]), rows);
+        huge_rows(std::stoul(argv[2]), 2, rows);
         print_table(rows);
         return 0;
     }
@@ -1068,7 +1088,7 @@ int main(int argc, char** argv) {
             previous = now;
         }
 
-        huge_rows(huge, rows);
+        huge_rows(huge, runs == 1 ? 1 : 2, rows);
 
         one_name_rows(runs, quick ? 2000 : 16000, rows);
         tree_rows(argv[0], runs, quick ? 1000 : 10000, rows, spreads);

@@ -72,6 +72,11 @@ public:
         // the file systems known to list them so (ext4, xfs, btrfs, tmpfs),
         // never through FUSE or overlayfs.
         bool inodes_trusted = false;
+        // Whether each name's entry is shown by the listing as anything but a
+        // folder (a file, a link, ...): a walk of sub-folders need not test
+        // it. Empty where the listing tells no types; false where it cannot
+        // tell one.
+        std::vector<bool> not_folders;
     };
     virtual Listing list(const ListingProgress& progress = {}) = 0;
 

@@ -63,6 +63,7 @@ struct ListedFolder {
     bool stopped = false;               // the user stopped the listing; the names are a part
     std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
     bool inodes_trusted = false;
+    std::vector<bool> not_folders;  // see Folder::Listing
 };
 
 // Opens and lists the folder named by `folder_text`, reporting progress. When

@@ -107,6 +107,7 @@ public:
             if (name == "." || name == "..") continue;
             listing.names.emplace_back(name);
             listing.inodes.push_back(static_cast<std::uint64_t>(entry->d_ino));
+            listing.not_folders.push_back(entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN);
             if (progress && listing.names.size() % progress_every == 0 &&
                 !progress(listing.names.size())) {
                 listing.stopped = true;
@@ -117,6 +118,7 @@ public:
         if (listing.error != 0) {
             listing.names.clear();
             listing.inodes.clear();
+            listing.not_folders.clear();
         }
         return listing;
     }

@@ -43,8 +43,9 @@ std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_vie
             return !context.progress.take_stop_request();
         });
         error = listing.error;
-        listed = {std::move(opened.folder), std::move(listing.names), listing.stopped,
-                  std::move(listing.inodes), listing.inodes_trusted};
+        listed = {std::move(opened.folder), std::move(listing.names),
+                  listing.stopped,          std::move(listing.inodes),
+                  listing.inodes_trusted,   std::move(listing.not_folders)};
     }
     if (error != 0) {
         show_listing_error(context, folder_text, system_error_text(error, folder_text));
@@ -130,6 +131,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     const std::size_t name_max_bytes = listed->folder->name_max_bytes();
     listed->folder.reset();  // only the names are needed
     std::vector<std::uint64_t>().swap(listed->inodes);
+    std::vector<bool>().swap(listed->not_folders);
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.

@@ -74,6 +74,7 @@ private:
         MountedStatus place;                // to check a handle opened again
         std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
         bool inodes_trusted = false;
+        std::vector<bool> not_folders;  // likewise
     };
 
     bool enter_next_subfolder();
@@ -115,8 +116,8 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
         outcome_.stopped = true;
         return outcome_;
     }
-    Level level{std::move(top.folder), std::move(top.names), 0, {},
-                std::move(top.inodes), top.inodes_trusted};
+    Level level{std::move(top.folder), std::move(top.names),      0, {}, std::move(top.inodes),
+                top.inodes_trusted,    std::move(top.not_folders)};
     if (options_.subfolders) {
         if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
             log_error(U"", system_error_text(error, top_text_));
@@ -140,8 +141,12 @@ bool TreeWalk::enter_next_subfolder() {
     Level& level = levels_.back();
     while (level.next < level.names.size()) {
         if (stop_requested()) return false;
-        const std::string& name = level.names[level.next++];
+        const std::size_t index = level.next++;
+        const std::string& name = level.names[index];
         context_.progress.report(PassProgress::Stage::listing, ++tested_, 0);
+        // Files and links as the listing shows them are never entered: no
+        // call is spent on them, which a network or FUSE file system answers slowly.
+        if (index < level.not_folders.size() && level.not_folders[index]) continue;
 
         MountedStatus tested;
         const int error = level.folder->stat_entry_mount(name, tested);
@@ -192,7 +197,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
 
     // The handle decides: whatever the name meant a moment ago, this is the
     // folder the walk would work in.
-    Level level{std::move(opened.folder), {}, 0, {}, {}, false};
+    Level level{std::move(opened.folder), {}, 0, {}, {}, false, {}};
     if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
         log_error_for_entry(name, error);
         return false;
@@ -227,6 +232,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
     level.names = std::move(listing.names);
     level.inodes = std::move(listing.inodes);
     level.inodes_trusted = listing.inodes_trusted;
+    level.not_folders = std::move(listing.not_folders);
     on_the_way_.insert(level.place.status.identity);
     levels_.push_back(std::move(level));
     return true;

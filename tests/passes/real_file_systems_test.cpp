@@ -357,6 +357,36 @@ TEST_P(OnEveryFileSystem, ListingGivesTheInodeNumbersOfATestWhereTrusted) {
     }
 }
 
+// A walk of sub-folders never tests an entry the listing shows as no folder:
+// a folder must never be shown so. Where the kernel lists the folder, every
+// other entry is.
+TEST_P(OnEveryFileSystem, ListingShowsNoFolderAsAnythingElse) {
+    std::vector<Entry> entries{
+        {"sub", Kind::directory, {"inside"}}, {"empty", Kind::directory}, "file"};
+    if (GetParam() != ImageKind::exfat) entries.push_back({"link", Kind::symlink, {}, "sub"});
+    create_entries(folder, entries);
+
+    OpenedFolder opened = system_file_system().open_folder(folder);
+    ASSERT_TRUE(opened.folder);
+    const Folder::Listing listing = opened.folder->list();
+
+    ASSERT_EQ(listing.error, 0);
+    if (listing.not_folders.empty()) {
+        EXPECT_FALSE(kernel_mounted(GetParam())) << "the kernel's listing tells types";
+        return;
+    }
+    ASSERT_EQ(listing.not_folders.size(), listing.names.size());
+    for (std::size_t i = 0; i < listing.names.size(); ++i) {
+        struct stat status {};
+        ASSERT_EQ(::lstat((folder + "/" + listing.names[i]).c_str(), &status), 0);
+        if (S_ISDIR(status.st_mode)) {
+            EXPECT_FALSE(listing.not_folders[i]) << listing.names[i];
+        } else if (kernel_mounted(GetParam())) {
+            EXPECT_TRUE(listing.not_folders[i]) << listing.names[i];
+        }
+    }
+}
+
 // Each file system's way of telling a renamed entry from a later one that
 // got its inode number: birth times where the listing's numbers are trusted,
 // else the inode generation, else the change time.

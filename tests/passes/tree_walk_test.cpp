@@ -160,6 +160,30 @@ TEST(TreeWalk, WithoutSubfoldersHandsOverTheTopAlone) {
     EXPECT_EQ(rig.file_system.calls, (std::vector<std::string>{"list"}));
 }
 
+TEST(TreeWalk, TestsOnlyTheEntriesTheListingMayShowAsAFolder) {
+    TempFolder tree;
+    create_entries(
+        tree.path(),
+        {{"sub", Kind::directory, {"a:b", "c"}}, "d:e", {"link", Kind::symlink, {}, "sub"}});
+    ASSERT_EQ(::mkfifo((tree / "fifo").c_str(), 0600), 0);
+    if (system_file_system().open_folder(tree.path()).folder->list().not_folders.empty()) {
+        GTEST_SKIP() << "this file system's listing tells no entry types";
+    }
+    PassRig rig;
+    Visits visits;
+
+    walk(rig.context, tree.path(), renaming(rig.context, visits));
+
+    std::vector<std::string> tests;
+    for (const std::string& call : rig.file_system.calls) {
+        if (call.starts_with("stat_mount ")) tests.push_back(call);
+    }
+    EXPECT_EQ(tests, (std::vector<std::string>{"stat_mount sub"}));
+    EXPECT_EQ(visits.folders, (std::vector<std::string>{"sub/", ""}));
+    EXPECT_TRUE(fs::exists(tree / "sub/a-b"));
+    EXPECT_TRUE(fs::exists(tree / "d-e"));
+}
+
 struct LinkCase {
     const char* name;
     std::string target;  // "OUTSIDE" stands for the folder outside the tree
