@@ -144,8 +144,9 @@ bool TreeWalk::enter_next_subfolder() {
         const std::size_t index = level.next++;
         const std::string& name = level.names[index];
         context_.progress.report(PassProgress::Stage::listing, ++tested_, 0);
-        // Files and links as the listing shows them are never entered: no
-        // call is spent on them, which a network or FUSE file system answers slowly.
+        // Entries the listing shows as files or links are never entered, so
+        // they are not tested either: on a FUSE or network drive each test
+        // is a round trip.
         if (index < level.not_folders.size() && level.not_folders[index]) continue;
 
         MountedStatus tested;

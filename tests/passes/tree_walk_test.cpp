@@ -166,7 +166,9 @@ TEST(TreeWalk, TestsOnlyTheEntriesTheListingMayShowAsAFolder) {
         tree.path(),
         {{"sub", Kind::directory, {"a:b", "c"}}, "d:e", {"link", Kind::symlink, {}, "sub"}});
     ASSERT_EQ(::mkfifo((tree / "fifo").c_str(), 0600), 0);
-    if (system_file_system().open_folder(tree.path()).folder->list().not_folders.empty()) {
+    const std::vector<bool> not_folders =
+        system_file_system().open_folder(tree.path()).folder->list().not_folders;
+    if (std::find(not_folders.begin(), not_folders.end(), true) == not_folders.end()) {
         GTEST_SKIP() << "this file system's listing tells no entry types";
     }
     PassRig rig;
