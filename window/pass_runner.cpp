@@ -32,6 +32,7 @@ constexpr auto slice = std::chrono::milliseconds(15);
 constexpr auto send_delay = std::chrono::milliseconds(80);
 constexpr std::size_t row_batch = 1 << 16;
 constexpr qsizetype log_batch = 1 << 14;  // characters
+constexpr std::size_t reports_per_clock_read = 64;
 // The worker's scheduling priority below the window's (a nice value).
 constexpr int worker_niceness = 5;
 
@@ -128,7 +129,10 @@ public:
         runner_.done_.store(done, std::memory_order_relaxed);
         runner_.total_.store(total, std::memory_order_relaxed);
         runner_.reported_.store(true, std::memory_order_relaxed);
-        // Output keeps coming on screen while a slow pass writes little.
+        // Output keeps coming on screen while a slow pass writes little. The
+        // clock is read every so many entries only: read at each, it took a
+        // few percent of a preview.
+        if (++reports_ % reports_per_clock_read != 0) return;
         if (!lines_.isEmpty() && due(lines_sent_)) send_lines();
         if (!rows_.empty() && due(rows_sent_)) send_rows();
     }
@@ -214,6 +218,7 @@ private:
     Clock::time_point lines_sent_ = Clock::now();
     NeedsFixRows rows_;
     Clock::time_point rows_sent_ = Clock::now();
+    std::size_t reports_ = 0;
 };
 
 PassRunner::PassRunner(RelayTarget& view, Dialogs& dialogs, FileSystem& file_system,
