@@ -4,9 +4,7 @@
 #include "names/entry_name.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <functional>
 
 namespace velmora {
 
@@ -35,20 +33,88 @@ std::uint64_t word_hash(std::string_view bytes, std::uint64_t seed) {
     return hash ^ (hash >> 33);
 }
 
-FoldedNames::Key key_of_folded(std::string_view folded) {
-    return {std::hash<std::string_view>{}(folded), word_hash(folded, 0x243F6A8885A308D3u)};
+// The two halves of a key, worked out together in one pass over a folded
+// name, eight bytes at a step: each mixes the words in by a multiplication of
+// its own, and ends with murmur3's finaliser.
+class KeyHasher {
+public:
+    explicit KeyHasher(std::size_t size)
+        : first_(0x243F6A8885A308D3u ^ (size * first_multiplier)),
+          second_(0xA4093822299F31D0u ^ (size * second_multiplier)) {}
+
+    void add(std::uint64_t word) {
+        first_ = (first_ ^ word) * first_multiplier;
+        first_ ^= first_ >> 32;
+        second_ = (second_ ^ word) * second_multiplier;
+        second_ ^= second_ >> 29;
+    }
+
+    FoldedNames::Key key() const { return {finalised(first_), finalised(second_)}; }
+
+private:
+    static constexpr std::uint64_t first_multiplier = 0x9E3779B97F4A7C15u;
+    static constexpr std::uint64_t second_multiplier = 0xC2B2AE3D27D4EB4Fu;
+
+    static std::uint64_t finalised(std::uint64_t hash) {
+        hash ^= hash >> 33;
+        hash *= 0xFF51AFD7ED558CCDu;
+        hash ^= hash >> 33;
+        hash *= 0xC4CEB9FE1A85EC53u;
+        return hash ^ (hash >> 33);
+    }
+
+    std::uint64_t first_;
+    std::uint64_t second_;
+};
+
+// The key of `bytes` with `fold` applied to each of its words; the last word
+// is filled up with zero bytes, which fold to themselves.
+template <typename Fold>
+FoldedNames::Key key_of_words(std::string_view bytes, Fold fold) {
+    KeyHasher hasher(bytes.size());
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hasher.add(fold(word));
+    }
+    if (at < bytes.size()) {
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+        hasher.add(fold(tail));
+    }
+    return hasher.key();
 }
 
-// Each ASCII byte's fold, which is ASCII too.
-const std::array<char, 128>& ascii_folds() {
-    static const std::array<char, 128> folds = [] {
-        std::array<char, 128> table{};
-        for (std::size_t c = 0; c < table.size(); ++c) {
-            table[c] = static_cast<char>(fold_case(static_cast<char32_t>(c)));
-        }
-        return table;
-    }();
-    return folds;
+FoldedNames::Key key_of_folded(std::string_view folded) {
+    return key_of_words(folded, [](std::uint64_t word) { return word; });
+}
+
+constexpr std::uint64_t each_byte(std::uint8_t byte) {
+    return 0x0101010101010101u * byte;
+}
+
+bool is_ascii(std::string_view bytes) {
+    std::uint64_t high_bits = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        high_bits |= word;
+    }
+    for (; at < bytes.size(); ++at) high_bits |= static_cast<unsigned char>(bytes[at]);
+    return (high_bits & each_byte(0x80)) == 0;
+}
+
+// Eight ASCII bytes as Windows compares them: each small letter as its
+// capital, all at once. A byte's top bit is set in `from_a` when it is 'a'
+// or above, and in `past_z` when it is above 'z'; no sum carries into the
+// next byte, as every byte is below 0x80.
+std::uint64_t ascii_word_folded(std::uint64_t word) {
+    const std::uint64_t from_a = word + each_byte(0x80 - 'a');
+    const std::uint64_t past_z = word + each_byte(0x7F - 'z');
+    const std::uint64_t small_letters = from_a & ~past_z & each_byte(0x80);
+    return word ^ (small_letters >> 2);  // 0x80 >> 2 is the case bit, 0x20
 }
 
 constexpr std::size_t first_size = 64;
@@ -60,17 +126,9 @@ FoldedNames::Key FoldedNames::key(std::u32string_view name) {
 }
 
 FoldedNames::Key FoldedNames::key_of_bytes(std::string_view bytes) {
-    // Most names are ASCII, which folds to ASCII: no decoding needed, and a
-    // name of up to 255 bytes, as most file systems take, folds on the stack.
-    if (bytes.size() <= 255 &&
-        std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
-        const std::array<char, 128>& folds = ascii_folds();
-        char folded[255];
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            folded[i] = folds[static_cast<unsigned char>(bytes[i])];
-        }
-        return key_of_folded(std::string_view(folded, bytes.size()));
-    }
+    // Most names are ASCII, which folds to ASCII byte for byte: no decoding
+    // needed, and the bytes fold as they are hashed.
+    if (is_ascii(bytes)) return key_of_words(bytes, ascii_word_folded);
     return key(decode_entry_name(bytes));
 }
 

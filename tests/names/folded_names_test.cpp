@@ -86,6 +86,21 @@ TEST(FoldedNames, KeyOfBytesAgreesWithKeyOfTheName) {
     }
 }
 
+// ASCII bytes fold eight at a time: every byte, at every place in a word
+// and in the last, partial one, folds as the name's own letters do.
+TEST(FoldedNames, KeyOfAsciiBytesFoldsEachByteWherever) {
+    for (int byte = 1; byte < 0x80; ++byte) {
+        for (const std::size_t length : {1u, 7u, 8u, 9u, 16u, 23u}) {
+            for (std::size_t place = 0; place < length; ++place) {
+                std::string bytes(length, 'q');
+                bytes[place] = static_cast<char>(byte);
+                SCOPED_TRACE(testing::Message() << "byte " << byte << " at " << place);
+                ASSERT_EQ(FoldedNames::key_of_bytes(bytes), key(decode_entry_name(bytes)));
+            }
+        }
+    }
+}
+
 // Keys that share their place in the table, added and removed in a random
 // order, must be found exactly as a plain count says.
 TEST(FoldedNames, AgreesWithACountUnderHeavyAddingAndRemoving) {
