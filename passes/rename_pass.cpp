@@ -308,13 +308,15 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         const std::size_t total = listed->names.size();
         std::size_t done = 0;
         bool stopped = listed->stopped;
+        // Asking an empty set still hashes the name.
+        const bool leaving_out = left_out != nullptr && !left_out->empty();
         for (const std::string& bytes : listed->names) {
             // Checked between entries only: a rename under way always completes.
             if (stopped || context.progress.take_stop_request()) {
                 stopped = true;
                 break;
             }
-            if (left_out != nullptr && left_out->contains(bytes)) {
+            if (leaving_out && left_out->contains(bytes)) {
                 ++left_out_count;
             } else {
                 pass.rename_entry(bytes, done);
