@@ -7,7 +7,7 @@ namespace velmora {
 // each of which lists the folder again and fills the list anew, and a walk of
 // a tree lists folder after folder: memory handed back costs a page fault per
 // page when it is next touched, a fifth of a preview's time at 100,000
-// entries. Blocks of up to 32 MB then come from the heap, and up to 64 MB of
+// entries. Blocks of up to 32 MB then come from the heap, and up to 32 MB of
 // freed memory at a heap's top stays there. False when the allocator in use
 // does not take these settings (a sanitizer's): the program then runs as it
 // would without them.
