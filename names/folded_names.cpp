@@ -10,9 +10,17 @@ namespace velmora {
 
 namespace {
 
-// A hash of eight bytes at a step, beside the standard library's own string
-// hash: each word is mixed in by a multiplication, and the end by murmur3's
-// finaliser, so that every byte reaches every bit.
+// murmur3's finaliser: every bit of `hash` reaches every bit of the result.
+std::uint64_t finalised(std::uint64_t hash) {
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53u;
+    return hash ^ (hash >> 33);
+}
+
+// A hash of eight bytes at a step: each word is mixed in by a
+// multiplication, and the end by the finaliser.
 std::uint64_t word_hash(std::string_view bytes, std::uint64_t seed) {
     constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
     std::uint64_t hash = seed ^ (bytes.size() * multiplier);
@@ -25,17 +33,12 @@ std::uint64_t word_hash(std::string_view bytes, std::uint64_t seed) {
     }
     std::uint64_t tail = 0;
     if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
-    hash = (hash ^ tail) * multiplier;
-    hash ^= hash >> 33;
-    hash *= 0xFF51AFD7ED558CCDu;
-    hash ^= hash >> 33;
-    hash *= 0xC4CEB9FE1A85EC53u;
-    return hash ^ (hash >> 33);
+    return finalised((hash ^ tail) * multiplier);
 }
 
 // The two halves of a key, worked out together in one pass over a folded
 // name, eight bytes at a step: each mixes the words in by a multiplication of
-// its own, and ends with murmur3's finaliser.
+// its own, and ends with the finaliser.
 class KeyHasher {
 public:
     explicit KeyHasher(std::size_t size)
@@ -54,14 +57,6 @@ public:
 private:
     static constexpr std::uint64_t first_multiplier = 0x9E3779B97F4A7C15u;
     static constexpr std::uint64_t second_multiplier = 0xC2B2AE3D27D4EB4Fu;
-
-    static std::uint64_t finalised(std::uint64_t hash) {
-        hash ^= hash >> 33;
-        hash *= 0xFF51AFD7ED558CCDu;
-        hash ^= hash >> 33;
-        hash *= 0xC4CEB9FE1A85EC53u;
-        return hash ^ (hash >> 33);
-    }
 
     std::uint64_t first_;
     std::uint64_t second_;
