@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace velmora {
@@ -108,6 +109,42 @@ QString detail_words(std::u32string_view detail) {
         return words;
     }
     return text;
+}
+
+NamePairWords::NamePairWords(LogLine::Kind kind) : kind_(kind) {
+    // Two noncharacters stand in for the names, so that the template goes
+    // through the same translation and arg() as log_words, and is then cut
+    // where they landed. A translation holds neither.
+    const QChar name_mark(0xFDD0);
+    const QChar other_mark(0xFDD1);
+    const QString marked = kind == LogLine::Kind::restored
+                               ? LogWords::tr("Restored: %1  →  %2").arg(name_mark, other_mark)
+                               : LogWords::tr("Renamed: %1  →  %2").arg(name_mark, other_mark);
+    const qsizetype name_at = marked.indexOf(name_mark);
+    const qsizetype other_at = marked.indexOf(other_mark);
+    // A translation that drops a name or shows one twice is worded whole.
+    cut_ = marked.count(name_mark) == 1 && marked.count(other_mark) == 1;
+    if (!cut_) return;
+    other_first_ = other_at < name_at;
+    const qsizetype first = std::min(name_at, other_at);
+    const qsizetype second = std::max(name_at, other_at);
+    texts_[0] = marked.left(first);
+    texts_[1] = marked.mid(first + 1, second - first - 1);
+    texts_[2] = marked.mid(second + 1);
+}
+
+void NamePairWords::append(QString& out, std::u32string_view name,
+                           std::u32string_view other) const {
+    if (!cut_) {
+        out += log_words(
+            {.kind = kind_, .name = std::u32string(name), .other = std::u32string(other)});
+        return;
+    }
+    out += texts_[0];
+    append_display_text(out, other_first_ ? other : name);
+    out += texts_[1];
+    append_display_text(out, other_first_ ? name : other);
+    out += texts_[2];
 }
 
 QString log_words(const LogLine& line) {

@@ -14,6 +14,27 @@ namespace velmora {
 // Safe to call on any thread.
 QString log_words(const LogLine& line);
 
+// The line of a renamed or a restored entry, worded as log_words words it,
+// its template translated once: a pass of a million renames writes a million
+// such lines, and each lookup of a translation takes a lock.
+class NamePairWords {
+public:
+    // `kind`: LogLine::Kind::renamed or LogLine::Kind::restored.
+    explicit NamePairWords(LogLine::Kind kind);
+    // Adds the line of an entry named `name`, now `other`, to the end of
+    // `out`, without its line break.
+    void append(QString& out, std::u32string_view name, std::u32string_view other) const;
+
+private:
+    // The translated line cut at its two names: texts_[0], the first name,
+    // texts_[1], the second, texts_[2]. A translation may put them either way
+    // round.
+    QString texts_[3];
+    bool other_first_ = false;
+    bool cut_ = false;  // whether texts_ hold the line
+    LogLine::Kind kind_;
+};
+
 // An error text of a pass in the user's language: the reasons the passes
 // give in their own words, translated; anything else, such as a system error
 // text ("[Errno 13] Permission denied: '…'"), as it is.

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +23,23 @@ namespace velmora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The worker asks whether waiting lines are due after each line it words. A
+// coarse clock answers in a few nanoseconds, the precise one in tens; its
+// steps of a few milliseconds are far below the delay it measures.
+struct CoarseClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<CoarseClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() noexcept {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+    }
+};
 
 // Work queued for the event thread is done in slices of this length, so that
 // redraws, input and the accessibility bus are answered in between.
@@ -81,7 +99,17 @@ public:
     // Worded here, on the worker, in the user's language.
     void log_line(const LogLine& line) override {
         try {
-            add_line(log_words(line), line.tag());
+            switch (line.kind) {
+                case LogLine::Kind::renamed:
+                    add_name_pair_line(renamed_words_, line);
+                    break;
+                case LogLine::Kind::restored:
+                    add_name_pair_line(restored_words_, line);
+                    break;
+                default:
+                    add_line(log_words(line), line.tag());
+                    break;
+            }
         } catch (...) {
             // Writing to the log never fails towards the pass.
         }
@@ -145,16 +173,38 @@ public:
 
     // Adds one shown line to those waiting to go over.
     void add_line(const QString& shown, LogTag tag) {
+        start_line(tag);
+        lines_ += shown;
+        end_line();
+    }
+
+    // The line of each renamed or restored entry, worded straight into the
+    // waiting lines.
+    void add_name_pair_line(const NamePairWords& words, const LogLine& line) {
+        start_line(line.tag());
+        const qsizetype line_start = lines_.size();
+        try {
+            words.append(lines_, line.name, line.other);
+        } catch (...) {
+            lines_.truncate(line_start);  // no half line
+            throw;
+        }
+        end_line();
+    }
+
+    void start_line(LogTag tag) {
         if (tag != lines_tag_) send_lines();
         lines_tag_ = tag;
-        lines_ += shown;
+    }
+
+    void end_line() {
         lines_ += QLatin1Char('\n');
         if (lines_.size() >= log_batch || due(lines_sent_)) send_lines();
     }
 
     // Hands the waiting log lines and rows to the event thread.
     void send_lines() {
-        lines_sent_ = Clock::now();
+        lines_sent_ = CoarseClock::now();
         if (lines_.isEmpty()) return;
         runner_.post([&view = runner_.view_, lines = std::move(lines_), tag = lines_tag_] {
             view.append_shown_log_lines(lines, tag);
@@ -163,7 +213,7 @@ public:
     }
 
     void send_rows() {
-        rows_sent_ = Clock::now();
+        rows_sent_ = CoarseClock::now();
         if (rows_.empty()) return;
         rows_.squeeze();  // here, not on the event thread
         runner_.post([&view = runner_.view_, rows = std::move(rows_)]() mutable {
@@ -183,7 +233,9 @@ public:
     };
 
 private:
-    static bool due(Clock::time_point sent) { return Clock::now() - sent >= send_delay; }
+    static bool due(CoarseClock::time_point sent) {
+        return CoarseClock::now() - sent >= send_delay;
+    }
 
     void post_in_order(std::function<void()> task) {
         send_all();
@@ -215,10 +267,12 @@ private:
     std::u32string directory_;
     QString lines_;  // all with one tag
     LogTag lines_tag_ = LogTag::none;
-    Clock::time_point lines_sent_ = Clock::now();
+    CoarseClock::time_point lines_sent_ = CoarseClock::now();
     NeedsFixRows rows_;
-    Clock::time_point rows_sent_ = Clock::now();
+    CoarseClock::time_point rows_sent_ = CoarseClock::now();
     std::size_t reports_ = 0;
+    const NamePairWords renamed_words_{LogLine::Kind::renamed};
+    const NamePairWords restored_words_{LogLine::Kind::restored};
 };
 
 PassRunner::PassRunner(RelayTarget& view, Dialogs& dialogs, FileSystem& file_system,

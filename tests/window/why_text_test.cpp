@@ -5,9 +5,13 @@
 #include "names/entry_name.h"
 #include "window/display_text.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -101,6 +105,60 @@ TEST(LogWords, KnowTheirOwnErrorTextsAndLeaveTheSystemsAlone) {
             U"Cannot read directory:\na\n\nb\n\n[Errno 2] No such file or directory: 'a\\n\\nb'"),
         QStringLiteral(
             "Cannot read directory:\na\n\nb\n\n[Errno 2] No such file or directory: 'a\\n\\nb'"));
+}
+
+// The line of each renamed or restored entry, worded once per pass and then
+// filled in, reads exactly as log_words words it.
+TEST(NamePairWords, WordTheLineAsLogWordsDoes) {
+    using Kind = LogLine::Kind;
+    const std::vector<std::pair<std::u32string, std::u32string>> names{
+        {U"a:b", U"a-b"},
+        {U"tab\there", U"tab here"},          // filtered from what is shown
+        {U"%2 and %1", U"%1 and %2"},         // placeholders in a name stay as they are
+        {U"line\u2028break", U"\U0001F600"},  // a line break and a code point above U+FFFF
+        {U"byte\xDCFF", U""},
+    };
+    for (const Kind kind : {Kind::renamed, Kind::restored}) {
+        const NamePairWords words(kind);
+        for (const auto& [name, other] : names) {
+            QString out = QStringLiteral("before\n");
+            words.append(out, name, other);
+            EXPECT_EQ(out, QStringLiteral("before\n") +
+                               log_words({.kind = kind, .name = name, .other = other}));
+        }
+    }
+}
+
+// A translation whose renamed line puts the new name first, and whose
+// restored line shows the old name twice.
+class ReorderingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        if (qstrcmp(source, "Renamed: %1  →  %2") == 0) return QStringLiteral("%2 ← %1 (neu)");
+        if (qstrcmp(source, "Restored: %1  →  %2") == 0) return QStringLiteral("%1 → %2 (%1)");
+        return {};
+    }
+};
+
+TEST(NamePairWords, FollowATranslationThatMovesOrRepeatsTheNames) {
+    int argc = 1;
+    char name[] = "why_text_test";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    ReorderingTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+
+    QString renamed;
+    NamePairWords(LogLine::Kind::renamed).append(renamed, U"a:b", U"a-b");
+    EXPECT_EQ(renamed, QStringLiteral("a-b ← a:b (neu)"));
+    QString restored;
+    NamePairWords(LogLine::Kind::restored).append(restored, U"a-b", U"a:b");
+    EXPECT_EQ(restored, QStringLiteral("a-b → a:b (a-b)"));
+    EXPECT_EQ(renamed,
+              log_words({.kind = LogLine::Kind::renamed, .name = U"a:b", .other = U"a-b"}));
+
+    QCoreApplication::removeTranslator(&translator);
 }
 
 }  // namespace
