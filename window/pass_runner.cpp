@@ -158,8 +158,8 @@ public:
         runner_.total_.store(total, std::memory_order_relaxed);
         runner_.reported_.store(true, std::memory_order_relaxed);
         // Output keeps coming on screen while a slow pass writes little. The
-        // clock is read every so many entries only: read at each, it took a
-        // few percent of a preview.
+        // clock is read every so many entries only: a preview reports each
+        // of its entries, at well under a microsecond apiece.
         if (++reports_ % reports_per_clock_read != 0) return;
         if (!lines_.isEmpty() && due(lines_sent_)) send_lines();
         if (!rows_.empty() && due(rows_sent_)) send_rows();
