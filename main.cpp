@@ -82,8 +82,6 @@ int main(int argc, char* argv[]) {
         std::fwrite(velmora::no_display_text.data(), 1, velmora::no_display_text.size(), stderr);
         return velmora::exit_error;
     }
-    // The window's log of a large pass grows in steps of twice its size.
-    velmora::restart_with_huge_page_heap(argv);
 
     // The window system sees the instance name "velmoraapp" (Qt's -name option)
     // and the class "Velmoraapp" (the application name). Qt never sees the

@@ -705,13 +705,8 @@ struct TreeRun {
 
 TreeRun tree_run(const char* self, const std::string& mode, const std::string& path,
                  rlim_t open_files) {
-    // As the command line runs: without the huge pages this process asked
-    // for when it started again (see main).
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    const bool restarted = tunables != nullptr && std::string(tunables) == "glibc.malloc.hugetlb=1";
-    const std::string command = std::string(restarted ? "env -u GLIBC_TUNABLES " : "") + self +
-                                " --tree-child " + mode + " " + std::to_string(open_files) + " '" +
-                                path + "'";
+    const std::string command = std::string(self) + " --tree-child " + mode + " " +
+                                std::to_string(open_files) + " '" + path + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     double seconds = 0;
     long peak = -1;
@@ -935,14 +930,12 @@ void huge_rows(std::size_t huge, int rounds, std::vector<Row>& rows) {
 }
 
 int main(int argc, char** argv) {
-    // The allocator as the window sets it, for the floors too.
+    // The allocator as the program sets it, for the floors too.
     velmora::keep_freed_memory_for_next_pass();
-    // Before Qt, which a command-line run never loads, and as the command
-    // line runs: with pages of the kernel's default size.
+    // Before Qt, which a command-line run never loads.
     if (argc > 4 && std::string(argv[1]) == "--tree-child") {
         return tree_child(argv[2], argv[4], std::stoul(argv[3]));
     }
-    velmora::restart_with_huge_page_heap(argv);
     // Offscreen unless told otherwise: QT_QPA_PLATFORM=xcb measures a window
     // shown on a real X server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
