@@ -17,10 +17,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTransform>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -91,6 +93,17 @@ QImage grab_of(QWidget& window) {
         ->grabWindow(window.winId())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where an area of the window, in its own coordinates, lies in a grab of it:
+// the grab holds device pixels, twice as many each way at twice the scale.
+QRect in_grab(const QRect& area, const QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    return QTransform::fromScale(scale, scale).mapRect(area);
+}
+
+QPoint in_grab(const QPoint& point, const QWidget& window) {
+    return (QPointF(point) * window.devicePixelRatioF()).toPoint();
 }
 
 void keep_screenshot(const QImage& image, const char* name) {
@@ -231,9 +244,20 @@ void X11Test::window_manager_sees_class_title_and_size() {
     QVERIFY2(properties.contains(
                  QRegularExpression(QStringLiteral("WM_NAME\\(\\w+\\) = \"Velmora\"\n"))),
              qPrintable(properties));
-    QVERIFY2(properties.contains(QStringLiteral("program specified minimum size: 900 by 600")),
+    // In the screen's own pixels: at twice the scale, as much as fits.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal scale = screen->devicePixelRatio();
+    const QSize room = screen->availableGeometry().size() * scale;
+    const auto hint = [&](const char* what, QSize size) {
+        size = (QSizeF(size) * scale).toSize().boundedTo(room);
+        return QStringLiteral("%1: %2 by %3")
+            .arg(QLatin1String(what))
+            .arg(size.width())
+            .arg(size.height());
+    };
+    QVERIFY2(properties.contains(hint("program specified minimum size", {900, 600})),
              qPrintable(properties));
-    QVERIFY2(properties.contains(QStringLiteral("size: 900 by 700")), qPrintable(properties));
+    QVERIFY2(properties.contains(hint("size", {900, 700})), qPrintable(properties));
 }
 
 void X11Test::ctrl_c_copies_text_selected_in_the_log_data() {
@@ -412,14 +436,24 @@ void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
 
         QPlainTextEdit* log = ui.log_text();
         const QPoint log_corner = log->viewport()->mapTo(&ui.window(), QPoint(3, 3));
-        const QColor background = shown.pixelColor(log_corner);
+        const QColor background = shown.pixelColor(in_grab(log_corner, ui.window()));
         QCOMPARE(dark, background.lightness() < 128);
         const int lines = static_cast<int>(ui.log_lines().size());
         QVERIFY(lines >= 4);
+        QImage lines_shown = shown;
         for (int line = 0; line < lines; ++line) {
-            const QRect band =
-                line_band(log, line).translated(log->viewport()->mapTo(&ui.window(), QPoint(0, 0)));
-            const QColor text = strongest_colour(shown, band, background);
+            // A small window, as at twice the scale, shows a few lines at a
+            // time: the log is scrolled to each line it does not show whole.
+            if (!log->viewport()->rect().contains(line_band(log, line))) {
+                log->verticalScrollBar()->setValue(line);
+                ui.window().repaint();
+                QTest::qWait(100);  // the redraw reaches the server
+                lines_shown = grab_of(ui.window());
+            }
+            const QRect band = in_grab(
+                line_band(log, line).translated(log->viewport()->mapTo(&ui.window(), QPoint(0, 0))),
+                ui.window());
+            const QColor text = strongest_colour(lines_shown, band, background);
             const double ratio = velmora::contrast_ratio(text, background);
             QVERIFY2(ratio >= 4.5,
                      qPrintable(QStringLiteral("line %1 (%2): %3 on %4 is %5:1")
@@ -428,14 +462,16 @@ void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
                                     .arg(ratio)));
         }
         QLabel* status = ui.status_label();
-        const QRect status_area(status->mapTo(&ui.window(), QPoint(0, 0)), status->size());
+        const QRect status_area =
+            in_grab(QRect(status->mapTo(&ui.window(), QPoint(0, 0)), status->size()), ui.window());
         const QColor window_background = shown.pixelColor(status_area.topLeft() + QPoint(1, 1));
         QVERIFY(velmora::contrast_ratio(strongest_colour(shown, status_area, window_background),
                                         window_background) >= 4.5);
         for (const char* name : {"clear_button", "copy_all_log_button"}) {
             QPushButton* button = ui.button(name);
-            const QRect face(button->mapTo(&ui.window(), QPoint(4, 4)),
-                             button->size() - QSize(8, 8));
+            const QRect face = in_grab(
+                QRect(button->mapTo(&ui.window(), QPoint(4, 4)), button->size() - QSize(8, 8)),
+                ui.window());
             const QColor fill = shown.pixelColor(face.topLeft() + QPoint(2, 2));
             QVERIFY2(velmora::contrast_ratio(strongest_colour(shown, face, fill), fill) >= 4.5,
                      name);
