@@ -27,7 +27,7 @@ public:
     std::u32string directory_text() const override { return folder_text_; }
     void set_directory_text(std::u32string_view) override {}
     void clear_list() override {}
-    void append_rows(std::vector<NeedsFixRow>) override {}
+    void append_rows(NeedsFixRows) override {}
     void show_needing_fix(std::size_t) override {}
     void clear_log() override {}
     void log_message(std::u32string_view message, LogTag tag) override;

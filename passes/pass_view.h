@@ -1,5 +1,7 @@
 #pragma once
 
+#include "passes/needs_fix_rows.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,23 +13,6 @@ namespace velmora {
 // `note` is for lines that report no outcome of their own, such as how many
 // entries the user left out.
 enum class LogTag { none, success, error, summary, note };
-
-// One row of the needs-fix list: an entry whose name needs a fix, with what a
-// rename pass would do with it right now. Which rules change the name follows
-// from the name itself and is worked out only where it is shown.
-struct NeedsFixRow {
-    enum class Kind {
-        entry,       // an entry whose name needs a fix
-        unreadable,  // its name could not be cleaned; `failure` says why
-        all_ok,      // the one row of a folder where nothing needs a fix
-    };
-    Kind kind = Kind::entry;
-    std::string name;            // the entry's exact bytes
-    std::u32string new_name;     // the name a rename pass would give it; empty when it would not
-    std::u32string failure;      // why the pass would not rename it, or why it is unreadable
-    std::uint64_t number = 0;    // of the numbered name chosen, 0 for the clean name itself
-    bool taken_by_case = false;  // the clean name is taken only by a name differing in case
-};
 
 // A line of the rename log as a pass means it, so that each view words it:
 // the window in the user's language, the command line and the tests in
@@ -88,9 +73,9 @@ public:
     virtual void set_directory_text(std::u32string_view text) = 0;
 
     virtual void clear_list() = 0;
-    // Appends rows at the end of the needs-fix list in one batch. Takes the
-    // rows over, so that each can be freed once shown.
-    virtual void append_rows(std::vector<NeedsFixRow> rows) = 0;
+    // Appends rows at the end of the needs-fix list in one batch, taking
+    // them over whole.
+    virtual void append_rows(NeedsFixRows rows) = 0;
     // A preview has ended: `count` entries need a fix.
     virtual void show_needing_fix(std::size_t count) = 0;
 

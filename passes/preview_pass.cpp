@@ -116,6 +116,21 @@ void log_stop(PassContext& context, std::size_t done, std::size_t total) {
     context.view.log_line({.kind = LogLine::Kind::stopped, .count = done, .total = total});
 }
 
+bool add_row(PassContext& context, NeedsFixRows& rows, std::string_view shown_name,
+             PlannedRename& planned, std::string_view new_name_bytes) {
+    if (planned.cleaning_failed) {
+        const std::u32string name = decode_entry_name(shown_name);
+        context.view.entry_outcome({EntryOutcome::Kind::preview_error, name, {}, planned.error});
+        context.view.log_line(
+            {.kind = LogLine::Kind::preview_error, .name = name, .detail = planned.error});
+        rows.add(NeedsFixRow::Kind::unreadable, shown_name, {}, 0, false, std::move(planned.error));
+        return false;
+    }
+    rows.add(NeedsFixRow::Kind::entry, shown_name, new_name_bytes, planned.number,
+             planned.taken_by_case, std::move(planned.error));
+    return true;
+}
+
 void preview_files(PassContext& context, const CleanName& clean_name) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
@@ -138,8 +153,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     RenamePlanner planner(listed->names, clean_name, {name_max_bytes, false});
     // Rows go to the view in pieces, which the window gathers into few
     // updates of the list; a huge folder's names are never all held twice.
-    std::vector<NeedsFixRow> rows;
-    rows.reserve(row_batch);
+    NeedsFixRows rows;
     const std::size_t total = listed->names.size();
     std::size_t done = 0;
     bool stopped = listed->stopped;
@@ -153,32 +167,19 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         context.progress.report(PassProgress::Stage::scanning, done, total);
         if (!planned) continue;
 
-        NeedsFixRow& row = rows.emplace_back();
-        row.name = std::move(listed->names[index]);  // the planner is done with it
-        if (planned->cleaning_failed) {
-            row.kind = NeedsFixRow::Kind::unreadable;
-            const std::u32string name = decode_entry_name(row.name);
-            context.view.entry_outcome(
-                {EntryOutcome::Kind::preview_error, name, {}, planned->error});
-            context.view.log_line(
-                {.kind = LogLine::Kind::preview_error, .name = name, .detail = planned->error});
-        } else {
+        if (add_row(context, rows, listed->names[index], *planned, planner.new_name_bytes())) {
             ++needing_fix;
-            row.new_name = std::move(planned->new_name);
-            row.number = planned->number;
-            row.taken_by_case = planned->taken_by_case;
         }
-        row.failure = std::move(planned->error);
+        std::string().swap(listed->names[index]);  // the planner is done with it
         if (rows.size() == row_batch) {
             context.view.append_rows(std::move(rows));
             rows.clear();
-            rows.reserve(row_batch);
         }
     }
     if (stopped) {
         log_stop(context, *listed, done);
     } else if (needing_fix == 0) {
-        rows.emplace_back().kind = NeedsFixRow::Kind::all_ok;
+        rows.add(NeedsFixRow::Kind::all_ok, {});
     }
     context.view.append_rows(std::move(rows));
     if (!stopped) context.view.show_needing_fix(needing_fix);

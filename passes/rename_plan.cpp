@@ -23,6 +23,7 @@ void RenamePlanner::fold_names() {
 }
 
 std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
+    new_name_bytes_.clear();
     CleanedName& cleaned = cleaned_.at(index);
     // The table is fetched for the entries just ahead while this one is planned.
     if (names_folded_) cleaned_.fetch_ahead(index, folded_, keys_);
@@ -67,8 +68,16 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         folded_.remove(own_folded_);
         folded_.add(chosen.key, chosen.exact);
         walk_.freed(cleaned.name);
+        // The clean name's bytes are those cleaning made; the entry cleaned
+        // next takes over the memory of the ones before.
+        if (chosen.clean) {
+            new_name_bytes_.swap(cleaned.clean_bytes);
+        } else {
+            append_entry_name(new_name_bytes_, *chosen.name);
+        }
         planned.new_name = std::move(*chosen.name);
     } catch (const std::exception& exception) {
+        new_name_bytes_.clear();
         planned.sanitize_error = true;
         planned.cleaning_failed = true;
         planned.error = exception_text(exception);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -49,6 +50,9 @@ public:
     // on it may take the name of each planned entry. The cleaning rules see
     // each name once, in listing order, a few hundred names ahead of the plan.
     std::optional<PlannedRename> plan(std::size_t index);
+    // The new name of the last plan in bytes, as the entry will have it;
+    // empty when it has none. Good until the next plan.
+    std::string_view new_name_bytes() const { return new_name_bytes_; }
 
 private:
     // Builds the folded table of every listed name, the first time an entry
@@ -74,6 +78,7 @@ private:
     CandidateWalk walk_;
     FoldedNames::Key own_folded_;
     std::string_view own_bytes_;
+    std::string new_name_bytes_;
 };
 
 // The whole plan of one listing: every entry whose name needs a fix.

@@ -35,8 +35,7 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
 
     std::size_t needing_fix = 0;
     std::size_t done = 0;
-    std::vector<NeedsFixRow> rows;
-    rows.reserve(row_batch);
+    NeedsFixRows rows;
     const TreeWalkOutcome walk =
         walk_tree(context, folder, std::move(*listed), [&](WalkedFolder& walked) {
             std::vector<std::string>& names = walked.names();
@@ -49,34 +48,20 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
                 ++done;
                 walked.entry_done(PassProgress::Stage::scanning);
                 if (!planned) continue;
-                NeedsFixRow& row = rows.emplace_back();
-                row.name = relative_folder + names[index];
-                if (planned->cleaning_failed) {
-                    row.kind = NeedsFixRow::Kind::unreadable;
-                    const std::u32string entry = decode_entry_name(row.name);
-                    context.view.entry_outcome(
-                        {EntryOutcome::Kind::preview_error, entry, {}, planned->error});
-                    context.view.log_line({.kind = LogLine::Kind::preview_error,
-                                           .name = entry,
-                                           .detail = planned->error});
-                } else {
+                if (add_row(context, rows, relative_folder + names[index], *planned,
+                            planner.new_name_bytes())) {
                     ++needing_fix;
-                    row.new_name = std::move(planned->new_name);
-                    row.number = planned->number;
-                    row.taken_by_case = planned->taken_by_case;
                 }
-                row.failure = std::move(planned->error);
                 if (rows.size() == row_batch) {
                     context.view.append_rows(std::move(rows));
                     rows.clear();
-                    rows.reserve(row_batch);
                 }
             }
         });
     if (walk.stopped) {
         log_tree_stop(context, done);
     } else if (needing_fix == 0) {
-        rows.emplace_back().kind = NeedsFixRow::Kind::all_ok;
+        rows.add(NeedsFixRow::Kind::all_ok, {});
     }
     context.view.append_rows(std::move(rows));
     if (!walk.stopped) context.view.show_needing_fix(needing_fix);

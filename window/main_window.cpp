@@ -567,10 +567,8 @@ void MainWindow::clear_list() {
     needs_fix_model_->clear();
 }
 
-void MainWindow::append_rows(std::vector<NeedsFixRow> rows) {
-    NeedsFixRows shown;
-    shown.append(rows);
-    needs_fix_model_->append(std::move(shown));
+void MainWindow::append_rows(NeedsFixRows rows) {
+    needs_fix_model_->append(std::move(rows));
 }
 
 void MainWindow::show_needing_fix(std::size_t count) {

@@ -60,7 +60,7 @@ public:
     std::u32string directory_text() const override;
     void set_directory_text(std::u32string_view text) override;
     void clear_list() override;
-    void append_rows(std::vector<NeedsFixRow> rows) override;
+    void append_rows(NeedsFixRows rows) override;
     void show_needing_fix(std::size_t count) override;
     void clear_log() override;
     void log_message(std::u32string_view message, LogTag tag = LogTag::none) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "passes/needs_fix_rows.h"
 #include "passes/pass_view.h"
 #include "passes/passes.h"
 
@@ -12,59 +13,6 @@
 #include <vector>
 
 namespace velmora {
-
-// Rows of the needs-fix list in one piece: each entry's exact name and new
-// name back to back in one buffer, with a few numbers beside. A list of a
-// million rows holds no million small strings; what a row shows, its reasons
-// included, is made when it is shown.
-class NeedsFixRows {
-public:
-    // Adds `rows` as one piece made at its exact size, and empties each of
-    // them: a large folder's rows are never held twice.
-    void append(std::vector<NeedsFixRow>& rows);
-    // Takes over the pieces of `rows` whole: nothing is copied, however many
-    // rows there are already.
-    void append(NeedsFixRows&& rows);
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    void clear();
-    // Gives back the room kept for more rows.
-    void squeeze();
-
-    NeedsFixRow::Kind kind(std::size_t row) const { return at(row).row.kind; }
-    std::string_view name(std::size_t row) const;
-    std::string_view new_name(std::size_t row) const;
-    // The whole row again, as the pass gave it.
-    NeedsFixRow row(std::size_t row) const;
-
-private:
-    struct Row {
-        std::uint32_t name_begin;
-        std::uint32_t new_name_begin;
-        std::uint32_t end;
-        std::uint32_t number;   // of the numbered name, 0 for none
-        std::uint32_t failure;  // 1 + index into the piece's failures, 0 for none
-        NeedsFixRow::Kind kind;
-        bool taken_by_case;
-    };
-    // Rows as they came over together, their names in one buffer.
-    struct Piece {
-        std::size_t first_row = 0;
-        std::string text;
-        std::vector<Row> rows;
-        std::vector<std::u32string> failures;  // few: most rows are renamed
-    };
-    struct Found {
-        const Piece& piece;
-        const Row& row;
-    };
-    Found at(std::size_t row) const;
-
-    std::vector<Piece> pieces_;
-    std::size_t size_ = 0;
-    // The piece last read: a view reads its rows in order.
-    mutable std::size_t last_piece_ = 0;
-};
 
 // The needs-fix list: each entry whose name needs a fix, what it will become
 // and why, with a check box to leave it out of the next rename pass. Display

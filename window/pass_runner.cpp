@@ -75,8 +75,8 @@ public:
         post_in_order([&view = runner_.view_] { view.clear_list(); });
     }
 
-    void append_rows(std::vector<NeedsFixRow> rows) override {
-        rows_.append(rows);
+    void append_rows(NeedsFixRows rows) override {
+        rows_.append(std::move(rows));
         if (rows_.size() >= row_batch || due(rows_sent_)) send_rows();
     }
 

@@ -71,9 +71,10 @@ void FakeView::clear_list_details() {
     details.clear();
 }
 
-void FakeView::append_rows(std::vector<NeedsFixRow> new_rows) {
+void FakeView::append_rows(NeedsFixRows new_rows) {
     journal_.push_back("append_rows");
-    for (NeedsFixRow& row : new_rows) {
+    for (std::size_t index = 0; index < new_rows.size(); ++index) {
+        NeedsFixRow row = new_rows.row(index);
         switch (row.kind) {
             case NeedsFixRow::Kind::entry:
                 rows.push_back(row.name);

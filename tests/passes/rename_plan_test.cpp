@@ -18,14 +18,18 @@ namespace {
 
 using Kind = Entry::Kind;
 
-// The plan of each entry as "old -> new", or "old: error".
+// The plan of each entry as "old -> new", or "old: error". The new name's
+// bytes, as the list shows them, are those of the new name.
 std::map<std::string, std::string> planned(const std::vector<std::string>& listing,
                                            const CleanName& clean = sanitize_filename) {
     std::map<std::string, std::string> result;
-    for (const PlannedRename& entry : plan_renames(listing, clean)) {
-        const std::string& old_name = listing.at(entry.index);
-        result[old_name] = entry.error.empty() ? encode_entry_name(entry.new_name)
-                                               : "error: " + encode_entry_name(entry.error);
+    RenamePlanner planner(listing, clean, {});
+    for (std::size_t index = 0; index < listing.size(); ++index) {
+        const std::optional<PlannedRename> entry = planner.plan(index);
+        if (!entry) continue;
+        EXPECT_EQ(planner.new_name_bytes(), encode_entry_name(entry->new_name)) << listing[index];
+        result[listing[index]] = entry->error.empty() ? encode_entry_name(entry->new_name)
+                                                      : "error: " + encode_entry_name(entry->error);
     }
     return result;
 }

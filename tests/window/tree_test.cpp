@@ -14,8 +14,8 @@
 using velmora::testing::FixtureFolder;
 using velmora::testing::Gate;
 using velmora::testing::SlowFileSystem;
-using velmora::testing::WindowUnderTest;
 using velmora::testing::wait_until;
+using velmora::testing::WindowUnderTest;
 
 namespace {
 

@@ -301,9 +301,9 @@ void WindowUnderTest::type_folder(const QString& path) {
     QTest::keyClicks(folder_field(), path);
 }
 
-std::vector<NeedsFixRow> entry_rows(std::initializer_list<const char*> names) {
-    std::vector<NeedsFixRow> rows;
-    for (const char* name : names) rows.emplace_back().name = name;
+NeedsFixRows entry_rows(std::initializer_list<const char*> names) {
+    NeedsFixRows rows;
+    for (const char* name : names) rows.add(NeedsFixRow::Kind::entry, name);
     return rows;
 }
 

@@ -160,7 +160,7 @@ private:
 };
 
 // Rows of the needs-fix list for entries with these names (UTF-8).
-std::vector<NeedsFixRow> entry_rows(std::initializer_list<const char*> names);
+NeedsFixRows entry_rows(std::initializer_list<const char*> names);
 
 // The character formats along one line of the log, counting lines as its plain
 // text does, each run of one format once: a whole line in one colour gives one.
