@@ -21,19 +21,43 @@ std::uint64_t finalised(std::uint64_t hash) {
 
 // A hash of eight bytes at a step: each word is mixed in by a
 // multiplication, and the end by the finaliser.
+class WordHasher {
+public:
+    WordHasher(std::size_t size, std::uint64_t seed) : hash_(seed ^ (size * multiplier)) {}
+
+    void add(std::uint64_t word) {
+        hash_ = (hash_ ^ word) * multiplier;
+        hash_ ^= hash_ >> 32;
+    }
+
+    // `tail`: the last bytes short of a word, filled up with zero bytes; 0
+    // when there are none.
+    std::uint64_t hash(std::uint64_t tail) const { return finalised((hash_ ^ tail) * multiplier); }
+
+private:
+    static constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
+
+    std::uint64_t hash_;
+};
+
+constexpr std::uint64_t exact_seed = 0x13198A2E03707344u;
+
 std::uint64_t word_hash(std::string_view bytes, std::uint64_t seed) {
-    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
-    std::uint64_t hash = seed ^ (bytes.size() * multiplier);
+    WordHasher hasher(bytes.size(), seed);
     std::size_t at = 0;
     for (; at + 8 <= bytes.size(); at += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + at, 8);
-        hash = (hash ^ word) * multiplier;
-        hash ^= hash >> 32;
+        hasher.add(word);
     }
     std::uint64_t tail = 0;
     if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
-    return finalised((hash ^ tail) * multiplier);
+    return hasher.hash(tail);
+}
+
+std::uint32_t exact_of_hash(std::uint64_t hash) {
+    const auto exact = static_cast<std::uint32_t>(hash);
+    return exact == 0 ? 1 : exact;
 }
 
 // The two halves of a key, worked out together in one pass over a folded
@@ -150,8 +174,32 @@ std::size_t FoldedNames::slot_of(Key key) const {
 }
 
 std::uint32_t FoldedNames::exact_of_bytes(std::string_view bytes) {
-    const auto hash = static_cast<std::uint32_t>(word_hash(bytes, 0x13198A2E03707344u));
-    return hash == 0 ? 1 : hash;
+    return exact_of_hash(word_hash(bytes, exact_seed));
+}
+
+FoldedNames::Hashes FoldedNames::hashes_of_bytes(std::string_view bytes) {
+    // Each word is read once for the three hashes and the test for ASCII;
+    // the chains of multiplications run side by side.
+    KeyHasher folded(bytes.size());
+    WordHasher exact(bytes.size(), exact_seed);
+    std::uint64_t high_bits = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        high_bits |= word;
+        folded.add(ascii_word_folded(word));
+        exact.add(word);
+    }
+    std::uint64_t tail = 0;
+    if (at < bytes.size()) {
+        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+        high_bits |= tail;
+        folded.add(ascii_word_folded(tail));
+    }
+    const std::uint32_t exact_hash = exact_of_hash(exact.hash(tail));
+    if ((high_bits & each_byte(0x80)) != 0) return {key(decode_entry_name(bytes)), exact_hash};
+    return {folded.key(), exact_hash};
 }
 
 void FoldedNames::add(Key key, std::uint32_t exact) {
@@ -179,8 +227,9 @@ void FoldedNames::add_all(const std::vector<std::string>& names, Keys* keys_out)
     for (std::size_t first = 0; first < names.size(); first += ahead) {
         const std::size_t count = std::min(ahead, names.size() - first);
         for (std::size_t i = 0; i < count; ++i) {
-            keys[i] = key_of_bytes(names[first + i]);
-            exacts[i] = exact_of_bytes(names[first + i]);
+            const Hashes hashes = hashes_of_bytes(names[first + i]);
+            keys[i] = hashes.key;
+            exacts[i] = hashes.exact;
             __builtin_prefetch(&slots_[static_cast<std::size_t>(keys[i].first) & mask]);
         }
         for (std::size_t i = 0; i < count; ++i) {

@@ -37,6 +37,12 @@ public:
     // A short hash of a name's exact bytes, never 0, to tell a name taken as
     // it is from one taken only by a name that differs in letter case.
     static std::uint32_t exact_of_bytes(std::string_view bytes);
+    // Both of the above in one pass over the bytes.
+    struct Hashes {
+        Key key;
+        std::uint32_t exact = 0;
+    };
+    static Hashes hashes_of_bytes(std::string_view bytes);
 
     // Room for `names` names without growing.
     void reserve(std::size_t names);

@@ -53,7 +53,9 @@ void CleanedNames::clean_one(std::size_t index, CleanedName& cleaned) const {
         cleaned.changed = true;
         if (explain_) cleaned.reasons = explain_cleaning(cleaned.name).reasons;
         append_entry_name(cleaned.clean_bytes, cleaned.clean);
-        cleaned.clean_key = FoldedNames::key_of_bytes(cleaned.clean_bytes);
+        const FoldedNames::Hashes hashes = FoldedNames::hashes_of_bytes(cleaned.clean_bytes);
+        cleaned.clean_key = hashes.key;
+        cleaned.clean_exact = hashes.exact;
     } catch (const std::exception& exception) {
         cleaned.changed = true;
         cleaned.failed = true;

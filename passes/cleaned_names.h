@@ -13,14 +13,15 @@ namespace velmora {
 
 // One listed name as the cleaning rules leave it.
 struct CleanedName {
-    std::u32string name;         // the listed name, decoded
-    bool changed = false;        // the rules change it, or fail on it
-    bool failed = false;         // the rules, or explaining them, raised an error
-    std::u32string clean;        // the clean name, when changed and not failed
-    std::u32string error;        // when failed: why
-    CleaningReasons reasons;     // why it changes, when asked for
-    std::string clean_bytes;     // `clean` as bytes
-    FoldedNames::Key clean_key;  // `clean` as FoldedNames keys it
+    std::u32string name;            // the listed name, decoded
+    bool changed = false;           // the rules change it, or fail on it
+    bool failed = false;            // the rules, or explaining them, raised an error
+    std::u32string clean;           // the clean name, when changed and not failed
+    std::u32string error;           // when failed: why
+    CleaningReasons reasons;        // why it changes, when asked for
+    std::string clean_bytes;        // `clean` as bytes
+    FoldedNames::Key clean_key;     // `clean` as FoldedNames keys it
+    std::uint32_t clean_exact = 0;  // FoldedNames::exact_of_bytes of `clean_bytes`
     // An error that is no std::exception, raised again when the entry is asked for.
     std::exception_ptr unexpected;
 };

@@ -62,8 +62,7 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
             // Taken by case alone when no entry has the clean name byte for byte.
             planned.taken_by_case =
                 !is_dot_or_dot_dot(cleaned.clean) &&
-                !folded_.may_hold_exactly(cleaned.clean_key,
-                                          FoldedNames::exact_of_bytes(cleaned.clean_bytes));
+                !folded_.may_hold_exactly(cleaned.clean_key, cleaned.clean_exact);
         }
         folded_.remove(own_folded_);
         folded_.add(chosen.key, chosen.exact);
@@ -87,9 +86,11 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
 
 RenamePlanner::Choice RenamePlanner::choose_name(CleanedName& cleaned) {
     Choice chosen;
+    // `candidate_exact`: its FoldedNames::exact_of_bytes, or 0 when not yet
+    // worked out.
     const auto try_candidate = [&](const std::u32string& candidate,
-                                   std::string_view candidate_bytes,
-                                   FoldedNames::Key candidate_key) {
+                                   std::string_view candidate_bytes, FoldedNames::Key candidate_key,
+                                   std::uint32_t candidate_exact) {
         if (is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_) {
             return CandidateWalk::Answer::taken;
         }
@@ -101,14 +102,15 @@ RenamePlanner::Choice RenamePlanner::choose_name(CleanedName& cleaned) {
         }
         chosen.fits = true;
         chosen.key = candidate_key;
-        chosen.exact = FoldedNames::exact_of_bytes(candidate_bytes);
+        chosen.exact =
+            candidate_exact != 0 ? candidate_exact : FoldedNames::exact_of_bytes(candidate_bytes);
         return CandidateWalk::Answer::used;
     };
     // Where the walk knows nothing of this clean name, it tries the clean
     // name first, and that is mostly free: tried here with its bytes and key
     // as cleaning left them, and taken over whole.
     if (!walk_.remembers(cleaned.clean) &&
-        try_candidate(cleaned.clean, cleaned.clean_bytes, cleaned.clean_key) !=
+        try_candidate(cleaned.clean, cleaned.clean_bytes, cleaned.clean_key, cleaned.clean_exact) !=
             CandidateWalk::Answer::taken) {
         chosen.clean = true;
         chosen.name = std::move(cleaned.clean);
@@ -118,7 +120,7 @@ RenamePlanner::Choice RenamePlanner::choose_name(CleanedName& cleaned) {
         walk_.walk(cleaned.clean, cleaned.name, limit_, [&](const std::u32string& candidate) {
             const std::string candidate_bytes = encode_entry_name(candidate);
             return try_candidate(candidate, candidate_bytes,
-                                 FoldedNames::key_of_bytes(candidate_bytes));
+                                 FoldedNames::key_of_bytes(candidate_bytes), 0);
         });
     return chosen;
 }

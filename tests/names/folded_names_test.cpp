@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -83,6 +85,28 @@ TEST(FoldedNames, KeyOfBytesAgreesWithKeyOfTheName) {
                                     "bad\xFF\xFEName", "\xEF\xBC\xA1ux", "\xE2\x84\xAA"}) {
         SCOPED_TRACE(bytes);
         EXPECT_EQ(FoldedNames::key_of_bytes(bytes), key(decode_entry_name(bytes)));
+    }
+}
+
+// Both hashes worked out in one pass are those worked out one by one, for
+// names of every length around a word's and with non-ASCII bytes anywhere.
+TEST(FoldedNames, HashesInOnePassAgreeWithEachHashAlone) {
+    std::vector<std::string> names{"",
+                                   "Invoice 12: March?.pdf",
+                                   "\xC3\x89t\xC3\xA9",
+                                   "bad\xFF\xFEName",
+                                   "\xEF\xBC\xA1ux",
+                                   "\xE2\x84\xAA"};
+    for (std::size_t length = 1; length <= 17; ++length) {
+        names.push_back(std::string(length, 'a'));
+        names.push_back(std::string(length - 1, 'B') + "\xC3");
+        names.push_back("\xC3\xA9" + std::string(length, 'z'));
+    }
+    for (const std::string& bytes : names) {
+        SCOPED_TRACE(bytes);
+        const FoldedNames::Hashes hashes = FoldedNames::hashes_of_bytes(bytes);
+        EXPECT_EQ(hashes.key, FoldedNames::key_of_bytes(bytes));
+        EXPECT_EQ(hashes.exact, FoldedNames::exact_of_bytes(bytes));
     }
 }
 
