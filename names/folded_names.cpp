@@ -19,6 +19,26 @@ std::uint64_t finalised(std::uint64_t hash) {
     return hash ^ (hash >> 33);
 }
 
+// Calls `each` with every whole word of eight bytes in `bytes`, in order, and
+// returns the bytes after the last whole word filled up with zero bytes: 0
+// when there are none.
+template <typename Each>
+std::uint64_t whole_words(std::string_view bytes, Each each) {
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        each(word);
+    }
+    std::uint64_t tail = 0;
+    if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    return tail;
+}
+
+bool has_tail(std::string_view bytes) {
+    return bytes.size() % 8 != 0;
+}
+
 // A hash of eight bytes at a step: each word is mixed in by a
 // multiplication, and the end by the finaliser.
 class WordHasher {
@@ -44,14 +64,7 @@ constexpr std::uint64_t exact_seed = 0x13198A2E03707344u;
 
 std::uint64_t word_hash(std::string_view bytes, std::uint64_t seed) {
     WordHasher hasher(bytes.size(), seed);
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        hasher.add(word);
-    }
-    std::uint64_t tail = 0;
-    if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    const std::uint64_t tail = whole_words(bytes, [&](std::uint64_t word) { hasher.add(word); });
     return hasher.hash(tail);
 }
 
@@ -91,17 +104,9 @@ private:
 template <typename Fold>
 FoldedNames::Key key_of_words(std::string_view bytes, Fold fold) {
     KeyHasher hasher(bytes.size());
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        hasher.add(fold(word));
-    }
-    if (at < bytes.size()) {
-        std::uint64_t tail = 0;
-        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
-        hasher.add(fold(tail));
-    }
+    const std::uint64_t tail =
+        whole_words(bytes, [&](std::uint64_t word) { hasher.add(fold(word)); });
+    if (has_tail(bytes)) hasher.add(fold(tail));
     return hasher.key();
 }
 
@@ -113,16 +118,15 @@ constexpr std::uint64_t each_byte(std::uint8_t byte) {
     return 0x0101010101010101u * byte;
 }
 
+// Whether words OR-ed together hold ASCII bytes only.
+bool ascii_only(std::uint64_t words_or_ed) {
+    return (words_or_ed & each_byte(0x80)) == 0;
+}
+
 bool is_ascii(std::string_view bytes) {
     std::uint64_t high_bits = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        high_bits |= word;
-    }
-    for (; at < bytes.size(); ++at) high_bits |= static_cast<unsigned char>(bytes[at]);
-    return (high_bits & each_byte(0x80)) == 0;
+    const std::uint64_t tail = whole_words(bytes, [&](std::uint64_t word) { high_bits |= word; });
+    return ascii_only(high_bits | tail);
 }
 
 // Eight ASCII bytes as Windows compares them: each small letter as its
@@ -183,22 +187,15 @@ FoldedNames::Hashes FoldedNames::hashes_of_bytes(std::string_view bytes) {
     KeyHasher folded(bytes.size());
     WordHasher exact(bytes.size(), exact_seed);
     std::uint64_t high_bits = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
+    const std::uint64_t tail = whole_words(bytes, [&](std::uint64_t word) {
         high_bits |= word;
         folded.add(ascii_word_folded(word));
         exact.add(word);
-    }
-    std::uint64_t tail = 0;
-    if (at < bytes.size()) {
-        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
-        high_bits |= tail;
-        folded.add(ascii_word_folded(tail));
-    }
+    });
+    high_bits |= tail;
+    if (has_tail(bytes)) folded.add(ascii_word_folded(tail));
     const std::uint32_t exact_hash = exact_of_hash(exact.hash(tail));
-    if ((high_bits & each_byte(0x80)) != 0) return {key(decode_entry_name(bytes)), exact_hash};
+    if (!ascii_only(high_bits)) return {key(decode_entry_name(bytes)), exact_hash};
     return {folded.key(), exact_hash};
 }
 
