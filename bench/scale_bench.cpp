@@ -51,6 +51,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -355,6 +356,18 @@ template <typename F>
 double best_of(int runs, F measure) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) best = std::min(best, measure());
+    return best;
+}
+
+// The best of `runs` runs of each of two measures taken in turns, so that both
+// meet the same phases of a machine whose pace drifts.
+template <typename F, typename G>
+std::pair<double, double> best_of_turns(int runs, F first, G second) {
+    std::pair<double, double> best{1e300, 1e300};
+    for (int i = 0; i < runs; ++i) {
+        best.first = std::min(best.first, first());
+        best.second = std::min(best.second, second());
+    }
     return best;
 }
 
@@ -962,14 +975,16 @@ int main(int argc, char** argv) {
         FixtureFolder folder(std::stoul(argv[2]), true);
         const int runs = argc > 3 ? std::stoi(argv[3]) : 1;
         double longest_block_ms = 0;
-        const double window = best_of(runs, [&] {
-            Window w;
-            const double seconds = seconds_of([&] { w.click("preview_button", folder.path()); });
-            longest_block_ms = std::max(longest_block_ms, w.longest_block_ms);
-            return seconds;
-        });
-        const double floor =
-            best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+        const auto [window, floor] = best_of_turns(
+            runs,
+            [&] {
+                Window w;
+                const double seconds =
+                    seconds_of([&] { w.click("preview_button", folder.path()); });
+                longest_block_ms = std::max(longest_block_ms, w.longest_block_ms);
+                return seconds;
+            },
+            [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
         std::printf("%.3f s, floor %.3f s, longest block %.1f ms\n", window, floor,
                     longest_block_ms);
         return 0;
@@ -1020,9 +1035,9 @@ int main(int argc, char** argv) {
 
         for (const bool needs_fix : {true, false}) {
             FixtureFolder folder(2 * base, needs_fix);
-            const double window = best_of(runs, [&] { return preview_in_window(folder.path()); });
-            const double floor =
-                best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+            const auto [window, floor] = best_of_turns(
+                runs, [&] { return preview_in_window(folder.path()); },
+                [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
             rows.push_back({"preview, " + std::to_string(2 * base) +
                                 (needs_fix ? " entries, all need a fix" : " entries, all clean"),
                             window, floor, 1.5, "s"});
@@ -1072,11 +1087,12 @@ int main(int argc, char** argv) {
         for (const std::size_t entries : {base, 2 * base, 4 * base}) {
             FixtureFolder folder(entries, true);
             Times now;
-            now.preview = best_of(runs, [&] { return preview_in_window(folder.path()); });
-            now.preview_floor =
-                best_of(runs, [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
-            now.rename = best_of(runs, [&] { return rename_in_window(entries); });
-            now.rename_floor = best_of(runs, [&] { return rename_floor_seconds(entries); });
+            std::tie(now.preview, now.preview_floor) = best_of_turns(
+                runs, [&] { return preview_in_window(folder.path()); },
+                [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+            std::tie(now.rename, now.rename_floor) = best_of_turns(
+                runs, [&] { return rename_in_window(entries); },
+                [&] { return rename_floor_seconds(entries); });
             if (previous.preview > 0) {
                 const std::string step =
                     std::to_string(entries / 2) + " -> " + std::to_string(entries);

@@ -64,16 +64,17 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
                 !is_dot_or_dot_dot(cleaned.clean) &&
                 !folded_.may_hold_exactly(cleaned.clean_key, cleaned.clean_exact);
         }
-        folded_.remove(own_folded_);
-        folded_.add(chosen.key, chosen.exact);
-        walk_.freed(cleaned.name);
         // The clean name's bytes are those cleaning made; the entry cleaned
-        // next takes over the memory of the ones before.
+        // next takes over the memory of the ones before. Worked out before the
+        // table changes, so that a failure here leaves the table as it was.
         if (chosen.clean) {
             new_name_bytes_.swap(cleaned.clean_bytes);
         } else {
             append_entry_name(new_name_bytes_, *chosen.name);
         }
+        folded_.remove(own_folded_);
+        folded_.add(chosen.key, chosen.exact);
+        walk_.freed(cleaned.name);
         planned.new_name = std::move(*chosen.name);
     } catch (const std::exception& exception) {
         new_name_bytes_.clear();
