@@ -395,8 +395,9 @@ void X11Test::window_lies_on_the_screen_at_twice_the_scale() {
 }
 
 void X11Test::colours_read_well_on_a_light_and_a_dark_palette_data() {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
+    QTest::addColumn<bool>("set_dark");
+    // Light where the desktop's palette is, as here without a theme.
+    QTest::newRow("desktop's palette") << false;
     QTest::newRow("dark") << true;
 }
 
@@ -404,9 +405,10 @@ void X11Test::colours_read_well_on_a_light_and_a_dark_palette_data() {
 // each kind of line, the status line, and the blue buttons' text, at 4.5:1 or
 // more. With VELMORA_SCREENSHOTS set to a folder, the grabs are kept there.
 void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
-    QFETCH(bool, dark);
+    QFETCH(bool, set_dark);
     const QPalette before = QApplication::palette();
-    if (dark) QApplication::setPalette(dark_palette());
+    if (set_dark) QApplication::setPalette(dark_palette());
+    const bool dark = QApplication::palette().color(QPalette::Base).lightness() < 128;
     FixtureFolder folder({"Invoice: March?.pdf", "notes.txt", utf8(u"\uFB01nance report .ods"),
                           utf8(u"photo \u201Cbeach\u201D.jpg"), "draft--final.docx", "Report.pdf ",
                           "report.pdf", "Budget 2024|v2.xlsx", "song\t01.mp3"});
