@@ -805,23 +805,26 @@ void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
     Times previous;
     for (const std::size_t entries : {smallest, 2 * smallest, 4 * smallest}) {
         Times now;
-        now.rename = best_of(runs, [&] {
-            FixtureFolder folder(entries, one_name);
-            Window w;
-            return seconds_of([&] { w.click("apply_rename_button", folder.path()); });
-        });
-        now.floor = best_of(runs, [&] {
-            FixtureFolder folder(entries, one_name);
-            return seconds_of([&] {
-                if (one_name_rename_floor(folder.path()) != entries) std::abort();
+        std::tie(now.rename, now.floor) = best_of_turns(
+            runs,
+            [&] {
+                FixtureFolder folder(entries, one_name);
+                Window w;
+                return seconds_of([&] { w.click("apply_rename_button", folder.path()); });
+            },
+            [&] {
+                FixtureFolder folder(entries, one_name);
+                return seconds_of([&] {
+                    if (one_name_rename_floor(folder.path()) != entries) std::abort();
+                });
             });
-        });
         now.apply = best_of(runs, [&] { return command_line("--apply", entries); });
-        now.check = best_of(runs, [&] { return command_line("--check", entries); });
-        now.check_floor = best_of(runs, [&] {
-            FixtureFolder folder(entries, one_name);
-            return seconds_of([&] { preview_floor(folder.path()); });
-        });
+        std::tie(now.check, now.check_floor) = best_of_turns(
+            runs, [&] { return command_line("--check", entries); },
+            [&] {
+                FixtureFolder folder(entries, one_name);
+                return seconds_of([&] { preview_floor(folder.path()); });
+            });
         const std::string size = std::to_string(entries);
         if (entries != 2 * smallest) {
             rows.push_back({"rename pass, " + size + " entries with one clean name", now.rename,
