@@ -6,33 +6,6 @@
 
 namespace velmora {
 
-void NeedsFixRows::append(std::vector<NeedsFixRow>& rows) {
-    if (rows.empty()) return;
-    Piece& piece = pieces_.emplace_back();
-    piece.first_row = size_;
-    std::size_t bytes = 0;
-    for (const NeedsFixRow& row : rows) bytes += row.name.size() + encoded_size(row.new_name);
-    piece.text.reserve(bytes);
-    piece.rows.reserve(rows.size());
-    for (NeedsFixRow& row : rows) {
-        const auto name_begin = static_cast<std::uint32_t>(piece.text.size());
-        piece.text += row.name;
-        const auto new_name_begin = static_cast<std::uint32_t>(piece.text.size());
-        append_entry_name(piece.text, row.new_name);
-        std::uint32_t failure = 0;
-        if (!row.failure.empty()) {
-            piece.failures.push_back(std::move(row.failure));
-            failure = static_cast<std::uint32_t>(piece.failures.size());
-        }
-        piece.rows.push_back(
-            {name_begin, new_name_begin, static_cast<std::uint32_t>(piece.text.size()),
-             static_cast<std::uint32_t>(std::min<std::uint64_t>(row.number, UINT32_MAX)), failure,
-             row.kind, row.taken_by_case});
-        row = NeedsFixRow();
-    }
-    size_ += rows.size();
-}
-
 void NeedsFixRows::add(NeedsFixRow::Kind kind, std::string_view name, std::string_view new_name,
                        std::uint64_t number, bool taken_by_case, std::u32string failure) {
     if (pieces_.empty()) pieces_.emplace_back();

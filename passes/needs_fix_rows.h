@@ -31,9 +31,6 @@ struct NeedsFixRow {
 // included, is made when it is shown.
 class NeedsFixRows {
 public:
-    // Adds `rows` as one piece made at its exact size, and empties each of
-    // them: a large folder's rows are never held twice.
-    void append(std::vector<NeedsFixRow>& rows);
     // Adds one row at the end of the last piece, starting one if there is
     // none: a pass builds each batch of rows as one piece, names copied in
     // as they are, with no string of its own per row.

@@ -72,14 +72,15 @@ std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_vie
 
 // Logs that the user stopped a pass after `done` of `total` entries.
 void log_stop(PassContext& context, std::size_t done, std::size_t total);
+// The same for a listed folder; when the listing itself was stopped, says so.
+void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done);
+
 struct PlannedRename;
 
 // Adds the row of a planned entry, named `shown_name`, and logs why the name
 // of an unreadable one could not be cleaned. False for an unreadable entry.
 bool add_row(PassContext& context, NeedsFixRows& rows, std::string_view shown_name,
              PlannedRename& planned, std::string_view new_name_bytes);
-// The same for a listed folder; when the listing itself was stopped, says so.
-void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done);
 
 // A number with its thousands grouped by commas, as progress shows it.
 std::u32string grouped(std::size_t number);

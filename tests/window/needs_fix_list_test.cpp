@@ -354,27 +354,23 @@ void NeedsFixListTest::rows_that_came_in_pieces_read_back_whole() {
     using velmora::NeedsFixRow;
     using velmora::NeedsFixRows;
     NeedsFixModel model;
+    // One piece, as a pass sends a batch of rows.
     const auto batch = [](int first, int count) {
-        std::vector<NeedsFixRow> rows;
+        NeedsFixRows rows;
         for (int i = first; i < first + count; ++i) {
-            NeedsFixRow row;
-            row.name = "e:" + std::to_string(i);
-            row.new_name = U"e-" + velmora::decode_entry_name(std::to_string(i));
+            const std::string name = "e:" + std::to_string(i);
             if (i == 7) {
-                row.kind = NeedsFixRow::Kind::unreadable;
-                row.new_name.clear();
-                row.failure = U"normalization failed";
+                rows.add(NeedsFixRow::Kind::unreadable, name, {}, 0, false,
+                         U"normalization failed");
+            } else {
+                rows.add(NeedsFixRow::Kind::entry, name, "e-" + std::to_string(i));
             }
-            rows.push_back(row);
         }
         return rows;
     };
     const auto pieces = [&](std::initializer_list<std::pair<int, int>> batches) {
         NeedsFixRows rows;
-        for (const auto& [first, count] : batches) {
-            std::vector<NeedsFixRow> some = batch(first, count);
-            rows.append(some);
-        }
+        for (const auto& [first, count] : batches) rows.append(batch(first, count));
         return rows;
     };
     model.append(pieces({{0, 3}}));
