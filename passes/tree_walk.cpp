@@ -151,8 +151,12 @@ bool TreeWalk::enter_next_subfolder() {
 
         MountedStatus tested;
         const int error = level.folder->stat_entry_mount(name, tested);
-        // An entry gone since the listing has nothing to walk.
-        if (error == ENOENT) continue;
+        // Gone since the listing: deleted, or renamed by another program, in
+        // which case its tree is left unwalked, and the log says so.
+        if (error == ENOENT) {
+            log_not_entered(name, U"no longer there under this name");
+            continue;
+        }
         if (error != 0) {
             log_error_for_entry(name, error);
             continue;

@@ -40,6 +40,10 @@
         <translation>derselbe Ordner wie einer der Ordner, die ihn enthalten</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>nicht mehr unter diesem Namen vorhanden</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>nicht durchsucht: es ist nicht mehr der Ordner, den der Durchlauf gefunden hat</translation>
     </message>

@@ -40,6 +40,10 @@
         <translation>la misma carpeta que una de las que la contienen</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>ya no está con este nombre</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>no recorrida: ya no es la carpeta que encontró el recorrido</translation>
     </message>

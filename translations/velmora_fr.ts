@@ -40,6 +40,10 @@
         <translation>le même dossier que l’un de ceux qui le contiennent</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>n’est plus là sous ce nom</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>non parcouru&#xa0;: ce n’est plus le dossier trouvé par le parcours</translation>
     </message>

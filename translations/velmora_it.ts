@@ -40,6 +40,10 @@
         <translation>la stessa cartella di una di quelle che la contengono</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>non c’è più con questo nome</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>non visitata: non è più la cartella trovata dalla scansione</translation>
     </message>

@@ -40,6 +40,10 @@
         <translation>これを含むフォルダーのいずれかと同じフォルダーです</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>この名前ではもう存在しません</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>未走査: 走査で見つかったフォルダーではなくなっています</translation>
     </message>

@@ -40,6 +40,10 @@
         <translation>ten sam folder co jeden z folderów, które go zawierają</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>nie ma go już pod tą nazwą</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>nie przeszukano: to już nie jest folder znaleziony podczas skanowania</translation>
     </message>

@@ -40,6 +40,10 @@
         <translation>a mesma pasta que uma das que a contêm</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>não está mais lá com este nome</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>não percorrida: não é mais a pasta que a varredura encontrou</translation>
     </message>

@@ -40,6 +40,10 @@
         <translation>та же папка, что и одна из содержащих её папок</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>больше не существует под этим именем</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>не просмотрена: это уже не та папка, которую нашёл обход</translation>
     </message>

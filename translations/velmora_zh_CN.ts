@@ -40,6 +40,10 @@
         <translation>与包含它的某个文件夹是同一文件夹</translation>
     </message>
     <message>
+        <source>no longer there under this name</source>
+        <translation>已不在此名称下</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>未进入：它已不是遍历时找到的文件夹</translation>
     </message>

@@ -33,6 +33,7 @@ constexpr const char* const known_details[] = {
         "The folder was moved or replaced since the renames; nothing was renamed back."),
     QT_TRANSLATE_NOOP("LogWords", "a mount point: the walk stays on one mount"),
     QT_TRANSLATE_NOOP("LogWords", "the same folder as one that holds it"),
+    QT_TRANSLATE_NOOP("LogWords", "no longer there under this name"),
     QT_TRANSLATE_NOOP("LogWords", "not entered: it is no longer the folder the walk found"),
     QT_TRANSLATE_NOOP("LogWords",
                       "moved or replaced while the walk ran; nothing more is done in it or in the "

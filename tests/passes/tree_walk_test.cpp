@@ -472,6 +472,35 @@ TEST(TreeWalk, RenamesButNeverEntersAFolderAnEarlierVisitSwappedForALink) {
               (Snapshot{{second + ":1", "file holding " + second + ":1"}}));
 }
 
+// A folder another program renames once the listing showed it is not walked
+// under its new name, which the walk never listed; the log says it was left.
+TEST(TreeWalk, SaysWhenAListedFolderIsGoneBeforeItsTurn) {
+    TempFolder tree;
+    create_entries(tree.path(), {{"a", Kind::directory, {"a:1"}}, {"b", Kind::directory, {"b:1"}}});
+    const std::vector<std::string> order = listing_order(tree.path());
+    const std::string first = order.at(0);
+    const std::string second = order.at(1);
+    PassRig rig;
+    Visits visits;
+
+    const TreeWalkOutcome outcome = walk(rig.context, tree.path(), [&](WalkedFolder& walked) {
+        if (walked.relative_folder() == decode_entry_name(first + "/")) {
+            fs::rename(tree / second, tree / (second + "2"));
+        }
+        renaming(rig.context, visits)(walked);
+    });
+
+    EXPECT_EQ(visits.folders, (std::vector<std::string>{first + "/", ""}));
+    EXPECT_EQ(outcome.failures, 0U);
+    EXPECT_EQ(
+        rig.view.log,
+        (std::vector<LogLine>{
+            {"Renamed: " + first + "/" + first + ":1" + arrow + first + "-1", LogTag::success},
+            {"Not entered: " + second + " (no longer there under this name)", LogTag::note}}));
+    EXPECT_EQ(snapshot(tree / (second + "2")),
+              (Snapshot{{second + ":1", "file holding " + second + ":1"}}));
+}
+
 // The open handles of this process, or 0 when it has none left to count them.
 std::size_t open_descriptors() {
     DIR* directory = ::opendir("/proc/self/fd");
