@@ -51,7 +51,8 @@ public:
         record_.start(decode_entry_name(folder), top.identity, started, &journal_);
         record_.keep_nothing();
     }
-    ~JournalledPass() { record_.end(file_system_now()); }
+    // Ends once no later entry can share a change time with a renamed one.
+    ~JournalledPass() { record_.end(file_system_now_after(record_.change_steps_end())); }
     JournalledPass(const JournalledPass&) = delete;
     JournalledPass& operator=(const JournalledPass&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "passes/posix_mount_id.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -246,6 +247,17 @@ FileTime file_system_now() {
         coarse = clock_time(CLOCK_REALTIME_COARSE);
     }
     return coarse;
+}
+
+FileTime file_system_now_after(FileTime moment) {
+    FileTime now = file_system_now();
+    for (int wait = 0; now < moment && wait < 30; ++wait) {
+        const FileTime left = std::min<FileTime>(moment - now, 100'000'000);
+        const timespec pause{0, static_cast<long>(left)};
+        ::nanosleep(&pause, nullptr);
+        now = file_system_now();
+    }
+    return now;
 }
 
 FileSystem& system_file_system() {

@@ -330,7 +330,8 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         counters = pass.counters();
     }
     if (record != nullptr) {
-        record->end(file_system_now());
+        // Once no later entry can share a change time with a renamed one.
+        record->end(file_system_now_after(record->change_steps_end()));
         record->shrink_to_fit();
     }
     listed.reset();  // the refresh opens and lists the folder again; one listing at a time

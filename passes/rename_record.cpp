@@ -26,6 +26,13 @@ void RenameRecord::end(FileTime ended) {
     }
 }
 
+FileTime RenameRecord::change_steps_end() const {
+    if (!latest_change_) return 0;
+    // Whole seconds may be FAT's steps of two.
+    const FileTime step = change_step_ == 1'000'000'000 ? 2 * change_step_ : change_step_;
+    return *latest_change_ + step;
+}
+
 void RenameRecord::enter_folder(RecordedFolder folder) {
     if (journal_ != nullptr) journal_->enter_folder(folder);
     if (keep_nothing_) return;
@@ -37,6 +44,10 @@ void RenameRecord::enter_folder(RecordedFolder folder) {
 void RenameRecord::add(std::string_view old_name, std::string_view new_name, std::uint64_t inode,
                        EntryStamp stamp) {
     if (journal_ != nullptr) journal_->add(old_name, new_name, inode, stamp);
+    if (stamp.kind == EntryStamp::Kind::change_time) {
+        latest_change_ = std::max(latest_change_.value_or(stamp.value), stamp.value);
+        while (stamp.value % change_step_ != 0) change_step_ /= 10;
+    }
     if (keep_nothing_) return;
     if (groups_.empty()) groups_.push_back({});
     renames_.push_back({names_.size(), inode});

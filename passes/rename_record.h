@@ -76,6 +76,12 @@ public:
     EntryIdentity folder() const { return folder_; }
     FileTime started() const { return started_; }
     FileTime ended() const { return ended_; }
+    // Change times come in the file system's steps: whole seconds on some,
+    // two seconds on FAT, 10 ms on exFAT. An entry made later within the step
+    // of a rename may show the same change time as the renamed entry. The
+    // time by which the step of every change time stamped so far has ended,
+    // or 0 when none was.
+    FileTime change_steps_end() const;
     // The journal file the pass was written to, or empty.
     const std::string& journal_path() const { return journal_path_; }
     void set_journal_path(std::string path) { journal_path_ = std::move(path); }
@@ -118,6 +124,10 @@ private:
     EntryIdentity folder_;
     FileTime started_ = 0;
     FileTime ended_ = 0;
+    // Of the change times stamped: the latest, and the largest power of ten
+    // up to a second that divides them all, the step they show.
+    std::optional<FileTime> latest_change_;
+    FileTime change_step_ = 1'000'000'000;
     RenameJournal* journal_ = nullptr;  // while the pass runs
     bool keep_nothing_ = false;
     std::string journal_path_;

@@ -102,7 +102,8 @@ void apply_rename_tree(PassContext& context, const CleanName& clean_name, const 
     total.errors += walk.failures;
     if (walk.stopped) log_tree_stop(context, done);
     if (record != nullptr) {
-        record->end(file_system_now());
+        // Once no later entry can share a change time with a renamed one.
+        record->end(file_system_now_after(record->change_steps_end()));
         record->shrink_to_fit();
     }
 

@@ -119,6 +119,10 @@ std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& re
             if (now.change != rename.stamp.value) {
                 return U"it changed since the renames and may be another entry" + not_restored;
             }
+            // An entry made after the pass within the step of the rename's
+            // change time would show the same one; a pass waits that out
+            // before it ends, unless it never ended.
+            if (record.ended() < record.change_steps_end()) return unsure;
             return std::nullopt;
         case EntryStamp::Kind::none:
             break;

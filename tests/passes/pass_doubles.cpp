@@ -170,7 +170,12 @@ public:
         if (const int error = file_system_.fault_for(Call::entry_exists, full(name)); error != 0) {
             return error;
         }
-        return real_->stat_entry(name, status);
+        const int error = real_->stat_entry(name, status);
+        if (error == 0 && file_system_.whole_second_times) {
+            status.change -= status.change % 1'000'000'000;
+            status.birth.reset();
+        }
+        return error;
     }
 
     int rename_no_replace(const std::string& from, const std::string& to) override {

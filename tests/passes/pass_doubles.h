@@ -103,6 +103,9 @@ public:
     // overlayfs), or one that keeps no inode generations.
     bool distrust_listed_inodes = false;
     bool no_generations = false;
+    // Plays a file system that stamps change times in whole seconds and
+    // keeps no birth times (ext4 with small inodes, FAT).
+    bool whole_second_times = false;
     // Runs just before every rename, e.g. to create the target meanwhile.
     std::function<void(const std::string& from, const std::string& to)> before_rename;
     int rename_calls = 0;

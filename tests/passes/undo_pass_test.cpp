@@ -461,6 +461,99 @@ TEST(UndoOfATree, LeavesASubFolderReachedThroughALinkOrReplacedAlone) {
     }
 }
 
+// Where change times are all that tells entries apart, a pass ends once no
+// entry made later can share a renamed entry's change time, and an undo of a
+// pass that did not wait so long refuses where an entry made since could.
+struct EndOfPass {
+    const char* label;
+    bool whole_second_times;
+    // The pass's end, moved before the end of its renames' change time step.
+    bool ended_within_the_step;
+};
+
+void PrintTo(const EndOfPass& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class ChangeTimeSteps : public ::testing::TestWithParam<EndOfPass> {};
+
+TEST_P(ChangeTimeSteps, UndoRefusesWhereAnEntryMadeAfterThePassCouldShareAChangeTime) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}});
+    PassRig rig;
+    rig.file_system.distrust_listed_inodes = true;
+    rig.file_system.no_generations = true;
+    rig.file_system.whole_second_times = GetParam().whole_second_times;
+    RenameRecord record = renamed_folder(rig, folder.path());
+    ASSERT_EQ(record.size(), 1u);
+    ASSERT_EQ(record.at(0).stamp.kind, EntryStamp::Kind::change_time);
+    ASSERT_GT(record.change_steps_end(), record.at(0).stamp.value);
+    EXPECT_GE(record.ended(), record.change_steps_end());
+    if (GetParam().ended_within_the_step) record.end(record.change_steps_end() - 1);
+
+    undo_rename(rig.context, record);
+
+    if (GetParam().ended_within_the_step) {
+        EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a-b", "file holding a:b"}}));
+        EXPECT_EQ(rig.view.log, (std::vector<LogLine>{
+                                    {"ERROR: a-b (cannot tell it from an entry created since the "
+                                     "renames; 'a:b' is not restored)",
+                                     LogTag::error},
+                                    summary(0, 1)}));
+    } else {
+        EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a:b", "file holding a:b"}}));
+        EXPECT_EQ(rig.view.log, (std::vector<LogLine>{restored("a-b", "a:b"), summary(1, 0)}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChangeTimeSteps,
+                         ::testing::Values(EndOfPass{"fine_times", false, false},
+                                           EndOfPass{"fine_times_ended_too_soon", false, true},
+                                           EndOfPass{"whole_seconds_waited_for", true, false},
+                                           EndOfPass{"whole_seconds_ended_too_soon", true, true}),
+                         [](const ::testing::TestParamInfo<EndOfPass>& row) {
+                             return std::string(row.param.label);
+                         });
+
+struct StampedTimes {
+    const char* label;
+    std::vector<FileTime> change_times;
+    FileTime steps_end;
+};
+
+void PrintTo(const StampedTimes& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class ChangeStepsEnd : public ::testing::TestWithParam<StampedTimes> {};
+
+TEST_P(ChangeStepsEnd, IsTheLatestChangeTimePlusTheStepTheyAllShow) {
+    RenameRecord record;
+    record.start(U"/top", {1, 1}, 5);
+    record.keep_nothing();  // as on the command line: the times count all the same
+    record.add("g:h", "g-h", 9, {EntryStamp::Kind::generation, 1'000'000'000});
+    for (const FileTime change : GetParam().change_times) {
+        record.add("a:b", "a-b", 7, {EntryStamp::Kind::change_time, change});
+    }
+    EXPECT_EQ(record.change_steps_end(), GetParam().steps_end);
+}
+
+constexpr FileTime second = 1'000'000'000;
+constexpr FileTime base = 1'700'000'000 * second;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChangeStepsEnd,
+    ::testing::Values(
+        StampedTimes{"none", {}, 0},
+        StampedTimes{"nanoseconds", {base + 123'456'789, base + 5}, base + 123'456'790},
+        StampedTimes{"hundreds_of_nanoseconds_one_on_a_whole_second",
+                     {base + 3 * second, base + 700},
+                     base + 3 * second + 100},
+        StampedTimes{
+            "hundredths_of_a_second", {base + 230'000'000, base + 120'000'000}, base + 240'000'000},
+        StampedTimes{"whole_seconds_maybe_two", {base + second, base}, base + 3 * second}),
+    [](const ::testing::TestParamInfo<StampedTimes>& row) { return std::string(row.param.label); });
+
 TEST(RenameRecordGroups, KeepEachRenameWithItsFolderAndStamp) {
     RenameRecord record;
     record.start(U"/top", {1, 1}, 5);
