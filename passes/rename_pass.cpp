@@ -53,8 +53,8 @@ public:
     void enter_record_folder(std::string_view relative_folder, const EntryStatus& folder,
                              const std::vector<std::uint64_t>& inodes, bool inodes_trusted,
                              std::size_t listed);
-    // Calls `enter` (which enters the record's folder) at the first rename
-    // this pass records, and only then.
+    // Calls `enter` (which enters the record's folder) before the first
+    // rename this pass tries, and only then.
     void enter_record_folder_when_renaming(std::function<void()> enter) {
         enter_record_folder_ = std::move(enter);
     }
@@ -74,6 +74,9 @@ private:
                                         FoldedNames::Key candidate_key);
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
+    // Enters the record's folder at the first entry to rename, and reads the
+    // entry where the record reads it again once renamed.
+    void read_before_rename(const std::string& bytes);
     void record_rename(const std::string& old_bytes, const std::string& new_bytes);
     // An entry as log lines name it, and its path for a system error text;
     // built only for a line that is written.
@@ -99,6 +102,13 @@ private:
     bool generations_ = false;  // the file system keeps inode generations
     const std::vector<std::uint64_t>* listed_inodes_ = nullptr;
     std::size_t index_ = 0;  // of the entry in hand
+    // Where the record reads each renamed entry after its rename: the inode
+    // number the entry in hand had before, 0 when it could not be read.
+    std::uint64_t inode_before_ = 0;
+    // Whether the folder's listing gives the inode numbers a test gives, as
+    // found on its first entry to rename: then those serve as the reading
+    // before each rename, at no cost.
+    std::optional<bool> listing_gives_tested_inodes_;
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Keys keys_;     // each listed name's, in listing order
@@ -145,9 +155,9 @@ void RenamePass::enter_record_folder(std::string_view relative_folder, const Ent
     recorded.birth = folder.birth;
     // Inode numbers from the listing are enough where birth times can tell
     // the renamed entry from a later one given its number.
-    if (inodes_trusted && folder.birth && inodes.size() == listed) {
+    if (inodes.size() == listed) listed_inodes_ = &inodes;
+    if (inodes_trusted && folder.birth && listed_inodes_ != nullptr) {
         recorded.check = EntryCheck::born_before_pass;
-        listed_inodes_ = &inodes;
     } else {
         std::uint32_t ignored = 0;
         generations_ = folder_.generation(".", ignored) == 0;
@@ -156,16 +166,33 @@ void RenamePass::enter_record_folder(std::string_view relative_folder, const Ent
     record_->enter_folder(std::move(recorded));
 }
 
-void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {
+void RenamePass::read_before_rename(const std::string& bytes) {
+    if (record_ == nullptr) return;
     if (enter_record_folder_) std::exchange(enter_record_folder_, nullptr)();
+    if (check_ != EntryCheck::stamped) return;
+    const std::uint64_t listed = listed_inodes_ != nullptr ? (*listed_inodes_)[index_] : 0;
+    if (listing_gives_tested_inodes_.value_or(false)) {
+        inode_before_ = listed;
+        return;
+    }
+    EntryStatus status;
+    inode_before_ = folder_.stat_entry(bytes, status) == 0 ? status.identity.inode : 0;
+    if (!listing_gives_tested_inodes_) {
+        listing_gives_tested_inodes_ = inode_before_ != 0 && inode_before_ == listed;
+    }
+}
+
+void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {
     if (check_ == EntryCheck::born_before_pass) {
         record_->add(old_bytes, new_bytes, (*listed_inodes_)[index_]);
         return;
     }
-    // Read right after the rename. An entry that cannot be read keeps inode
-    // number 0, which no entry has: an undo then leaves it alone.
+    // Read right after the rename. An entry that cannot be read, or that is
+    // not the one read before, as when another program put an entry under
+    // the new name meanwhile, keeps inode number 0, which no entry has: an
+    // undo then leaves it alone.
     EntryStatus status;
-    if (folder_.stat_entry(new_bytes, status) != 0) {
+    if (folder_.stat_entry(new_bytes, status) != 0 || status.identity.inode != inode_before_) {
         record_->add(old_bytes, new_bytes, 0);
         return;
     }
@@ -208,6 +235,7 @@ void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
     // the table built here holds the folder as listed.
     fold_names();
     own_key_ = keys_[index];
+    read_before_rename(bytes);
     std::optional<std::u32string> settled;
     try {
         // Where the walk knows nothing of this clean name, it tries the clean

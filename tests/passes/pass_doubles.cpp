@@ -162,6 +162,9 @@ public:
         }
         Listing listing = real_->list(progress);
         if (file_system_.distrust_listed_inodes) listing.inodes_trusted = false;
+        if (file_system_.listed_inodes_differ) {
+            for (std::uint64_t& inode : listing.inodes) inode ^= 1;
+        }
         return listing;
     }
 
@@ -247,7 +250,10 @@ private:
         if (const int error = file_system_.fault_for(Call::rename, full(from)); error != 0) {
             return error;
         }
-        return (real_.get()->*real_rename)(from, to);
+        const int error = (real_.get()->*real_rename)(from, to);
+        if (error == 0 && file_system_.after_rename)
+            file_system_.after_rename(full(from), full(to));
+        return error;
     }
 
     FaultyFileSystem& file_system_;

@@ -103,11 +103,16 @@ public:
     // overlayfs), or one that keeps no inode generations.
     bool distrust_listed_inodes = false;
     bool no_generations = false;
+    // Plays a listing whose inode numbers are not those a test gives (FUSE
+    // without its own numbers).
+    bool listed_inodes_differ = false;
     // Plays a file system that stamps change times in whole seconds and
     // keeps no birth times (ext4 with small inodes, FAT).
     bool whole_second_times = false;
     // Runs just before every rename, e.g. to create the target meanwhile.
     std::function<void(const std::string& from, const std::string& to)> before_rename;
+    // Runs just after every rename that succeeded.
+    std::function<void(const std::string& from, const std::string& to)> after_rename;
     int rename_calls = 0;
     // Every call on an opened folder, e.g. "stat a-b", "rename_no_replace a:b -> a-b",
     // "rename_replacing a:b -> a-b", "generation a-b", "list": each is one

@@ -240,6 +240,7 @@ struct IdentityMode {
     const char* label;
     bool distrust_listed_inodes;
     bool no_generations;
+    bool listed_inodes_differ;
     std::vector<std::string> calls_per_rename;  // besides the rename itself
     // The error of an undo whose entry was re-created, or changed, since.
     std::string reused_error;
@@ -276,6 +277,7 @@ protected:
         }
         rig.file_system.distrust_listed_inodes = GetParam().distrust_listed_inodes;
         rig.file_system.no_generations = GetParam().no_generations;
+        rig.file_system.listed_inodes_differ = GetParam().listed_inodes_differ;
     }
 
     TempFolder folder;
@@ -297,6 +299,11 @@ TEST_P(UndoIdentity, OneCallPerRenamedEntryWhereTheListingIdentifiesIt) {
     for (std::size_t i = 0; i < record.size(); ++i) {
         const RenameRecord::Rename rename = record.at(i);
         const std::string new_name(rename.new_name);
+        // Where the entry is tested after its rename, it is tested before
+        // too, unless the listing was found to give the same numbers.
+        if (GetParam().distrust_listed_inodes && (i == 0 || GetParam().listed_inodes_differ)) {
+            expected.push_back("stat " + std::string(rename.old_name));
+        }
         expected.push_back("rename_no_replace " + std::string(rename.old_name) + " -> " + new_name);
         for (const std::string& call : GetParam().calls_per_rename) {
             expected.push_back(call + " " + new_name);
@@ -326,6 +333,29 @@ TEST_P(UndoIdentity, NeverRenamesAFileThatGotTheInodeNumberBack) {
     if (listing.front() == "report:v1.txt") std::swap(expected[0], expected[1]);
     expected.push_back(summary(1, 1));
     EXPECT_EQ(rig.view.log, expected);
+}
+
+// Another program may move the renamed entry away and put another under
+// its new name before the pass reads it there.
+TEST_P(UndoIdentity, NeverRenamesAnEntryPutUnderTheNewNameRightAfterTheRename) {
+    create_entries(folder.path(), {{"a:b"}});
+    rig.file_system.after_rename = [&](const std::string&, const std::string& to) {
+        std::filesystem::rename(to, folder / "moved");
+        write_file(to, "IMPOSTOR");
+    };
+    RenameRecord record = renamed_folder(rig, folder.path());
+    rig.file_system.after_rename = nullptr;
+    ASSERT_EQ(record.size(), 1u);
+
+    undo_rename(rig.context, record);
+
+    EXPECT_EQ(snapshot(folder.path()),
+              (Snapshot{{"a-b", "file holding IMPOSTOR"}, {"moved", "file holding a:b"}}));
+    EXPECT_EQ(
+        rig.view.log,
+        (std::vector<LogLine>{
+            {"ERROR: a-b (another entry has this name now; 'a:b' is not restored)", LogTag::error},
+            summary(0, 1)}));
 }
 
 TEST_P(UndoIdentity, RestoresAnEntryRenamedAgainAndBackOrChangedWhereThatTellsNothing) {
@@ -360,6 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityMode{"from_the_listing_and_birth_times",
                      false,
                      false,
+                     false,
                      {},
                      "ERROR: report-v1.txt (an entry created since the renames has this name now; "
                      "'report:v1.txt' is not restored)",
@@ -367,11 +398,21 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityMode{"by_a_test_and_the_inode_generation",
                      true,
                      false,
+                     false,
                      {"stat", "generation"},
                      "ERROR: report-v1.txt (another entry has this name now; 'report:v1.txt' is "
                      "not restored)",
                      false},
         IdentityMode{"by_a_test_and_the_change_time",
+                     true,
+                     true,
+                     false,
+                     {"stat"},
+                     "ERROR: report-v1.txt (it changed since the renames and may be another "
+                     "entry; 'report:v1.txt' is not restored)",
+                     true},
+        IdentityMode{"by_tests_before_and_after_where_the_listing_numbers_differ",
+                     true,
                      true,
                      true,
                      {"stat"},
