@@ -2,10 +2,10 @@
 
 #include "passes/posix_mount_id.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <string_view>
 
 #include <dirent.h>
@@ -31,7 +31,15 @@ EntryIdentity identity_of(const struct stat& status) {
 }
 
 FileTime file_time_of(const statx_timestamp& time) {
-    return time.tv_sec * 1'000'000'000 + time.tv_nsec;
+    // A file system may give any time at all; those beyond what nanoseconds
+    // can count are taken as the first or last that can.
+    FileTime nanoseconds = 0;
+    if (__builtin_mul_overflow(time.tv_sec, FileTime{1'000'000'000}, &nanoseconds) ||
+        __builtin_add_overflow(nanoseconds, FileTime{time.tv_nsec}, &nanoseconds)) {
+        return time.tv_sec < 0 ? std::numeric_limits<FileTime>::min()
+                               : std::numeric_limits<FileTime>::max();
+    }
+    return nanoseconds;
 }
 
 // File systems whose listings give each entry the inode number a test of it
@@ -250,11 +258,17 @@ FileTime file_system_now() {
 }
 
 FileTime file_system_now_after(FileTime moment) {
+    constexpr FileTime longest_wait = 3'000'000'000;
     FileTime now = file_system_now();
-    for (int wait = 0; now < moment && wait < 30; ++wait) {
-        const FileTime left = std::min<FileTime>(moment - now, 100'000'000);
-        const timespec pause{0, static_cast<long>(left)};
-        ::nanosleep(&pause, nullptr);
+    // Further off, it is no step of a change time just stamped but a time
+    // from another clock, such as a server's.
+    if (now >= moment || moment - now > longest_wait) return now;
+    const FileTime give_up = clock_time(CLOCK_MONOTONIC) + longest_wait;
+    while (now < moment && clock_time(CLOCK_MONOTONIC) < give_up) {
+        const FileTime left = moment - now;
+        const timespec pause{static_cast<time_t>(left / 1'000'000'000),
+                             static_cast<long>(left % 1'000'000'000)};
+        ::nanosleep(&pause, nullptr);  // a signal only cuts it short
         now = file_system_now();
     }
     return now;

@@ -75,7 +75,7 @@ private:
     void log_error(std::u32string_view name, std::u32string_view text);
     void log_sanitize_error(std::u32string_view name, std::u32string_view text);
     // Enters the record's folder at the first entry to rename, and reads the
-    // entry where the record reads it again once renamed.
+    // entry's inode number where the record reads it again once renamed.
     void read_before_rename(const std::string& bytes);
     void record_rename(const std::string& old_bytes, const std::string& new_bytes);
     // An entry as log lines name it, and its path for a system error text;
@@ -105,10 +105,10 @@ private:
     // Where the record reads each renamed entry after its rename: the inode
     // number the entry in hand had before, 0 when it could not be read.
     std::uint64_t inode_before_ = 0;
-    // Whether the folder's listing gives the inode numbers a test gives, as
-    // found on its first entry to rename: then those serve as the reading
-    // before each rename, at no cost.
-    std::optional<bool> listing_gives_tested_inodes_;
+    // Whether the listing's inode numbers are those a test gives, so that
+    // they serve as the reading before each rename, at no cost. Elsewhere
+    // they may be made up for the listing, for some entries or all.
+    bool inodes_trusted_ = false;
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Keys keys_;     // each listed name's, in listing order
@@ -156,7 +156,8 @@ void RenamePass::enter_record_folder(std::string_view relative_folder, const Ent
     // Inode numbers from the listing are enough where birth times can tell
     // the renamed entry from a later one given its number.
     if (inodes.size() == listed) listed_inodes_ = &inodes;
-    if (inodes_trusted && folder.birth && listed_inodes_ != nullptr) {
+    inodes_trusted_ = inodes_trusted && listed_inodes_ != nullptr;
+    if (inodes_trusted_ && folder.birth) {
         recorded.check = EntryCheck::born_before_pass;
     } else {
         std::uint32_t ignored = 0;
@@ -170,16 +171,12 @@ void RenamePass::read_before_rename(const std::string& bytes) {
     if (record_ == nullptr) return;
     if (enter_record_folder_) std::exchange(enter_record_folder_, nullptr)();
     if (check_ != EntryCheck::stamped) return;
-    const std::uint64_t listed = listed_inodes_ != nullptr ? (*listed_inodes_)[index_] : 0;
-    if (listing_gives_tested_inodes_.value_or(false)) {
-        inode_before_ = listed;
+    if (inodes_trusted_) {
+        inode_before_ = (*listed_inodes_)[index_];
         return;
     }
     EntryStatus status;
     inode_before_ = folder_.stat_entry(bytes, status) == 0 ? status.identity.inode : 0;
-    if (!listing_gives_tested_inodes_) {
-        listing_gives_tested_inodes_ = inode_before_ != 0 && inode_before_ == listed;
-    }
 }
 
 void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {

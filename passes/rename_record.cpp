@@ -3,6 +3,7 @@
 #include "passes/rename_journal.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -26,11 +27,19 @@ void RenameRecord::end(FileTime ended) {
     }
 }
 
+FileTime RenameRecord::change_step() const {
+    // Whole seconds may be FAT's steps of two.
+    return change_step_ == 1'000'000'000 ? 2 * change_step_ : change_step_;
+}
+
 FileTime RenameRecord::change_steps_end() const {
     if (!latest_change_) return 0;
-    // Whole seconds may be FAT's steps of two.
-    const FileTime step = change_step_ == 1'000'000'000 ? 2 * change_step_ : change_step_;
-    return *latest_change_ + step;
+    // A file system may give any time at all, the largest too.
+    FileTime end = 0;
+    if (__builtin_add_overflow(*latest_change_, change_step(), &end)) {
+        return std::numeric_limits<FileTime>::max();
+    }
+    return end;
 }
 
 void RenameRecord::enter_folder(RecordedFolder folder) {

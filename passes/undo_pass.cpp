@@ -122,7 +122,11 @@ std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& re
             // An entry made after the pass within the step of the rename's
             // change time would show the same one; a pass waits that out
             // before it ends, unless it never ended.
-            if (record.ended() < record.change_steps_end()) return unsure;
+            if (FileTime step_end = 0;
+                __builtin_add_overflow(rename.stamp.value, record.change_step(), &step_end) ||
+                step_end > record.ended()) {
+                return unsure;
+            }
             return std::nullopt;
         case EntryStamp::Kind::none:
             break;

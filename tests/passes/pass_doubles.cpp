@@ -176,8 +176,11 @@ public:
         const int error = real_->stat_entry(name, status);
         if (error == 0 && file_system_.whole_second_times) {
             status.change -= status.change % 1'000'000'000;
+        }
+        if (error == 0 && (file_system_.whole_second_times || file_system_.no_birth_times)) {
             status.birth.reset();
         }
+        if (error == 0 && file_system_.after_stat) file_system_.after_stat(full(name), status);
         return error;
     }
 

@@ -106,6 +106,10 @@ public:
     // Plays a listing whose inode numbers are not those a test gives (FUSE
     // without its own numbers).
     bool listed_inodes_differ = false;
+    // Plays a file system that keeps no birth times (ext4 with small inodes).
+    bool no_birth_times = false;
+    // Changes what a test of an entry by name gives, by its full path.
+    std::function<void(const std::string& path, EntryStatus& status)> after_stat;
     // Plays a file system that stamps change times in whole seconds and
     // keeps no birth times (ext4 with small inodes, FAT).
     bool whole_second_times = false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -234,14 +235,19 @@ TEST(RenameRecordOfAPass, KeepsFolderNamesAndEntriesInOrder) {
 }
 
 // How the pass identifies renamed entries, played on the real file system of
-// the temporary directory: from the listing where its inode numbers are
-// trusted, else by a test (and the inode generation) after each rename.
+// the temporary directory: by the listing's inode numbers where they are
+// trusted, else by a test before each rename; where there are no birth times,
+// by a test (and the inode generation) after each rename as well.
 struct IdentityMode {
     const char* label;
     bool distrust_listed_inodes;
+    bool no_birth_times;
     bool no_generations;
     bool listed_inodes_differ;
-    std::vector<std::string> calls_per_rename;  // besides the rename itself
+    // Besides the rename itself: before it, of the old name, and after it,
+    // of the new one.
+    std::vector<std::string> calls_before_rename;
+    std::vector<std::string> calls_per_rename;
     // The error of an undo whose entry was re-created, or changed, since.
     std::string reused_error;
     bool changed_entries_refused;  // renamed again and back, or its mode changed
@@ -278,6 +284,7 @@ protected:
         rig.file_system.distrust_listed_inodes = GetParam().distrust_listed_inodes;
         rig.file_system.no_generations = GetParam().no_generations;
         rig.file_system.listed_inodes_differ = GetParam().listed_inodes_differ;
+        rig.file_system.no_birth_times = GetParam().no_birth_times;
     }
 
     TempFolder folder;
@@ -295,14 +302,14 @@ TEST_P(UndoIdentity, OneCallPerRenamedEntryWhereTheListingIdentifiesIt) {
 
     ASSERT_EQ(record.size(), 20u);
     std::vector<std::string> expected{"list", "stat ."};
-    if (GetParam().distrust_listed_inodes) expected.push_back("generation .");
+    if (GetParam().distrust_listed_inodes || GetParam().no_birth_times) {
+        expected.push_back("generation .");
+    }
     for (std::size_t i = 0; i < record.size(); ++i) {
         const RenameRecord::Rename rename = record.at(i);
         const std::string new_name(rename.new_name);
-        // Where the entry is tested after its rename, it is tested before
-        // too, unless the listing was found to give the same numbers.
-        if (GetParam().distrust_listed_inodes && (i == 0 || GetParam().listed_inodes_differ)) {
-            expected.push_back("stat " + std::string(rename.old_name));
+        for (const std::string& call : GetParam().calls_before_rename) {
+            expected.push_back(call + " " + std::string(rename.old_name));
         }
         expected.push_back("rename_no_replace " + std::string(rename.old_name) + " -> " + new_name);
         for (const std::string& call : GetParam().calls_per_rename) {
@@ -391,30 +398,48 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      false,
                      false,
+                     false,
+                     {},
                      {},
                      "ERROR: report-v1.txt (an entry created since the renames has this name now; "
                      "'report:v1.txt' is not restored)",
                      false},
-        IdentityMode{"by_a_test_and_the_inode_generation",
+        IdentityMode{"from_the_listing_and_the_inode_generation",
+                     false,
                      true,
                      false,
                      false,
+                     {},
                      {"stat", "generation"},
                      "ERROR: report-v1.txt (another entry has this name now; 'report:v1.txt' is "
                      "not restored)",
                      false},
-        IdentityMode{"by_a_test_and_the_change_time",
-                     true,
+        IdentityMode{"by_tests_and_the_inode_generation",
                      true,
                      false,
+                     false,
+                     false,
+                     {"stat"},
+                     {"stat", "generation"},
+                     "ERROR: report-v1.txt (another entry has this name now; 'report:v1.txt' is "
+                     "not restored)",
+                     false},
+        IdentityMode{"by_tests_and_the_change_time",
+                     true,
+                     false,
+                     true,
+                     false,
+                     {"stat"},
                      {"stat"},
                      "ERROR: report-v1.txt (it changed since the renames and may be another "
                      "entry; 'report:v1.txt' is not restored)",
                      true},
-        IdentityMode{"by_tests_before_and_after_where_the_listing_numbers_differ",
+        IdentityMode{"by_tests_where_the_listing_gives_other_numbers",
+                     true,
+                     false,
                      true,
                      true,
-                     true,
+                     {"stat"},
                      {"stat"},
                      "ERROR: report-v1.txt (it changed since the renames and may be another "
                      "entry; 'report:v1.txt' is not restored)",
@@ -556,6 +581,45 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChangeTimeSteps,
                              return std::string(row.param.label);
                          });
 
+// A change time from another clock, say a server's an hour ahead, is not
+// waited for; it costs the undo of its own entry only.
+TEST(ChangeTimeSteps, AnEntryStampedFarAheadIsRefusedAlone) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}, {"c:d"}});
+    PassRig rig;
+    rig.file_system.distrust_listed_inodes = true;
+    rig.file_system.no_generations = true;
+    const FileTime hour = 3600LL * 1'000'000'000;
+    rig.file_system.after_stat = [&](const std::string& path, EntryStatus& status) {
+        if (path == folder / "c-d") status.change += hour;
+    };
+    RenameRecord record = renamed_folder(rig, folder.path());
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_LT(record.ended(), record.change_steps_end());
+    const bool c_renamed_first = record.at(0).old_name == "c:d";
+
+    undo_rename(rig.context, record);
+
+    EXPECT_EQ(snapshot(folder.path()),
+              (Snapshot{{"a:b", "file holding a:b"}, {"c-d", "file holding c:d"}}));
+    const LogLine refused{
+        "ERROR: c-d (cannot tell it from an entry created since the renames; 'c:d' is not "
+        "restored)",
+        LogTag::error};
+    std::vector<LogLine> expected{refused, restored("a-b", "a:b")};
+    // Last rename first.
+    if (c_renamed_first) std::swap(expected[0], expected[1]);
+    expected.push_back(summary(1, 1));
+    EXPECT_EQ(rig.view.log, expected);
+}
+
+TEST(FileSystemNow, WaitsForAMomentJustAheadButNotForOneFarOff) {
+    const FileTime soon = file_system_now() + 20'000'000;
+    EXPECT_GE(file_system_now_after(soon), soon);
+    const FileTime far = file_system_now() + 3600LL * 1'000'000'000;
+    EXPECT_LT(file_system_now_after(far), far);
+}
+
 struct StampedTimes {
     const char* label;
     std::vector<FileTime> change_times;
@@ -592,7 +656,10 @@ INSTANTIATE_TEST_SUITE_P(
                      base + 3 * second + 100},
         StampedTimes{
             "hundredths_of_a_second", {base + 230'000'000, base + 120'000'000}, base + 240'000'000},
-        StampedTimes{"whole_seconds_maybe_two", {base + second, base}, base + 3 * second}),
+        StampedTimes{"whole_seconds_maybe_two", {base + second, base}, base + 3 * second},
+        StampedTimes{"the_largest_time_there_is",
+                     {std::numeric_limits<FileTime>::max()},
+                     std::numeric_limits<FileTime>::max()}),
     [](const ::testing::TestParamInfo<StampedTimes>& row) { return std::string(row.param.label); });
 
 TEST(RenameRecordGroups, KeepEachRenameWithItsFolderAndStamp) {
