@@ -106,9 +106,12 @@ private:
     // number the entry in hand had before, 0 when it could not be read.
     std::uint64_t inode_before_ = 0;
     // Whether the listing's inode numbers are those a test gives, so that
-    // they serve as the reading before each rename, at no cost. Elsewhere
-    // they may be made up for the listing, for some entries or all.
+    // they serve as the reading before each rename, at no cost.
     bool inodes_trusted_ = false;
+    // Elsewhere they may be made up, for all entries or some. Whether the
+    // listing's number of the first entry to rename was that of a test: then
+    // the listing's numbers serve until one is not the renamed entry's.
+    std::optional<bool> listing_agreed_;
     // The folder's names as Windows compares them, kept up to date as entries are renamed.
     FoldedNames folded_;
     FoldedNames::Keys keys_;     // each listed name's, in listing order
@@ -171,12 +174,14 @@ void RenamePass::read_before_rename(const std::string& bytes) {
     if (record_ == nullptr) return;
     if (enter_record_folder_) std::exchange(enter_record_folder_, nullptr)();
     if (check_ != EntryCheck::stamped) return;
-    if (inodes_trusted_) {
-        inode_before_ = (*listed_inodes_)[index_];
+    const std::uint64_t listed = listed_inodes_ != nullptr ? (*listed_inodes_)[index_] : 0;
+    if (inodes_trusted_ || listing_agreed_.value_or(false)) {
+        inode_before_ = listed;
         return;
     }
     EntryStatus status;
     inode_before_ = folder_.stat_entry(bytes, status) == 0 ? status.identity.inode : 0;
+    if (!listing_agreed_) listing_agreed_ = inode_before_ != 0 && inode_before_ == listed;
 }
 
 void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {
@@ -190,6 +195,9 @@ void RenamePass::record_rename(const std::string& old_bytes, const std::string& 
     // undo then leaves it alone.
     EntryStatus status;
     if (folder_.stat_entry(new_bytes, status) != 0 || status.identity.inode != inode_before_) {
+        // Where the number came from a listing that is not trusted, the
+        // listing may have made it up: the entries after this one are tested.
+        if (!inodes_trusted_) listing_agreed_ = false;
         record_->add(old_bytes, new_bytes, 0);
         return;
     }

@@ -162,8 +162,8 @@ public:
         }
         Listing listing = real_->list(progress);
         if (file_system_.distrust_listed_inodes) listing.inodes_trusted = false;
-        if (file_system_.listed_inodes_differ) {
-            for (std::uint64_t& inode : listing.inodes) inode ^= 1;
+        for (std::size_t i = file_system_.true_listed_inodes; i < listing.inodes.size(); ++i) {
+            listing.inodes[i] ^= 1;
         }
         return listing;
     }

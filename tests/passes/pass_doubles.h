@@ -4,6 +4,7 @@
 #include "passes/pass_view.h"
 #include "passes/passes.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,9 +104,9 @@ public:
     // overlayfs), or one that keeps no inode generations.
     bool distrust_listed_inodes = false;
     bool no_generations = false;
-    // Plays a listing whose inode numbers are not those a test gives (FUSE
-    // without its own numbers).
-    bool listed_inodes_differ = false;
+    // Plays a listing that gives the inode numbers a test gives for its first
+    // entries only, and makes up the rest (FAT, FUSE without numbers of its own).
+    std::size_t true_listed_inodes = SIZE_MAX;
     // Plays a file system that keeps no birth times (ext4 with small inodes).
     bool no_birth_times = false;
     // Changes what a test of an entry by name gives, by its full path.

@@ -243,10 +243,10 @@ struct IdentityMode {
     bool distrust_listed_inodes;
     bool no_birth_times;
     bool no_generations;
-    bool listed_inodes_differ;
-    // Besides the rename itself: before it, of the old name, and after it,
-    // of the new one.
-    std::vector<std::string> calls_before_rename;
+    std::size_t true_listed_inodes;
+    // Besides the rename itself: before the first renames, a test of the old
+    // name, and after each, these calls on the new one.
+    std::size_t renames_tested_before;
     std::vector<std::string> calls_per_rename;
     // The error of an undo whose entry was re-created, or changed, since.
     std::string reused_error;
@@ -283,7 +283,7 @@ protected:
         }
         rig.file_system.distrust_listed_inodes = GetParam().distrust_listed_inodes;
         rig.file_system.no_generations = GetParam().no_generations;
-        rig.file_system.listed_inodes_differ = GetParam().listed_inodes_differ;
+        rig.file_system.true_listed_inodes = GetParam().true_listed_inodes;
         rig.file_system.no_birth_times = GetParam().no_birth_times;
     }
 
@@ -308,8 +308,8 @@ TEST_P(UndoIdentity, OneCallPerRenamedEntryWhereTheListingIdentifiesIt) {
     for (std::size_t i = 0; i < record.size(); ++i) {
         const RenameRecord::Rename rename = record.at(i);
         const std::string new_name(rename.new_name);
-        for (const std::string& call : GetParam().calls_before_rename) {
-            expected.push_back(call + " " + std::string(rename.old_name));
+        if (i < GetParam().renames_tested_before) {
+            expected.push_back("stat " + std::string(rename.old_name));
         }
         expected.push_back("rename_no_replace " + std::string(rename.old_name) + " -> " + new_name);
         for (const std::string& call : GetParam().calls_per_rename) {
@@ -365,6 +365,41 @@ TEST_P(UndoIdentity, NeverRenamesAnEntryPutUnderTheNewNameRightAfterTheRename) {
             summary(0, 1)}));
 }
 
+// A listing that is not trusted may give a test's numbers for some entries
+// only, as FAT's does for those the kernel holds: once one proves made up,
+// the entries after it are tested before their renames. The entry it
+// proved wrong for cannot be told from one put under its new name, and is
+// left alone.
+TEST(UndoIdentityOfAListingTrueForSomeEntries, LeavesAloneOnlyTheEntryItsNumberWasWrongFor) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}, {"c:d"}, {"e:f"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    PassRig rig;
+    rig.file_system.distrust_listed_inodes = true;
+    rig.file_system.no_generations = true;
+    rig.file_system.true_listed_inodes = 1;
+    RenameRecord record = renamed_folder(rig, folder.path());
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_NE(record.at(0).inode, 0u);
+    EXPECT_EQ(record.at(1).inode, 0u);
+    EXPECT_NE(record.at(2).inode, 0u);
+
+    undo_rename(rig.context, record);
+
+    const auto clean = [](std::string name) {
+        std::replace(name.begin(), name.end(), ':', '-');
+        return name;
+    };
+    EXPECT_EQ(rig.view.log, (std::vector<LogLine>{restored(clean(listing[2]), listing[2]),
+                                                  {"ERROR: " + clean(listing[1]) +
+                                                       " (another entry has this name "
+                                                       "now; '" +
+                                                       listing[1] + "' is not restored)",
+                                                   LogTag::error},
+                                                  restored(clean(listing[0]), listing[0]),
+                                                  summary(2, 1)}));
+}
+
 TEST_P(UndoIdentity, RestoresAnEntryRenamedAgainAndBackOrChangedWhereThatTellsNothing) {
     create_entries(folder.path(), {{"a:b"}, {"c:d"}});
     const std::vector<std::string> listing = listing_order(folder.path());
@@ -398,8 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      false,
                      false,
-                     false,
-                     {},
+                     SIZE_MAX,
+                     0,
                      {},
                      "ERROR: report-v1.txt (an entry created since the renames has this name now; "
                      "'report:v1.txt' is not restored)",
@@ -408,8 +443,8 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      true,
                      false,
-                     false,
-                     {},
+                     SIZE_MAX,
+                     0,
                      {"stat", "generation"},
                      "ERROR: report-v1.txt (another entry has this name now; 'report:v1.txt' is "
                      "not restored)",
@@ -418,8 +453,8 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      false,
                      false,
-                     false,
-                     {"stat"},
+                     SIZE_MAX,
+                     1,
                      {"stat", "generation"},
                      "ERROR: report-v1.txt (another entry has this name now; 'report:v1.txt' is "
                      "not restored)",
@@ -428,8 +463,8 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      false,
                      true,
-                     false,
-                     {"stat"},
+                     SIZE_MAX,
+                     1,
                      {"stat"},
                      "ERROR: report-v1.txt (it changed since the renames and may be another "
                      "entry; 'report:v1.txt' is not restored)",
@@ -438,8 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      false,
                      true,
-                     true,
-                     {"stat"},
+                     0,
+                     SIZE_MAX,
                      {"stat"},
                      "ERROR: report-v1.txt (it changed since the renames and may be another "
                      "entry; 'report:v1.txt' is not restored)",
