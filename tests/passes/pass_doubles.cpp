@@ -349,6 +349,12 @@ void create_entries(const std::string& folder, const std::vector<Entry>& entries
 
 bool recreate_with_same_inode(const std::string& folder, const std::string& name,
                               const std::string& content) {
+    return recreate_with_same_inode(
+        folder, name, [&content](const std::string& path) { write_file(path, content); });
+}
+
+bool recreate_with_same_inode(const std::string& folder, const std::string& name,
+                              const std::function<void(const std::string& path)>& make) {
     const std::string path = folder + "/" + name;
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || ::unlink(path.c_str()) != 0) {
@@ -358,8 +364,8 @@ bool recreate_with_same_inode(const std::string& folder, const std::string& name
     std::vector<std::string> others;
     bool found = false;
     for (int attempt = 0; attempt < 1000 && !found; ++attempt) {
-        const std::string made = folder + "/new file " + std::to_string(attempt);
-        write_file(made, content);
+        const std::string made = folder + "/new entry " + std::to_string(attempt);
+        make(made);
         if (::lstat(made.c_str(), &status) == 0 && status.st_ino == inode) {
             fs::rename(made, path);
             found = true;

@@ -220,6 +220,9 @@ void write_file(const std::string& path, const std::string& content);
 // program may have taken it meanwhile).
 bool recreate_with_same_inode(const std::string& folder, const std::string& name,
                               const std::string& content);
+// The same with any entry `make` makes at the path it is given, such as a link.
+bool recreate_with_same_inode(const std::string& folder, const std::string& name,
+                              const std::function<void(const std::string& path)>& make);
 
 // Every entry of a folder with a description of what it is and holds: a
 // file's content, a link's target, a directory's entries.

@@ -430,58 +430,34 @@ TEST_P(OnEveryFileSystem, UndoNeverRenamesAFileThatGotTheInodeNumberBack) {
     EXPECT_EQ(view.log.back(), (LogLine{"--- 1 Files Restored. Errors: 1 ---", LogTag::summary}));
 }
 
-// Deletes the link `name` and makes new links until one gets its inode
-// number, then gives that one the name. False when none did.
-bool recreate_link_with_same_inode(const std::string& folder, const std::string& name,
-                                   const std::string& target) {
-    const std::string path = folder + "/" + name;
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return false;
-    const ino_t inode = status.st_ino;
-    fs::remove(path);
-    std::vector<std::string> others;
-    bool found = false;
-    for (int attempt = 0; attempt < 1000 && !found; ++attempt) {
-        const std::string made = folder + "/new link " + std::to_string(attempt);
-        fs::create_symlink(target, made);
-        if (::lstat(made.c_str(), &status) == 0 && status.st_ino == inode) {
-            fs::rename(made, path);
-            found = true;
-        } else {
-            others.push_back(made);
-        }
-    }
-    for (const std::string& other : others) fs::remove(other);
-    return found;
-}
-
 // Links have no inode generation: where birth times are missing too, the
 // change time alone must tell a link made right after the pass, even where
 // it counts whole seconds only.
 TEST_P(OnEveryFileSystem, UndoNeverRenamesALinkThatGotTheInodeNumberBack) {
     if (GetParam() == ImageKind::exfat) GTEST_SKIP() << "exFAT has no links";
     create_entries(folder, {{"link*", Kind::symlink, {}, "first target"}});
-    Journal journal;
-    FakeView view{journal};
-    FakeDialogs dialogs{journal};
-    PassContext context{view, dialogs, system_file_system()};
-    view.directory = folder;
+    PassRig rig;
+    rig.view.directory = folder;
     RenameRecord record;
-    apply_rename(context, &record);
+    apply_rename(rig.context, &record);
     ASSERT_EQ(record.size(), 1u);
 
-    if (!recreate_link_with_same_inode(folder, "link-", "other target")) {
+    if (!recreate_with_same_inode(folder, "link-", [](const std::string& path) {
+            fs::create_symlink("other target", path);
+        })) {
         GTEST_SKIP() << "no new link got the deleted link's inode number back";
     }
-    undo_rename(context, record);
+    rig.view.log.clear();
+    undo_rename(rig.context, record);
 
     EXPECT_EQ(snapshot(folder),
               (std::map<std::string, std::string>{{"link-", "link to other target"}}));
-    ASSERT_EQ(view.log.size(), 2u);
-    EXPECT_EQ(view.log.front().tag, LogTag::error);
-    EXPECT_TRUE(view.log.front().text.ends_with("; 'link*' is not restored)"))
-        << view.log.front().text;
-    EXPECT_EQ(view.log.back(), (LogLine{"--- 0 Files Restored. Errors: 1 ---", LogTag::summary}));
+    ASSERT_EQ(rig.view.log.size(), 2u);
+    EXPECT_EQ(rig.view.log.front().tag, LogTag::error);
+    EXPECT_TRUE(rig.view.log.front().text.ends_with("; 'link*' is not restored)"))
+        << rig.view.log.front().text;
+    EXPECT_EQ(rig.view.log.back(),
+              (LogLine{"--- 0 Files Restored. Errors: 1 ---", LogTag::summary}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, OnEveryFileSystem,
