@@ -51,8 +51,7 @@ public:
         record_.start(decode_entry_name(folder), top.identity, started, &journal_);
         record_.keep_nothing();
     }
-    // Ends once no later entry can share a change time with a renamed one.
-    ~JournalledPass() { record_.end(file_system_now_after(record_.change_steps_end())); }
+    ~JournalledPass() { record_.end_once_change_steps_passed(); }
     JournalledPass(const JournalledPass&) = delete;
     JournalledPass& operator=(const JournalledPass&) = delete;
 

@@ -25,9 +25,6 @@ using FileTime = std::int64_t;
 // and at or before those of every entry they stamp from now on. Waits for
 // the kernel's coarse clock to tick, a few milliseconds at most.
 FileTime file_system_now();
-// The same, once that time is at or after `moment`: waits for it, three
-// seconds at most. A moment further off is not waited for.
-FileTime file_system_now_after(FileTime moment);
 
 struct EntryStatus {
     EntryIdentity identity;

@@ -257,23 +257,6 @@ FileTime file_system_now() {
     return coarse;
 }
 
-FileTime file_system_now_after(FileTime moment) {
-    constexpr FileTime longest_wait = 3'000'000'000;
-    FileTime now = file_system_now();
-    // Further off, it is no step of a change time just stamped but a time
-    // from another clock, such as a server's.
-    if (now >= moment || moment - now > longest_wait) return now;
-    const FileTime give_up = clock_time(CLOCK_MONOTONIC) + longest_wait;
-    while (now < moment && clock_time(CLOCK_MONOTONIC) < give_up) {
-        const FileTime left = moment - now;
-        const timespec pause{static_cast<time_t>(left / 1'000'000'000),
-                             static_cast<long>(left % 1'000'000'000)};
-        ::nanosleep(&pause, nullptr);  // a signal only cuts it short
-        now = file_system_now();
-    }
-    return now;
-}
-
 FileSystem& system_file_system() {
     static PosixFileSystem file_system;
     return file_system;

@@ -181,7 +181,8 @@ void RenamePass::read_before_rename(const std::string& bytes) {
     }
     EntryStatus status;
     inode_before_ = folder_.stat_entry(bytes, status) == 0 ? status.identity.inode : 0;
-    if (!listing_agreed_) listing_agreed_ = inode_before_ != 0 && inode_before_ == listed;
+    // An entry gone since the listing tells nothing: the next one decides.
+    if (!listing_agreed_ && inode_before_ != 0) listing_agreed_ = inode_before_ == listed;
 }
 
 void RenamePass::record_rename(const std::string& old_bytes, const std::string& new_bytes) {
@@ -363,8 +364,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
         counters = pass.counters();
     }
     if (record != nullptr) {
-        // Once no later entry can share a change time with a renamed one.
-        record->end(file_system_now_after(record->change_steps_end()));
+        record->end_once_change_steps_passed();
         record->shrink_to_fit();
     }
     listed.reset();  // the refresh opens and lists the folder again; one listing at a time

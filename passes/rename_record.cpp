@@ -6,7 +6,19 @@
 #include <limits>
 #include <utility>
 
+#include <time.h>
+
 namespace velmora {
+
+namespace {
+
+FileTime monotonic_now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<FileTime>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
 
 void RenameRecord::start(std::u32string folder_text, EntryIdentity folder, FileTime started,
                          RenameJournal* journal) {
@@ -42,6 +54,37 @@ FileTime RenameRecord::change_steps_end() const {
     return end;
 }
 
+void RenameRecord::end_once_change_steps_passed() {
+    if (!latest_change_) {
+        end(file_system_now());
+        return;
+    }
+    const FileTime steps_end = change_steps_end();
+    // The file system's clock has gone on at least as far as the monotonic
+    // one since each change time was read.
+    const auto file_system_clock = [this] {
+        FileTime now = 0;
+        if (__builtin_add_overflow(monotonic_now(), change_clock_lead_, &now)) {
+            return change_clock_lead_ < 0 ? std::numeric_limits<FileTime>::min()
+                                          : std::numeric_limits<FileTime>::max();
+        }
+        return now;
+    };
+    // Each turn sleeps until the step's end or a tenth of a second; a signal
+    // may cut a sleep short. What is left is one step at most, two seconds,
+    // unless no change time could be set against the monotonic clock.
+    for (int turn = 0; turn < 100; ++turn) {
+        FileTime left = 0;
+        if (__builtin_sub_overflow(steps_end, file_system_clock(), &left) || left <= 0 ||
+            left > change_step()) {
+            break;
+        }
+        const timespec pause{0, static_cast<long>(std::min<FileTime>(left, 100'000'000))};
+        ::nanosleep(&pause, nullptr);
+    }
+    end(std::max(file_system_now(), file_system_clock()));
+}
+
 void RenameRecord::enter_folder(RecordedFolder folder) {
     if (journal_ != nullptr) journal_->enter_folder(folder);
     if (keep_nothing_) return;
@@ -56,6 +99,10 @@ void RenameRecord::add(std::string_view old_name, std::string_view new_name, std
     if (stamp.kind == EntryStamp::Kind::change_time) {
         latest_change_ = std::max(latest_change_.value_or(stamp.value), stamp.value);
         while (stamp.value % change_step_ != 0) change_step_ /= 10;
+        FileTime lead = 0;
+        if (!__builtin_sub_overflow(stamp.value, monotonic_now(), &lead)) {
+            change_clock_lead_ = std::max(change_clock_lead_, lead);
+        }
     }
     if (keep_nothing_) return;
     if (groups_.empty()) groups_.push_back({});

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,11 @@ public:
     void start(std::u32string folder_text, EntryIdentity folder, FileTime started,
                RenameJournal* journal = nullptr);
     void end(FileTime ended);
+    // Ends the pass now, or where renamed entries were stamped by change
+    // time, once the step of each of those times has passed on the file
+    // system's own clock, which may be a server's: an entry made later can
+    // then share no renamed entry's change time. Waits two seconds at most.
+    void end_once_change_steps_passed();
     // From now on renames go to the journal only, for a pass that is not
     // undone from memory: a million of them take no room.
     void keep_nothing() { keep_nothing_ = true; }
@@ -129,6 +135,10 @@ private:
     // up to a second that divides them all, the step they show.
     std::optional<FileTime> latest_change_;
     FileTime change_step_ = 1'000'000'000;
+    // How far the file system's clock is at least ahead of the monotonic
+    // one: the most by which a change time, read right after it was
+    // stamped, led the monotonic clock when read.
+    FileTime change_clock_lead_ = std::numeric_limits<FileTime>::min();
     RenameJournal* journal_ = nullptr;  // while the pass runs
     bool keep_nothing_ = false;
     std::string journal_path_;

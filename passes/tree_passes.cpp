@@ -102,8 +102,7 @@ void apply_rename_tree(PassContext& context, const CleanName& clean_name, const 
     total.errors += walk.failures;
     if (walk.stopped) log_tree_stop(context, done);
     if (record != nullptr) {
-        // Once no later entry can share a change time with a renamed one.
-        record->end(file_system_now_after(record->change_steps_end()));
+        record->end_once_change_steps_passed();
         record->shrink_to_fit();
     }
 

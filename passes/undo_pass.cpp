@@ -96,8 +96,11 @@ std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& re
     const std::u32string another = U"another entry has this name now" + not_restored;
     const std::u32string unsure =
         U"cannot tell it from an entry created since the renames" + not_restored;
-    if (rename.inode == 0 ||
-        now.identity != EntryIdentity{rename.folder->identity.device, rename.inode}) {
+    // The pass could not read the entry after its rename, or found another.
+    if (rename.inode == 0) {
+        return U"it could not be confirmed as the entry renamed" + not_restored;
+    }
+    if (now.identity != EntryIdentity{rename.folder->identity.device, rename.inode}) {
         return another;
     }
     if (rename.folder->check == EntryCheck::born_before_pass) {

@@ -24,6 +24,10 @@
         <translation>ein anderer Eintrag hat jetzt diesen Namen; %1 wird nicht wiederhergestellt</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>es ließ sich nicht als der umbenannte Eintrag bestätigen; %1 wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>der alte Name %1 ist jetzt vergeben</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>otro elemento tiene ahora este nombre; %1 no se restaura</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>no se pudo confirmar que sea el elemento renombrado; %1 no se restaura</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>el nombre anterior %1 ya está en uso</translation>
     </message>

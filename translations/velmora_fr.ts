@@ -24,6 +24,10 @@
         <translation>un autre élément porte maintenant ce nom&#x202f;; %1 n’est pas restauré</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>impossible de confirmer qu’il s’agit de l’élément renommé&#x202f;; %1 n’est pas restauré</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>l’ancien nom %1 est maintenant utilisé</translation>
     </message>

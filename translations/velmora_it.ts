@@ -24,6 +24,10 @@
         <translation>ora un altro elemento ha questo nome; %1 non viene ripristinato</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>non è stato possibile confermare che sia l’elemento rinominato; %1 non viene ripristinato</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>il vecchio nome %1 è ora in uso</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>現在この名前は別の項目が使用しています。%1 は元に戻しません</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>名前を変更した項目であることを確認できませんでした。%1 は元に戻しません</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>元の名前 %1 は現在使用中です</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>inny element ma teraz tę nazwę; %1 nie został przywrócony</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>nie udało się potwierdzić, że to przemianowany element; %1 nie został przywrócony</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>poprzednia nazwa %1 jest teraz zajęta</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>outro item tem este nome agora; %1 não é restaurado</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>não foi possível confirmar que é o item renomeado; %1 não é restaurado</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>o nome antigo %1 agora está em uso</translation>
     </message>

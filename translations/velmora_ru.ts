@@ -24,6 +24,10 @@
         <translation>теперь это имя занято другим элементом; %1 не восстанавливается</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>не удалось подтвердить, что это переименованный элемент; %1 не восстанавливается</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>прежнее имя %1 теперь занято</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>此名称现已被另一个项目使用；不恢复 %1</translation>
     </message>
     <message>
+        <source>it could not be confirmed as the entry renamed; %1 is not restored</source>
+        <translation>无法确认它是被重命名的项目；不恢复 %1</translation>
+    </message>
+    <message>
         <source>the old name %1 is taken now</source>
         <translation>旧名称 %1 现已被占用</translation>
     </message>

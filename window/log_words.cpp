@@ -27,6 +27,8 @@ constexpr const char* const known_details[] = {
                       "new name %1 would be %2 bytes long; this file system takes at most %3"),
     QT_TRANSLATE_NOOP("LogWords", "embedded null byte"),
     QT_TRANSLATE_NOOP("LogWords", "another entry has this name now; %1 is not restored"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "it could not be confirmed as the entry renamed; %1 is not restored"),
     QT_TRANSLATE_NOOP("LogWords", "the old name %1 is taken now"),
     QT_TRANSLATE_NOOP(
         "LogWords",

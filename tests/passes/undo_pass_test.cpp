@@ -358,11 +358,14 @@ TEST_P(UndoIdentity, NeverRenamesAnEntryPutUnderTheNewNameRightAfterTheRename) {
 
     EXPECT_EQ(snapshot(folder.path()),
               (Snapshot{{"a-b", "file holding IMPOSTOR"}, {"moved", "file holding a:b"}}));
-    EXPECT_EQ(
-        rig.view.log,
-        (std::vector<LogLine>{
-            {"ERROR: a-b (another entry has this name now; 'a:b' is not restored)", LogTag::error},
-            summary(0, 1)}));
+    // Identified by the listing and birth times, the renamed entry's number is
+    // known; otherwise the pass found another entry after the rename.
+    const bool by_birth = !GetParam().distrust_listed_inodes && !GetParam().no_birth_times;
+    const std::string why = by_birth ? "another entry has this name now"
+                                     : "it could not be confirmed as the entry renamed";
+    EXPECT_EQ(rig.view.log, (std::vector<LogLine>{
+                                {"ERROR: a-b (" + why + "; 'a:b' is not restored)", LogTag::error},
+                                summary(0, 1)}));
 }
 
 // A listing that is not trusted may give a test's numbers for some entries
@@ -392,8 +395,8 @@ TEST(UndoIdentityOfAListingTrueForSomeEntries, LeavesAloneOnlyTheEntryItsNumberW
     };
     EXPECT_EQ(rig.view.log, (std::vector<LogLine>{restored(clean(listing[2]), listing[2]),
                                                   {"ERROR: " + clean(listing[1]) +
-                                                       " (another entry has this name "
-                                                       "now; '" +
+                                                       " (it could not be confirmed as the "
+                                                       "entry renamed; '" +
                                                        listing[1] + "' is not restored)",
                                                    LogTag::error},
                                                   restored(clean(listing[0]), listing[0]),
@@ -616,22 +619,67 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChangeTimeSteps,
                              return std::string(row.param.label);
                          });
 
-// A change time from another clock, say a server's an hour ahead, is not
-// waited for; it costs the undo of its own entry only.
-TEST(ChangeTimeSteps, AnEntryStampedFarAheadIsRefusedAlone) {
+// The change times of a network share come from the server's clock, which
+// may be ahead of this computer's or behind it: a pass measures the steps of
+// its renames' change times on that clock, and an undo restores them.
+struct ServerClock {
+    const char* label;
+    FileTime offset;
+    bool whole_second_times;
+};
+
+void PrintTo(const ServerClock& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class ServerChangeTimes : public ::testing::TestWithParam<ServerClock> {};
+
+TEST_P(ServerChangeTimes, APassEndsOnTheServersClockAndUndoRestores) {
     TempFolder folder;
     create_entries(folder.path(), {{"a:b"}, {"c:d"}});
     PassRig rig;
     rig.file_system.distrust_listed_inodes = true;
     rig.file_system.no_generations = true;
-    const FileTime hour = 3600LL * 1'000'000'000;
+    rig.file_system.whole_second_times = GetParam().whole_second_times;
+    rig.file_system.after_stat = [](const std::string&, EntryStatus& status) {
+        status.change += GetParam().offset;
+    };
+    RenameRecord record = renamed_folder(rig, folder.path());
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_GE(record.ended(), record.change_steps_end());
+
+    undo_rename(rig.context, record);
+
+    EXPECT_EQ(snapshot(folder.path()),
+              (Snapshot{{"a:b", "file holding a:b"}, {"c:d", "file holding c:d"}}));
+    EXPECT_EQ(rig.view.log.back(), summary(2, 0));
+}
+
+constexpr FileTime hour = 3600LL * 1'000'000'000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ServerChangeTimes,
+    ::testing::Values(ServerClock{"an_hour_ahead", hour, false},
+                      ServerClock{"an_hour_behind", -hour, false},
+                      ServerClock{"an_hour_ahead_in_whole_seconds", hour, true}),
+    [](const ::testing::TestParamInfo<ServerClock>& row) { return std::string(row.param.label); });
+
+// Where a pass ended before the step of one entry's change time had passed,
+// as told by its journal, that entry alone is refused.
+TEST(ChangeTimeSteps, UndoChecksEachEntryAgainstTheStepOfItsOwnChangeTime) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}, {"c:d"}});
+    PassRig rig;
+    rig.file_system.distrust_listed_inodes = true;
+    rig.file_system.no_generations = true;
     rig.file_system.after_stat = [&](const std::string& path, EntryStatus& status) {
         if (path == folder / "c-d") status.change += hour;
     };
     RenameRecord record = renamed_folder(rig, folder.path());
     ASSERT_EQ(record.size(), 2u);
-    EXPECT_LT(record.ended(), record.change_steps_end());
     const bool c_renamed_first = record.at(0).old_name == "c:d";
+    const RenameRecord::Rename a = record.at(c_renamed_first ? 1 : 0);
+    record.end(a.stamp.value + record.change_step());
 
     undo_rename(rig.context, record);
 
@@ -646,13 +694,6 @@ TEST(ChangeTimeSteps, AnEntryStampedFarAheadIsRefusedAlone) {
     if (c_renamed_first) std::swap(expected[0], expected[1]);
     expected.push_back(summary(1, 1));
     EXPECT_EQ(rig.view.log, expected);
-}
-
-TEST(FileSystemNow, WaitsForAMomentJustAheadButNotForOneFarOff) {
-    const FileTime soon = file_system_now() + 20'000'000;
-    EXPECT_GE(file_system_now_after(soon), soon);
-    const FileTime far = file_system_now() + 3600LL * 1'000'000'000;
-    EXPECT_LT(file_system_now_after(far), far);
 }
 
 struct StampedTimes {
