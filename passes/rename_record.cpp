@@ -40,8 +40,12 @@ void RenameRecord::end(FileTime ended) {
 }
 
 FileTime RenameRecord::change_step() const {
-    // Whole seconds may be FAT's steps of two.
-    return change_step_ == 1'000'000'000 ? 2 * change_step_ : change_step_;
+    // Whole seconds may be FAT's steps of two. Finer times still come from a
+    // clock that ticks: a server's kernel stamps from its coarse clock,
+    // every 1 to 10 ms on Linux and 15.6 ms on Windows.
+    constexpr FileTime coarsest_tick = 20'000'000;
+    if (change_step_ == 1'000'000'000) return 2 * change_step_;
+    return std::max(change_step_, coarsest_tick);
 }
 
 FileTime RenameRecord::change_steps_end() const {

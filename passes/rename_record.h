@@ -83,10 +83,11 @@ public:
     FileTime started() const { return started_; }
     FileTime ended() const { return ended_; }
     // Change times come in the file system's steps: whole seconds on some,
-    // two seconds on FAT, 10 ms on exFAT. An entry made later within the step
-    // of a rename may show the same change time as the renamed entry. The
-    // step the change times stamped so far show, and the time by which the
-    // step of each of them has ended, or 0 when none was stamped.
+    // two seconds on FAT, 10 ms on exFAT, a tick of the clock that stamps
+    // them on the rest. An entry made later within the step of a rename may
+    // show the same change time as the renamed entry. The step the change
+    // times stamped so far show, and the time by which the step of each of
+    // them has ended, or 0 when none was stamped.
     FileTime change_step() const;
     FileTime change_steps_end() const;
     // The journal file the pass was written to, or empty.

@@ -403,6 +403,31 @@ TEST(UndoIdentityOfAListingTrueForSomeEntries, LeavesAloneOnlyTheEntryItsNumberW
                                                   summary(2, 1)}));
 }
 
+// An entry gone since the listing tells nothing of the listing's numbers:
+// the next entry to rename is tested, and decides.
+TEST(UndoIdentityOfAListingTrueForSomeEntries, AFirstEntryGoneLeavesTheNextOneToDecide) {
+    TempFolder folder;
+    create_entries(folder.path(), {{"a:b"}, {"c:d"}, {"e:f"}});
+    const std::vector<std::string> listing = listing_order(folder.path());
+    PassRig rig;
+    rig.file_system.distrust_listed_inodes = true;
+    rig.file_system.no_generations = true;
+    for (const auto call : {FaultyFileSystem::Call::entry_exists, FaultyFileSystem::Call::rename}) {
+        rig.file_system.faults.push_back({call, folder / listing[0], ENOENT});
+    }
+    RenameRecord record = renamed_folder(rig, folder.path());
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_NE(record.at(0).inode, 0u);
+    EXPECT_NE(record.at(1).inode, 0u);
+    const auto tested = [&](const std::string& name) {
+        return std::count(rig.file_system.calls.begin(), rig.file_system.calls.end(),
+                          "stat " + name);
+    };
+    EXPECT_EQ(tested(listing[0]), 1);
+    EXPECT_EQ(tested(listing[1]), 1);
+    EXPECT_EQ(tested(listing[2]), 0);
+}
+
 TEST_P(UndoIdentity, RestoresAnEntryRenamedAgainAndBackOrChangedWhereThatTellsNothing) {
     create_entries(folder.path(), {{"a:b"}, {"c:d"}});
     const std::vector<std::string> listing = listing_order(folder.path());
@@ -647,6 +672,8 @@ TEST_P(ServerChangeTimes, APassEndsOnTheServersClockAndUndoRestores) {
     RenameRecord record = renamed_folder(rig, folder.path());
     ASSERT_EQ(record.size(), 2u);
     EXPECT_GE(record.ended(), record.change_steps_end());
+    // The server's clock itself is past the step of the last rename.
+    EXPECT_GE(file_system_now() + GetParam().offset, record.change_steps_end());
 
     undo_rename(rig.context, record);
 
@@ -661,7 +688,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ServerChangeTimes,
     ::testing::Values(ServerClock{"an_hour_ahead", hour, false},
                       ServerClock{"an_hour_behind", -hour, false},
-                      ServerClock{"an_hour_ahead_in_whole_seconds", hour, true}),
+                      ServerClock{"an_hour_ahead_in_whole_seconds", hour, true},
+                      ServerClock{"an_hour_behind_in_whole_seconds", -hour, true}),
     [](const ::testing::TestParamInfo<ServerClock>& row) { return std::string(row.param.label); });
 
 // Where a pass ended before the step of one entry's change time had passed,
@@ -726,12 +754,13 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ChangeStepsEnd,
     ::testing::Values(
         StampedTimes{"none", {}, 0},
-        StampedTimes{"nanoseconds", {base + 123'456'789, base + 5}, base + 123'456'790},
+        StampedTimes{
+            "nanoseconds_a_clock_tick", {base + 123'456'789, base + 5}, base + 143'456'789},
         StampedTimes{"hundreds_of_nanoseconds_one_on_a_whole_second",
                      {base + 3 * second, base + 700},
-                     base + 3 * second + 100},
+                     base + 3 * second + 20'000'000},
         StampedTimes{
-            "hundredths_of_a_second", {base + 230'000'000, base + 120'000'000}, base + 240'000'000},
+            "tenths_of_a_second", {base + 300'000'000, base + 100'000'000}, base + 400'000'000},
         StampedTimes{"whole_seconds_maybe_two", {base + second, base}, base + 3 * second},
         StampedTimes{"the_largest_time_there_is",
                      {std::numeric_limits<FileTime>::max()},
