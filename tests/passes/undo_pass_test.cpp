@@ -236,8 +236,9 @@ TEST(RenameRecordOfAPass, KeepsFolderNamesAndEntriesInOrder) {
 
 // How the pass identifies renamed entries, played on the real file system of
 // the temporary directory: by the listing's inode numbers where they are
-// trusted, else by a test before each rename; where there are no birth times,
-// by a test (and the inode generation) after each rename as well.
+// trusted or a test of the first entry agrees with them, else by a test
+// before each rename; where there are no birth times, by a test (and the
+// inode generation) after each rename as well.
 struct IdentityMode {
     const char* label;
     bool distrust_listed_inodes;
