@@ -374,13 +374,33 @@ TEST_P(UndoIdentity, NeverRenamesAnEntryPutUnderTheNewNameRightAfterTheRename) {
 // the entries after it are tested before their renames. The entry it
 // proved wrong for cannot be told from one put under its new name, and is
 // left alone.
-TEST(UndoIdentityOfAListingTrueForSomeEntries, LeavesAloneOnlyTheEntryItsNumberWasWrongFor) {
+// A folder whose listing is not trusted, on a file system played without
+// inode generations: the pass knows each renamed entry again by a test and
+// its change time.
+template <typename Base>
+class KnownByChangeTime : public Base {
+protected:
+    KnownByChangeTime() {
+        rig.file_system.distrust_listed_inodes = true;
+        rig.file_system.no_generations = true;
+    }
+
     TempFolder folder;
-    create_entries(folder.path(), {{"a:b"}, {"c:d"}, {"e:f"}});
-    const std::vector<std::string> listing = listing_order(folder.path());
     PassRig rig;
-    rig.file_system.distrust_listed_inodes = true;
-    rig.file_system.no_generations = true;
+};
+
+// Three entries to rename there.
+class UndoIdentityOfAListingTrueForSomeEntries : public KnownByChangeTime<::testing::Test> {
+protected:
+    void SetUp() override {
+        create_entries(folder.path(), {{"a:b"}, {"c:d"}, {"e:f"}});
+        listing = listing_order(folder.path());
+    }
+
+    std::vector<std::string> listing;
+};
+
+TEST_F(UndoIdentityOfAListingTrueForSomeEntries, LeavesAloneOnlyTheEntryItsNumberWasWrongFor) {
     rig.file_system.true_listed_inodes = 1;
     RenameRecord record = renamed_folder(rig, folder.path());
     ASSERT_EQ(record.size(), 3u);
@@ -406,13 +426,7 @@ TEST(UndoIdentityOfAListingTrueForSomeEntries, LeavesAloneOnlyTheEntryItsNumberW
 
 // An entry gone since the listing tells nothing of the listing's numbers:
 // the next entry to rename is tested, and decides.
-TEST(UndoIdentityOfAListingTrueForSomeEntries, AFirstEntryGoneLeavesTheNextOneToDecide) {
-    TempFolder folder;
-    create_entries(folder.path(), {{"a:b"}, {"c:d"}, {"e:f"}});
-    const std::vector<std::string> listing = listing_order(folder.path());
-    PassRig rig;
-    rig.file_system.distrust_listed_inodes = true;
-    rig.file_system.no_generations = true;
+TEST_F(UndoIdentityOfAListingTrueForSomeEntries, AFirstEntryGoneLeavesTheNextOneToDecide) {
     for (const auto call : {FaultyFileSystem::Call::entry_exists, FaultyFileSystem::Call::rename}) {
         rig.file_system.faults.push_back({call, folder / listing[0], ENOENT});
     }
@@ -605,14 +619,10 @@ void PrintTo(const EndOfPass& row, std::ostream* out) {
     *out << row.label;
 }
 
-class ChangeTimeSteps : public ::testing::TestWithParam<EndOfPass> {};
+class ChangeTimeSteps : public KnownByChangeTime<::testing::TestWithParam<EndOfPass>> {};
 
 TEST_P(ChangeTimeSteps, UndoRefusesWhereAnEntryMadeAfterThePassCouldShareAChangeTime) {
-    TempFolder folder;
     create_entries(folder.path(), {{"a:b"}});
-    PassRig rig;
-    rig.file_system.distrust_listed_inodes = true;
-    rig.file_system.no_generations = true;
     rig.file_system.whole_second_times = GetParam().whole_second_times;
     RenameRecord record = renamed_folder(rig, folder.path());
     ASSERT_EQ(record.size(), 1u);
@@ -658,14 +668,10 @@ void PrintTo(const ServerClock& row, std::ostream* out) {
     *out << row.label;
 }
 
-class ServerChangeTimes : public ::testing::TestWithParam<ServerClock> {};
+class ServerChangeTimes : public KnownByChangeTime<::testing::TestWithParam<ServerClock>> {};
 
 TEST_P(ServerChangeTimes, APassEndsOnTheServersClockAndUndoRestores) {
-    TempFolder folder;
     create_entries(folder.path(), {{"a:b"}, {"c:d"}});
-    PassRig rig;
-    rig.file_system.distrust_listed_inodes = true;
-    rig.file_system.no_generations = true;
     rig.file_system.whole_second_times = GetParam().whole_second_times;
     rig.file_system.after_stat = [](const std::string&, EntryStatus& status) {
         status.change += GetParam().offset;
@@ -695,12 +701,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Where a pass ended before the step of one entry's change time had passed,
 // as told by its journal, that entry alone is refused.
-TEST(ChangeTimeSteps, UndoChecksEachEntryAgainstTheStepOfItsOwnChangeTime) {
-    TempFolder folder;
+class ChangeTimeOfEachEntry : public KnownByChangeTime<::testing::Test> {};
+
+TEST_F(ChangeTimeOfEachEntry, UndoChecksEachEntryAgainstTheStepOfItsOwnChangeTime) {
     create_entries(folder.path(), {{"a:b"}, {"c:d"}});
-    PassRig rig;
-    rig.file_system.distrust_listed_inodes = true;
-    rig.file_system.no_generations = true;
     rig.file_system.after_stat = [&](const std::string& path, EntryStatus& status) {
         if (path == folder / "c-d") status.change += hour;
     };
