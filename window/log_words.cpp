@@ -105,13 +105,24 @@ QString detail_words(std::u32string_view detail) {
     for (const DetailPattern& known : detail_patterns()) {
         const QRegularExpressionMatch match = known.pattern.match(text);
         if (!match.hasMatch()) continue;
-        QString words = LogWords::tr(known.source);
-        for (int group = 1; group <= match.lastCapturedIndex(); ++group) {
-            words = words.arg(match.captured(group));
+        const QString words = LogWords::tr(known.source);
+        // All placeholders at once: a name that holds "%2" stays as it is.
+        switch (match.lastCapturedIndex()) {
+            case 0:
+                return words;
+            case 1:
+                return words.arg(match.captured(1));
+            case 2:
+                return words.arg(match.captured(1), match.captured(2));
+            default:
+                return words.arg(match.captured(1), match.captured(2), match.captured(3));
         }
-        return words;
     }
     return text;
+}
+
+QString shown_detail(std::u32string_view detail) {
+    return display_text(from_qstring(detail_words(detail)));
 }
 
 NamePairWords::NamePairWords(LogLine::Kind kind) : kind_(kind) {
@@ -153,7 +164,7 @@ void NamePairWords::append(QString& out, std::u32string_view name,
 QString log_words(const LogLine& line) {
     const QString name = display_text(line.name);
     const QString other = display_text(line.other);
-    const auto detail = [&] { return display_text(from_qstring(detail_words(line.detail))); };
+    const auto detail = [&] { return shown_detail(line.detail); };
     switch (line.kind) {
         case LogLine::Kind::renamed:
             //: A log line: the entry's old name, then its new one.

@@ -40,6 +40,10 @@ private:
 // text ("[Errno 13] Permission denied: '…'"), as it is.
 QString detail_words(std::u32string_view detail);
 
+// An error text of a pass as the log and the list show it: in the user's
+// language where it is known, through the display filter.
+QString shown_detail(std::u32string_view detail);
+
 // The message boxes the passes show, in the user's language.
 QString box_title_words(std::u32string_view title);
 QString box_message_words(std::u32string_view title, std::u32string_view message);

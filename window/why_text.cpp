@@ -1,6 +1,7 @@
 #include "window/why_text.h"
 
 #include "window/display_text.h"
+#include "window/log_words.h"
 
 #include "names/cleaning_reasons.h"
 #include "names/entry_name.h"
@@ -86,10 +87,11 @@ QString WhyText::rule(const CleaningReasons& reasons, CleaningRule rule) {
 
 QString why_text(const NeedsFixRow& row) {
     if (row.kind == NeedsFixRow::Kind::all_ok) return {};
-    if (row.kind == NeedsFixRow::Kind::unreadable) return display_text(row.failure);
+    // The reason in the same words as the log's line about the entry.
+    if (row.kind == NeedsFixRow::Kind::unreadable) return shown_detail(row.failure);
     if (!row.failure.empty()) {
         //: %1 says why the rename pass would leave the entry as it is.
-        return WhyText::tr("Not renamed: %1").arg(display_text(row.failure));
+        return WhyText::tr("Not renamed: %1").arg(shown_detail(row.failure));
     }
     CleaningReasons reasons;
     try {

@@ -63,6 +63,40 @@ TEST(WhyText, SaysWhyANameIsNumberedOrNotRenamed) {
     EXPECT_EQ(why_text(row), QStringLiteral("clean name '.a/b' contains '/'"));
 }
 
+// A translation of the reasons a pass gives in its own words.
+class ReasonTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        if (qstrcmp(source, "clean name %1 contains '/'") == 0) {
+            return QStringLiteral("Name %1 enthält '/'");
+        }
+        if (qstrcmp(source, "Not renamed: %1") == 0) return QStringLiteral("Nicht umbenannt: %1");
+        return {};
+    }
+};
+
+// The list gives the reason an entry is left as it is in the words of the
+// log's line about it, in the user's language.
+TEST(WhyText, WordsAReasonNotToRenameAsTheLogDoes) {
+    int argc = 1;
+    char name[] = "why_text_test";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    ReasonTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+
+    NeedsFixRow row;
+    row.name = "x";
+    row.failure = U"clean name '.a/b' contains '/'";
+    EXPECT_EQ(why_text(row), QStringLiteral("Nicht umbenannt: Name '.a/b' enthält '/'"));
+    row.kind = NeedsFixRow::Kind::unreadable;
+    EXPECT_EQ(why_text(row), QStringLiteral("Name '.a/b' enthält '/'"));
+    EXPECT_EQ(why_text(row), shown_detail(row.failure));
+
+    QCoreApplication::removeTranslator(&translator);
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -97,6 +131,14 @@ TEST(LogWords, KnowTheirOwnErrorTextsAndLeaveTheSystemsAlone) {
     EXPECT_EQ(
         detail_words(U"new name 'x' would be 300 bytes long; this file system takes at most 255"),
         QStringLiteral("new name 'x' would be 300 bytes long; this file system takes at most 255"));
+    // A name that holds placeholders of the template keeps them as they are.
+    EXPECT_EQ(
+        detail_words(
+            U"new name 'a%2b%3.txt' would be 300 bytes long; this file system takes at most 255"),
+        QStringLiteral(
+            "new name 'a%2b%3.txt' would be 300 bytes long; this file system takes at most 255"));
+    EXPECT_EQ(detail_words(U"no free name among the first 1000 candidates for '%1 %2'"),
+              QStringLiteral("no free name among the first 1000 candidates for '%1 %2'"));
     EXPECT_EQ(detail_words(U"[Errno 2] No such file or directory: 'x'"),
               QStringLiteral("[Errno 2] No such file or directory: 'x'"));
     EXPECT_EQ(
