@@ -156,6 +156,38 @@ void NeedsFixList::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+// QTableView's own events number the cells as if the row numbers along the
+// left counted as a column, shown or not, so a screen reader would read the
+// cell next to the one meant, or the row below. These events name the cells
+// by the numbers this list's accessible table gives them; the view's base
+// class does the rest.
+void NeedsFixList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (QAccessible::isActive() && current.isValid()) {
+        tell_screen_reader(QAccessible::Focus, current);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void NeedsFixList::selectionChanged(const QItemSelection& selected,
+                                    const QItemSelection& deselected) {
+    if (QAccessible::isActive()) {
+        // As the view does: the first cell of each change, without listing
+        // every selected cell of a long list.
+        if (!selected.isEmpty())
+            tell_screen_reader(QAccessible::SelectionAdd, selected.first().topLeft());
+        if (!deselected.isEmpty()) {
+            tell_screen_reader(QAccessible::SelectionRemove, deselected.first().topLeft());
+        }
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void NeedsFixList::tell_screen_reader(QAccessible::Event event, const QModelIndex& index) {
+    QAccessibleEvent told(this, event);
+    told.setChild(list_child_number(index.row(), index.column(), index.model()->columnCount()));
+    QAccessible::updateAccessibility(&told);
+}
+
 void NeedsFixList::toggle_selected_rows() {
     QList<int> rows;
     for (const QModelIndex& index : selectionModel()->selectedRows()) rows.append(index.row());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QTableView>
 
 class QContextMenuEvent;
@@ -31,8 +32,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
+    void tell_screen_reader(QAccessible::Event event, const QModelIndex& index);
     void toggle_selected_rows();
     void show_check_menu(const QPoint& global_position);
     void span_all_ok_row();

@@ -158,7 +158,7 @@ public:
         if (child == nullptr || child->role() == QAccessible::Window) return -1;
         auto* found = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
         if (found == nullptr) return -1;
-        return (found->rowIndex() + 1) * columnCount() + found->columnIndex();
+        return list_child_number(found->rowIndex(), found->columnIndex(), columnCount());
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint at = view()->viewport()->mapFromGlobal(QPoint(x, y));
@@ -250,6 +250,10 @@ QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
 }
 
 }  // namespace
+
+int list_child_number(int row, int column, int columns) {
+    return (row + 1) * columns + column;
+}
 
 QAccessibleInterface* needs_fix_list_accessible(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("velmora::NeedsFixList") && object != nullptr) {

@@ -3,6 +3,9 @@
 #include "tests/window/window_harness.h"
 #include "window/needs_fix_model.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -72,6 +75,7 @@ private slots:
     void rows_show_new_name_and_why();
     void new_names_are_what_the_rename_pass_then_does();
     void screen_readers_read_every_cell();
+    void screen_readers_hear_the_cell_that_takes_the_focus();
     void hovering_a_row_does_not_list_the_folder();
     void all_files_ok_spans_the_columns_and_has_no_box();
     void status_line_counts_what_needs_a_fix();
@@ -182,6 +186,55 @@ void NeedsFixListTest::screen_readers_read_every_cell() {
         list->tableInterface()->cellAt(0, 1)->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headings.size(), 1);
     QCOMPARE(headings.front()->text(QAccessible::Name), QStringLiteral("New name"));
+}
+
+namespace {
+
+// The events a screen reader would be sent, as the cells they name.
+QList<QPair<QAccessible::Event, QString>> heard;
+
+void hear(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::Focus && event->type() != QAccessible::SelectionAdd) return;
+    if (qobject_cast<QTableView*>(event->object()) == nullptr || event->child() < 0) return;
+    QAccessibleInterface* cell = event->accessibleInterface();
+    heard.append({event->type(), cell != nullptr ? cell->text(QAccessible::Name) : QString()});
+}
+
+}  // namespace
+
+// Moving through the list, a screen reader is told of the cell that has the
+// focus and of the row selected, and reads that cell's own text.
+void NeedsFixListTest::screen_readers_hear_the_cell_that_takes_the_focus() {
+    FixtureFolder folder({"a:b", "c?d", "e*f", "g<h", "i>j", "k|l"});
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    QTableView* list = ui.file_list();
+    QTRY_COMPARE(list->model()->rowCount(), 6);
+
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility == nullptr)
+        QSKIP("this platform plugin offers no accessibility to switch on");
+    QAccessible::installUpdateHandler(hear);
+    accessibility->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    heard.clear();
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            list->setCurrentIndex(model->index(row, column));
+            const QString shown = model->index(row, column).data().toString();
+            QVERIFY2(heard.contains({QAccessible::Focus, shown}), qPrintable(shown));
+        }
+        QVERIFY(
+            heard.contains({QAccessible::SelectionAdd, model->index(row, 0).data().toString()}));
+        heard.clear();
+    }
+    accessibility->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 // What a row becomes was worked out by the preview; hovering, tooltips and a
