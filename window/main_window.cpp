@@ -667,6 +667,7 @@ void MainWindow::run_pass(std::function<void(PassContext&)> pass, QPushButton* b
     pass_clock_.start();
     qApp->installEventFilter(this);
     progress_timer_->start();
+    needs_fix_model_->pass_started();
     runner_->start(std::move(pass));
 }
 

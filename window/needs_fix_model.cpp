@@ -94,7 +94,8 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
 }
 
 bool NeedsFixModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::CheckStateRole || index.column() != NeedsFix || !is_entry(index.row())) {
+    if (role != Qt::CheckStateRole || index.column() != NeedsFix || !is_entry(index.row()) ||
+        boxes_kept_) {
         return false;
     }
     set_checked({index.row()}, value.value<Qt::CheckState>() == Qt::Checked);
@@ -152,6 +153,7 @@ bool NeedsFixModel::is_checked(int row) const {
 }
 
 void NeedsFixModel::set_checked(const QList<int>& rows, bool checked) {
+    if (boxes_kept_) return;
     int first = -1;
     int last = -1;
     for (const int row : rows) {
@@ -170,6 +172,7 @@ void NeedsFixModel::set_checked(const QList<int>& rows, bool checked) {
 }
 
 void NeedsFixModel::set_all_checked(bool checked) {
+    if (boxes_kept_) return;
     if (checked) {
         left_out_.clear();
     } else {
@@ -218,6 +221,7 @@ void NeedsFixModel::append(NeedsFixRows&& rows) {
 }
 
 void NeedsFixModel::pass_ended() {
+    boxes_kept_ = false;
     rows_.squeeze();
     if (sort_column_ >= 0) sort(sort_column_, sort_order_);
 }

@@ -39,8 +39,11 @@ public:
     // One insertion for the whole batch, so a folder of 100,000 names costs
     // one view update.
     void append(NeedsFixRows&& rows);
+    // While a pass runs, the boxes stay as they are: a rename pass has taken
+    // which entries to leave out as it began, and the boxes show that.
+    void pass_started() { boxes_kept_ = true; }
     // Gives back the room kept for more rows, and sorts again what came in
-    // meanwhile, once a pass has ended.
+    // meanwhile, once a pass has ended; the boxes can be changed again.
     void pass_ended();
 
     // The row showing "All files OK", or -1.
@@ -71,6 +74,7 @@ private:
     int sort_column_ = -1;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;
     LeftOut left_out_;
+    bool boxes_kept_ = false;
 };
 
 }  // namespace velmora

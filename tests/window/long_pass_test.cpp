@@ -3,11 +3,14 @@
 #include "tests/window/window_harness.h"
 
 #include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -73,6 +76,7 @@ private slots:
     void a_box_shows_over_an_idle_window();
     void shows_progress_busy_pointer_and_stop_then_the_summary();
     void keeps_handling_events_and_ignores_other_controls();
+    void boxes_stay_as_they_are_while_a_pass_runs();
     void stop_ends_after_the_entry_in_hand_with_consistent_counts_data();
     void stop_ends_after_the_entry_in_hand_with_consistent_counts();
     void stopped_preview_keeps_the_rows_found_so_far();
@@ -128,6 +132,41 @@ void LongPassTest::keeps_handling_events_and_ignores_other_controls() {
     QVERIFY(timer_fired_during_pass);
     QCOMPARE(pass.ui.folder_field()->text(), pass.folder.path_text());
     QCOMPARE(pass.ui.log_lines().size(), entry_count + 1);
+}
+
+// Apply takes which entries to leave out as it begins; while a pass runs the
+// list can be read and scrolled, but its boxes stay as they are, so that what
+// they show is what the pass does.
+void LongPassTest::boxes_stay_as_they_are_while_a_pass_runs() {
+    SlowPass pass;
+    pass.ui.click("preview_button");
+    QTableView* list = pass.ui.file_list();
+    QAbstractItemModel* model = list->model();
+    QCOMPARE(model->rowCount(), entry_count);
+    const auto checked = [model](int row) {
+        return model->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    };
+
+    pass.file_system.gate().hold_at(1);
+    // A failed check must not leave the pass held.
+    const auto let_go = qScopeGuard([&pass] { pass.file_system.gate().open(); });
+    pass.start("apply_rename_button");
+    QVERIFY(pass.ui.window().pass_running());
+    // Space on a selected row, a click's change of a box, a screen reader's
+    // toggle.
+    list->setFocus();
+    list->selectRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(!model->setData(model->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
+    QAccessibleInterface* cell =
+        QAccessible::queryAccessibleInterface(list)->tableInterface()->cellAt(2, 0);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    for (int row = 0; row < 3; ++row) QVERIFY(checked(row));
+    QVERIFY(pass.ui.window().pass_running());
+
+    pass.file_system.gate().open();
+    QVERIFY(pass.ui.wait_for_pass());
+    QCOMPARE(pass.renamed_on_disk(), entry_count);
 }
 
 void LongPassTest::stop_ends_after_the_entry_in_hand_with_consistent_counts_data() {
