@@ -447,6 +447,11 @@
         <source>Entire log copied to clipboard.</source>
         <translation>Intero registro copiato negli appunti.</translation>
     </message>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERRORE: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
@@ -476,6 +481,11 @@
     <message>
         <source>Why</source>
         <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>[UNREADABLE] %1</source>
+        <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
+        <translation>[ILLEGGIBILE] %1</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,11 @@
         <source>Entire log copied to clipboard.</source>
         <translation>ログ全体をクリップボードにコピーしました。</translation>
     </message>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>エラー: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
@@ -472,6 +477,11 @@
     <message>
         <source>Why</source>
         <translation>理由</translation>
+    </message>
+    <message>
+        <source>[UNREADABLE] %1</source>
+        <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
+        <translation>[読み取り不可] %1</translation>
     </message>
 </context>
 </TS>

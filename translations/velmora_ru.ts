@@ -451,6 +451,11 @@
         <source>Entire log copied to clipboard.</source>
         <translation>Весь журнал скопирован в буфер обмена.</translation>
     </message>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ОШИБКА: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
@@ -480,6 +485,11 @@
     <message>
         <source>Why</source>
         <translation>Причина</translation>
+    </message>
+    <message>
+        <source>[UNREADABLE] %1</source>
+        <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
+        <translation>[НЕЧИТАЕМО] %1</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,11 @@
         <source>Entire log copied to clipboard.</source>
         <translation>已将全部日志复制到剪贴板。</translation>
     </message>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>错误：%1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NeedsFixList</name>
@@ -472,6 +477,11 @@
     <message>
         <source>Why</source>
         <translation>原因</translation>
+    </message>
+    <message>
+        <source>[UNREADABLE] %1</source>
+        <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
+        <translation>[无法读取] %1</translation>
     </message>
 </context>
 </TS>

@@ -97,7 +97,10 @@ void add_with_gaps(QBoxLayout* layout, QWidget* widget) {
 
 void log_failure(LogView& log, const std::exception& failure) noexcept {
     try {
-        log.log_message(U"ERROR: " + decode_entry_name(failure.what()), LogTag::error);
+        //: A log line: a command of the window failed; %1 says why.
+        const QString line =
+            MainWindow::tr("ERROR: %1").arg(to_qstring(decode_entry_name(failure.what())));
+        log.log_message(from_qstring(line), LogTag::error);
     } catch (...) {
         // Not even memory for the message: the command just ends.
     }

@@ -34,8 +34,8 @@ QString NeedsFixModel::shown_name(std::size_t source) const {
         case NeedsFixRow::Kind::all_ok:
             return tr("All files OK");
         case NeedsFixRow::Kind::unreadable:
-            return QStringLiteral("[UNREADABLE] ") +
-                   display_text(decode_entry_name(rows_.name(source)));
+            //: A row of an entry whose name could not be read or cleaned; %1 is the name.
+            return tr("[UNREADABLE] %1").arg(display_text(decode_entry_name(rows_.name(source))));
         case NeedsFixRow::Kind::entry:
             break;
     }

@@ -2,6 +2,7 @@
 // the window speaks the user's language: German under LANG=de_DE.UTF-8, the
 // original English under LANG=C.
 #include "tests/window/window_harness.h"
+#include "window/needs_fix_model.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -129,6 +130,15 @@ void TranslationsTest::the_window_speaks_the_users_language() {
     QCOMPARE(preview->text() != QStringLiteral("&Preview"), german);
     const QString heading = ui.file_list()->model()->headerData(1, Qt::Horizontal).toString();
     QCOMPARE(heading != QStringLiteral("New name"), german);
+    // A row of a name that could not be cleaned, and a failed command's line.
+    velmora::NeedsFixModel model;
+    velmora::NeedsFixRows rows;
+    rows.add(velmora::NeedsFixRow::Kind::unreadable, "e:", {}, 0, false, U"normalization failed");
+    model.append(std::move(rows));
+    const QString unreadable = model.index(0, velmora::NeedsFixModel::NeedsFix).data().toString();
+    QVERIFY2(unreadable.endsWith(QStringLiteral("e:")), qPrintable(unreadable));
+    QCOMPARE(!unreadable.startsWith(QStringLiteral("[UNREADABLE] ")), german);
+    QCOMPARE(translated("ERROR: %1") != QStringLiteral("ERROR: %1"), german);
     ui.type_folder(folder.path_text());
     ui.click("apply_rename_button");
     const QStringList log = ui.log_lines();
