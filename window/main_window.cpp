@@ -180,11 +180,30 @@ bool is_user_input(QEvent::Type type) {
     }
 }
 
+// The status line as a status bar, which a screen reader reads on request
+// ("read the status bar"), named by the text it shows.
+class StatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit StatusLineAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 // The window is announced as a frame, as a main window is, not as a pane.
 QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String("velmora::MainWindow") && object != nullptr &&
-        object->isWidgetType()) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (class_name == QLatin1String("velmora::MainWindow")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (class_name == QLatin1String("QLabel") &&
+        object->objectName() == QLatin1String("status_label")) {
+        return new StatusLineAccessible(static_cast<QLabel*>(object));
     }
     return nullptr;
 }
@@ -371,8 +390,11 @@ void MainWindow::create_status_bar() {
     copy_all_log_button_ = make_button(tr("C&opy All Log"), "copy_all_log_button", status_frame_);
     connect(copy_all_log_button_, &QPushButton::clicked, this, &MainWindow::copy_all_log);
 
-    status_label_ = new QLabel(tr("Idle"), status_frame_);
+    status_label_ = new QLabel(status_frame_);
+    // Named before it has text: setting the text may already ask for its
+    // accessible interface, which is then kept.
     status_label_->setObjectName(QStringLiteral("status_label"));
+    status_label_->setText(tr("Idle"));
     status_label_->setTextFormat(Qt::PlainText);
     status_label_->setFont(bold_sans_serif(12));
     // A long status gives way before the buttons do on a narrow screen.

@@ -289,6 +289,7 @@ void LongPassTest::status_line_is_read_by_its_text() {
     QVERIFY(status != nullptr);
     QCOMPARE(status->text(QAccessible::Name), summary(1));
     QCOMPARE(status->text(QAccessible::Description), QStringLiteral("Status"));
+    QCOMPARE(status->role(), QAccessible::StatusBar);
 
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(ui.folder_field());
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Selected folder"));
