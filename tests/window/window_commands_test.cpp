@@ -72,6 +72,7 @@ private slots:
     void copy_all_log_after_a_pass_copies_every_line();
     void keys_that_change_nothing_data();
     void keys_that_change_nothing();
+    void a_mnemonic_leaves_the_log();
     void arrows_move_and_shift_arrows_extend_data();
     void arrows_move_and_shift_arrows_extend();
     void block_edit_stops_all_but_arrows_and_shift_data();
@@ -203,6 +204,21 @@ void WindowCommandsTest::keys_that_change_nothing() {
     QCOMPARE(state_of(log), before);
     QCOMPARE(QApplication::focusWidget(), log);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("pasted"));
+}
+
+// Tab stays in the log, but the log is no dead end for the keyboard: the
+// window's mnemonics reach every control from there.
+void WindowCommandsTest::a_mnemonic_leaves_the_log() {
+    WindowUnderTest ui;
+    ui.window().show();
+    QApplication::setActiveWindow(&ui.window());
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
+    prepare_log(ui);
+    QPlainTextEdit* log = ui.log_text();
+    log->setFocus();
+    QCOMPARE(QApplication::focusWidget(), log);
+    QTest::keyClick(log, Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.folder_field()));
 }
 
 void WindowCommandsTest::arrows_move_and_shift_arrows_extend_data() {
