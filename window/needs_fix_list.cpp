@@ -173,8 +173,9 @@ void NeedsFixList::selectionChanged(const QItemSelection& selected,
     if (QAccessible::isActive()) {
         // As the view does: the first cell of each change, without listing
         // every selected cell of a long list.
-        if (!selected.isEmpty())
+        if (!selected.isEmpty()) {
             tell_screen_reader(QAccessible::SelectionAdd, selected.first().topLeft());
+        }
         if (!deselected.isEmpty()) {
             tell_screen_reader(QAccessible::SelectionRemove, deselected.first().topLeft());
         }
