@@ -481,7 +481,9 @@ void MainWindow::create_preview_pane() {
     needs_fix_model_ = new NeedsFixModel(this);
     file_list_ = new NeedsFixList(needs_fix_model_, preview_frame_);
     file_list_->setObjectName(QStringLiteral("file_list"));
-    file_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns share the list's width; a column the user widens past it
+    // leaves the others within reach of a scroll bar.
+    file_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     scrollbar1_ = new QScrollBar(Qt::Vertical, preview_frame_);
     scrollbar1_->setObjectName(QStringLiteral("scrollbar1"));

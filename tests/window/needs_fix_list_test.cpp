@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
@@ -85,6 +86,7 @@ private slots:
     void clicking_a_heading_sorts_and_a_third_click_restores_the_listing();
     void rows_that_came_in_pieces_read_back_whole();
     void columns_stay_in_sight_until_the_user_sizes_them();
+    void a_column_widened_past_the_list_leaves_the_others_in_reach();
 };
 
 void NeedsFixListTest::rows_show_new_name_and_why_data() {
@@ -475,6 +477,26 @@ void NeedsFixListTest::columns_stay_in_sight_until_the_user_sizes_them() {
     list.resize(900, 300);
     QTRY_VERIFY(list.viewport()->width() > 600);
     QCOMPARE(list.columnWidth(NeedsFixModel::NeedsFix), 120);
+}
+
+void NeedsFixListTest::a_column_widened_past_the_list_leaves_the_others_in_reach() {
+    FixtureFolder folder({"a:b"});
+    WindowUnderTest ui;
+    ui.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+    QTableView* list = ui.file_list();
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+
+    list->horizontalHeader()->resizeSection(NeedsFixModel::NeedsFix,
+                                            list->viewport()->width() + 200);
+    QTRY_VERIFY(list->horizontalScrollBar()->isVisible());
+    QScrollBar* sideways = list->horizontalScrollBar();
+    sideways->setValue(sideways->maximum());
+    const int why_at = list->columnViewportPosition(NeedsFixModel::Why);
+    QVERIFY2(why_at >= 0 && why_at < list->viewport()->width(),
+             qPrintable(QString::number(why_at)));
 }
 
 QTEST_MAIN(NeedsFixListTest)
