@@ -4,8 +4,10 @@
 #include "cli/commands.h"
 #include "cli/terminal_text.h"
 #include "names/entry_name.h"
+#include "names/system_error_text.h"
 #include "passes/pass_steps.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
@@ -36,10 +38,9 @@ TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_termi
     return {allowed, allowed && stderr_is_terminal};
 }
 
-int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
-                     std::ostream& err, TerminalSettings settings, FileSystem& file_system) {
-    const CommandOptions options = parse_command_options(arguments);
-    Terminal terminal(out, err, settings, options.form);
+namespace {
+
+int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& file_system) {
     if (!options.usage_error.empty()) {
         terminal.print_error_raw(usage_error_text(options.usage_error));
         return exit_error;
@@ -101,6 +102,32 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
         }
     }
     return exit_status(outcome, options.strict);
+}
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err, TerminalSettings settings, FileSystem& file_system) {
+    const CommandOptions options = parse_command_options(arguments);
+    Terminal terminal(out, err, settings, options.form);
+    const int status = run_parsed(options, terminal, file_system);
+    // The lines and records are a script's only account of what was done:
+    // output that could not be written, say to a full disk, is
+    // an error, whatever the pass did.
+    errno = 0;
+    terminal.flush();
+    if (!out) {
+        // Known only when this last write failed; an earlier one left the
+        // stream failed without writing again.
+        const int error_number = errno;
+        terminal.print_error_raw("velmora: standard output could not be written" +
+                                 (error_number != 0
+                                      ? " (" + terminal_line(error_message(error_number)) + ")"
+                                      : std::string()) +
+                                 "\n");
+        return exit_error;
+    }
+    return status;
 }
 
 int run_command_line(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // --json and -0: what scripts read. Records are parsed back (with Qt's own
 // JSON reader) and held against the folder itself; names keep their exact
 // bytes, line feeds and undecodable bytes included.
+#include "cli/command_line.h"
 #include "tests/cli/cli_run.h"
 #include "tests/passes/pass_doubles.h"
 
@@ -12,12 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace velmora::testing {
 namespace {
@@ -270,6 +276,76 @@ TEST(Null, ALineFeedAndUndecodableBytesSurviveExactly) {
     for (const auto& [path, new_name] : null_records(apply.out)) {
         EXPECT_EQ(after.at(new_name), before.at(path.substr(folder.path().size() + 1)));
     }
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// An output that takes `room` bytes and then refuses more, as a full disk does.
+class FullDisk : public std::streambuf {
+public:
+    explicit FullDisk(std::streamsize room) : room_(room) {}
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        const std::streamsize taken = std::min(count, room_);
+        room_ -= taken;
+        return taken;
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        return c;
+    }
+
+private:
+    std::streamsize room_;
+};
+
+// Records or lines that could not be written leave a script without its
+// account of what was done: that is an error, said on standard error, even
+// where every rename was made.
+TEST(Output, ThatCannotBeWrittenIsAnError) {
+    const std::vector<std::vector<std::string>> commands{
+        {"--apply", "--json"}, {"--apply", "-0"}, {"--apply"}, {"--check"}, {"--help"}};
+    for (const std::streamsize room : {0, 10}) {
+        for (const std::vector<std::string>& command : commands) {
+            TempFolder folder;
+            create_entries(folder.path(), {"a:b", "c?d"});
+            std::vector<std::string> arguments = command;
+            arguments.push_back(folder.path());
+            if (command.front() == "--help") arguments.pop_back();
+            FullDisk disk(room);
+            std::ostream out(&disk);
+            std::ostringstream err;
+            const int status = run_command_line(arguments, out, err, {}, system_file_system());
+            const std::string what = command.front() + " " + command.back() + ", room " +
+                                     std::to_string(room) + ": " + err.str();
+            EXPECT_EQ(status, 2) << what;
+            EXPECT_NE(err.str().find("velmora: standard output could not be written"),
+                      std::string::npos)
+                << what;
+            if (command.front() == "--apply") {
+                EXPECT_EQ(::access((folder / "a-b").c_str(), F_OK), 0) << what;
+            }
+        }
+    }
+}
+
+// With room for all of it, the same runs end as usual.
+TEST(Output, WrittenWholeKeepsTheUsualStatus) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b"});
+    FullDisk disk(1 << 20);
+    std::ostream out(&disk);
+    std::ostringstream err;
+    EXPECT_EQ(run_command_line({"--check", folder.path()}, out, err, {}, system_file_system()), 1);
+    EXPECT_EQ(run_command_line({"--apply", folder.path()}, out, err, {}, system_file_system()), 0);
+    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace
