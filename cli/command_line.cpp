@@ -112,8 +112,8 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
     Terminal terminal(out, err, settings, options.form);
     const int status = run_parsed(options, terminal, file_system);
     // The lines and records are a script's only account of what was done:
-    // output that could not be written, say to a full disk, is
-    // an error, whatever the pass did.
+    // output that could not be written, say to a full disk, is an error,
+    // whatever the pass did.
     errno = 0;
     terminal.flush();
     if (!out) {
