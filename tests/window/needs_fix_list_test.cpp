@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -222,6 +223,11 @@ void NeedsFixListTest::screen_readers_hear_the_cell_that_takes_the_focus() {
         QSKIP("this platform plugin offers no accessibility to switch on");
     QAccessible::installUpdateHandler(hear);
     accessibility->setActive(true);
+    // Switched off again however the test ends, for the tests after it.
+    const auto switch_off = qScopeGuard([accessibility] {
+        accessibility->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    });
     QVERIFY(QAccessible::isActive());
     heard.clear();
     const QAbstractItemModel* model = list->model();
@@ -235,8 +241,6 @@ void NeedsFixListTest::screen_readers_hear_the_cell_that_takes_the_focus() {
             heard.contains({QAccessible::SelectionAdd, model->index(row, 0).data().toString()}));
         heard.clear();
     }
-    accessibility->setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
 }
 
 // What a row becomes was worked out by the preview; hovering, tooltips and a
