@@ -1,29 +1,35 @@
 #include "window/log_view.h"
 
 #include "window/display_text.h"
+#include "window/log_accessible.h"
 #include "window/readable_colours.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace velmora {
 
 namespace {
 
-// Characters of log text gathered before they go into the document.
-constexpr qsizetype pending_slice = 1 << 16;
+// Room between the view's edges and the text.
+constexpr int margin = 4;
 
 bool is_arrow_or_shift(const QKeyEvent& event) {
     // Keypad arrows are other keys; like every other key they are swallowed.
@@ -54,32 +60,34 @@ bool is_right_button_or_menu(const QEvent& event) {
     }
 }
 
+int clamped_int(qsizetype value) {
+    return static_cast<int>(std::min<qsizetype>(value, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
-LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
+LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(log_accessible);
+        return true;
+    }();
+    (void)factory_installed;
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setUndoRedoEnabled(false);
-    // Read-only, yet selectable by mouse and keyboard: the arrow keys move the
-    // cursor and nothing, not even a middle-button paste, edits the text.
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->setCursor(Qt::IBeamCursor);
     // A line wider than the view can be scrolled to and read whole.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-
-    end_ = QTextCursor(document());
-    end_.movePosition(QTextCursor::End);
-
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QPlainTextEdit::selectionChanged, this, &LogView::export_selection);
     connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this,
             &LogView::drop_lost_selection);
     define_tags();
+    measure_fonts();
 }
 
 LogView::~LogView() {
-    // The selection signal must not reach a half-destroyed view.
-    disconnect(this, &QPlainTextEdit::selectionChanged, this, &LogView::export_selection);
+    disconnect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this,
+               &LogView::drop_lost_selection);
 }
 
 void LogView::define_tags() {
@@ -87,143 +95,102 @@ void LogView::define_tags() {
     QPalette shade = palette();
     shade.setColor(QPalette::Base, colours_.log_background);
     setPalette(shade);
-    success_format_.setForeground(colours_.success);
-    error_format_.setForeground(colours_.error);
-    summary_format_.setForeground(colours_.summary);
-    note_format_.setForeground(colours_.note);
     // The desktop's default proportional family, bold.
-    QFont summary_font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    summary_font.setPointSize(10);
-    summary_font.setBold(true);
-    summary_format_.setFont(summary_font);
+    summary_font_ = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    summary_font_.setPointSize(10);
+    summary_font_.setBold(true);
 }
 
-const QTextCharFormat& LogView::tag_format(LogTag tag) const {
-    switch (tag) {
+void LogView::measure_fonts() {
+    // Every line gets one height, that of the taller font, with the baselines
+    // of both fonts on one level.
+    const QFontMetricsF plain(font(), viewport());
+    const QFontMetricsF summary(summary_font_, viewport());
+    ascent_ = std::max(plain.ascent(), summary.ascent());
+    const qreal descent = std::max(plain.descent(), summary.descent());
+    line_height_ = std::max(1, static_cast<int>(std::ceil(ascent_ + descent)));
+    widest_ = 0;
+    measured_longest_ = -1;
+    update_scroll_range();
+}
+
+QColor LogView::line_colour(qsizetype line) const {
+    switch (lines_.tag(line)) {
         case LogTag::success:
-            return success_format_;
+            return colours_.success;
         case LogTag::error:
-            return error_format_;
+            return colours_.error;
         case LogTag::summary:
-            return summary_format_;
+            return colours_.summary;
         case LogTag::note:
-            return note_format_;
+            return colours_.note;
         case LogTag::none:
             break;
     }
-    return plain_format_;
+    return palette().color(QPalette::Text);
+}
+
+const QFont& LogView::line_font(qsizetype line) const {
+    return lines_.tag(line) == LogTag::summary ? summary_font_ : font();
 }
 
 void LogView::log_message(std::u32string_view message, LogTag tag) noexcept {
     try {
-        QString line = display_text(message);
-        line += QLatin1Char('\n');
-        append_text(line, tag_format(tag));
+        append_line(display_text(message), tag);
     } catch (...) {
         try {
-            append_text(QStringLiteral("\uFFFD\n"), plain_format_);
+            append_line(u"\uFFFD", LogTag::none);
         } catch (...) {
             // Writing to the log never fails towards the pass that writes.
         }
     }
+    if (!batch_open_) scroll_to_end();
 }
 
 void LogView::append_lines(const QString& lines, LogTag tag) {
-    append_text(lines, tag_format(tag));
-}
-
-void LogView::append_text(const QString& text, const QTextCharFormat& format) {
-    if (!batch_open_) {
-        insert_at_end(text, format);
-        scroll_to_end();
-        return;
-    }
-    if (!pending_text_.isEmpty() && pending_format_ != &format) write_pending();
-    pending_format_ = &format;
-    pending_text_ += text;
-    // Written in slices, so the waiting text never holds a whole pass.
-    if (pending_text_.size() >= pending_slice) write_pending();
-}
-
-void LogView::write_pending() {
-    if (pending_text_.isEmpty()) return;
-    insert_at_end(pending_text_, *pending_format_);
-    pending_text_.clear();
-}
-
-// Each block of a text document costs far more memory than its text, so
-// the log keeps up to `lines_per_block` lines in one block, ended by line
-// separators, which the view shows as line breaks. A million-line log then
-// takes about a third of the memory.
-void LogView::insert_at_end(const QString& text, const QTextCharFormat& format) {
-    QString broken = text;
-    for (QChar& c : broken) {
-        if (c != QLatin1Char('\n')) continue;
-        if (++lines_in_block_ < lines_per_block) {
-            c = QChar::LineSeparator;
-        } else {
-            lines_in_block_ = 0;  // the line feed stays: a new block begins
+    QStringView rest(lines);
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf(QLatin1Char('\n'));
+        if (end < 0) {
+            append_line(rest, tag);
+            break;
         }
+        append_line(rest.first(end), tag);
+        rest = rest.sliced(end + 1);
     }
-    if (!end_.atEnd()) end_.movePosition(QTextCursor::End);
-    const int first = end_.block().blockNumber();
-    end_.insertText(broken, format);
-    if (!batch_open_) count_lines_from(first);
+    if (!batch_open_) scroll_to_end();
 }
 
-// The view lays out blocks only when shown and counts one line for each until
-// then, also after every change; give each block from `first` on its number of
-// lines once the change is done, so the scroll bar spans the whole log and
-// reaches its last line.
-void LogView::count_lines_from(int first) {
-    for (QTextBlock block = document()->findBlockByNumber(first); block.isValid();
-         block = block.next()) {
-        block.setLineCount(static_cast<int>(block.text().count(QChar::LineSeparator)) + 1);
+void LogView::append_line(QStringView line, LogTag tag) {
+    // The caret at the very end stays there, before the empty last line.
+    const bool caret_at_end = position_ == lines_.end_position();
+    const bool anchor_at_end = anchor_ == lines_.end_position();
+    lines_.append(line, tag);
+    if (caret_at_end && anchor_at_end) {
+        anchor_ = position_ = lines_.end_position();
     }
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    emit layout->documentSizeChanged(layout->documentSize());
-}
-
-void LogView::scroll_to_end() {
-    QScrollBar* scrollbar = verticalScrollBar();
-    scrollbar->setValue(scrollbar->maximum());
 }
 
 void LogView::clear_log() {
-    const bool batch_was_open = batch_open_;
-    if (batch_was_open) close_batch();
-    pending_text_.clear();
-    clear();
-    lines_in_block_ = 0;
-    end_ = QTextCursor(document());
-    if (batch_was_open) open_batch();
+    lines_.clear();
+    widest_ = 0;
+    measured_longest_ = -1;
+    horizontalScrollBar()->setValue(0);
+    set_cursor(0, 0);
+    update_scroll_range();
+    viewport()->update();
 }
 
 QString LogView::all_text() const {
-    // Raw text keeps no-break spaces; blocks are separated by U+2029 there.
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
+    return lines_.text_between(0, lines_.end_position());
 }
 
-// Nothing is drawn while a batch is open, so the user sees the same log as
-// with one edit per line.
 void LogView::open_batch() {
-    end_.beginEditBlock();
     batch_open_ = true;
-    batch_first_block_ = end_.block().blockNumber();
 }
 
 void LogView::close_batch() {
-    try {
-        write_pending();
-    } catch (...) {
-        pending_text_.clear();  // those lines are lost; the log itself goes on
-    }
     batch_open_ = false;
-    end_.endEditBlock();
-    count_lines_from(batch_first_block_);
     scroll_to_end();
 }
 
@@ -231,6 +198,314 @@ void LogView::flush_batch() {
     if (!batch_open_) return;
     close_batch();
     open_batch();
+}
+
+void LogView::update_scroll_range() {
+    if (measured_longest_ != lines_.longest() && lines_.longest() >= 0) {
+        measured_longest_ = lines_.longest();
+        QTextLayout layout;
+        lay_out(layout, measured_longest_);
+        widest_ = std::max(widest_, layout.lineAt(0).naturalTextWidth());
+    }
+    const int rows = std::max(1, (viewport()->height() - margin) / line_height_);
+    QScrollBar* down = verticalScrollBar();
+    down->setRange(0, clamped_int(std::max<qsizetype>(0, lines_.size() - rows)));
+    down->setPageStep(rows);
+    down->setSingleStep(1);
+    QScrollBar* sideways = horizontalScrollBar();
+    const int width = static_cast<int>(std::ceil(widest_)) + 2 * margin + 1;
+    sideways->setRange(0, std::max(0, width - viewport()->width()));
+    sideways->setPageStep(viewport()->width());
+    sideways->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
+}
+
+void LogView::scroll_to_end() {
+    update_scroll_range();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    viewport()->update();
+}
+
+qsizetype LogView::first_line_shown() const {
+    return verticalScrollBar()->value();
+}
+
+QPoint LogView::line_origin(qsizetype line) const {
+    const qsizetype row = line - first_line_shown();
+    return {margin - horizontalScrollBar()->value(),
+            margin + clamped_int(row * line_height_)};
+}
+
+void LogView::lay_out(QTextLayout& layout, qsizetype line) const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    if (line < lines_.size()) {
+        layout.setText(lines_.text(line).toString());
+        layout.setFont(line_font(line));
+    } else {
+        layout.setFont(font());
+    }
+    layout.beginLayout();
+    QTextLine text_line = layout.createLine();
+    // Wide enough for any line; a line never wraps.
+    text_line.setLineWidth(qreal{1 << 22});
+    const QFontMetricsF metrics(layout.font(), viewport());
+    text_line.setPosition(QPointF(0, ascent_ - metrics.ascent()));
+    layout.endLayout();
+}
+
+QRect LogView::line_rect(qsizetype line) const {
+    return {0, line_origin(line).y(), viewport()->width(), line_height_};
+}
+
+QRect LogView::position_rect(int position) const {
+    const qsizetype clamped = std::clamp<qsizetype>(position, 0, lines_.end_position());
+    const qsizetype line = lines_.line_at(clamped);
+    const QPoint origin = line_origin(line);
+    return {origin.x() + static_cast<int>(x_of(clamped)), origin.y(), 1, line_height_};
+}
+
+qreal LogView::x_of(qsizetype position) const {
+    const qsizetype line = lines_.line_at(position);
+    QTextLayout layout;
+    lay_out(layout, line);
+    return layout.lineAt(0).cursorToX(static_cast<int>(position - lines_.start(line)));
+}
+
+qsizetype LogView::position_on_line(qsizetype line, qreal x) const {
+    if (line >= lines_.size()) return lines_.end_position();
+    QTextLayout layout;
+    lay_out(layout, line);
+    return lines_.start(line) + layout.lineAt(0).xToCursor(x);
+}
+
+int LogView::position_at(QPoint point) const {
+    const qsizetype row = point.y() < margin ? -1 : (point.y() - margin) / line_height_;
+    const qsizetype line = std::clamp<qsizetype>(first_line_shown() + row, 0, lines_.size());
+    return clamped_int(position_on_line(line, point.x() - line_origin(line).x()));
+}
+
+void LogView::scroll_to_position(int position) {
+    const QRect caret = position_rect(position);
+    const qsizetype line = lines_.line_at(std::clamp<qsizetype>(position, 0, lines_.end_position()));
+    QScrollBar* down = verticalScrollBar();
+    if (line < first_line_shown()) {
+        down->setValue(clamped_int(line));
+    } else if (line >= first_line_shown() + down->pageStep()) {
+        down->setValue(clamped_int(line - down->pageStep() + 1));
+    }
+    QScrollBar* sideways = horizontalScrollBar();
+    const int x = caret.x() + sideways->value();
+    if (x - margin < sideways->value()) {
+        sideways->setValue(x - margin);
+    } else if (x + margin > sideways->value() + viewport()->width()) {
+        sideways->setValue(x + margin - viewport()->width());
+    }
+}
+
+void LogView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const qsizetype first = first_line_shown();
+    const qsizetype last =
+        std::min<qsizetype>(lines_.size(), first + viewport()->height() / line_height_ + 1);
+    const qsizetype from = std::min(anchor_, position_);
+    const qsizetype to = std::max(anchor_, position_);
+    const qsizetype caret_line = lines_.line_at(position_);
+    const QPalette& colours = palette();
+    bool widened = false;
+    for (qsizetype line = first; line <= last; ++line) {
+        QTextLayout layout;
+        lay_out(layout, line);
+        const QPointF origin = line_origin(line);
+        const qsizetype begin = lines_.start(line);
+        const qsizetype length = line < lines_.size() ? lines_.text(line).size() : 0;
+        QList<QTextLayout::FormatRange> selected;
+        if (from < begin + length && to > begin) {
+            QTextLayout::FormatRange range;
+            range.start = static_cast<int>(std::max<qsizetype>(from - begin, 0));
+            range.length = static_cast<int>(std::min<qsizetype>(to - begin, length)) - range.start;
+            range.format.setBackground(colours.brush(QPalette::Highlight));
+            range.format.setForeground(colours.brush(QPalette::HighlightedText));
+            selected.push_back(range);
+        }
+        if (line < lines_.size()) {
+            painter.setPen(line_colour(line));
+            layout.draw(&painter, origin, selected);
+            const qreal width = layout.lineAt(0).naturalTextWidth();
+            // A selected line feed shows as a space's width of highlight.
+            if (from <= begin + length && to > begin + length) {
+                const QFontMetricsF metrics(layout.font(), viewport());
+                painter.fillRect(QRectF(origin.x() + width, origin.y(),
+                                        metrics.horizontalAdvance(QLatin1Char(' ')), line_height_),
+                                 colours.brush(QPalette::Highlight));
+            }
+            if (width > widest_) {
+                widest_ = width;
+                widened = true;
+            }
+        }
+        if (line == caret_line && hasFocus()) {
+            painter.setPen(colours.color(QPalette::Text));
+            layout.drawCursor(&painter, origin, static_cast<int>(position_ - begin));
+        }
+    }
+    // A line wider than any measured before widens the scrolling range.
+    if (widened) QMetaObject::invokeMethod(this, &LogView::update_scroll_range, Qt::QueuedConnection);
+}
+
+void LogView::scrollContentsBy(int, int) {
+    // The vertical scroll bar counts lines, not pixels: draw the view anew.
+    viewport()->update();
+}
+
+void LogView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    const bool at_end = verticalScrollBar()->value() == verticalScrollBar()->maximum();
+    update_scroll_range();
+    if (at_end) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+qsizetype LogView::next_position(qsizetype from, bool by_word) const {
+    const qsizetype line = lines_.line_at(from);
+    if (line >= lines_.size()) return from;
+    const qsizetype begin = lines_.start(line);
+    if (from - begin >= lines_.text(line).size()) return lines_.start(line + 1);
+    QTextLayout layout;
+    lay_out(layout, line);
+    const auto mode = by_word ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
+    return begin + layout.nextCursorPosition(static_cast<int>(from - begin), mode);
+}
+
+qsizetype LogView::previous_position(qsizetype from, bool by_word) const {
+    const qsizetype line = lines_.line_at(from);
+    const qsizetype begin = lines_.start(line);
+    if (from == begin) return line == 0 ? from : begin - 1;
+    QTextLayout layout;
+    lay_out(layout, line);
+    const auto mode = by_word ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
+    return begin + layout.previousCursorPosition(static_cast<int>(from - begin), mode);
+}
+
+void LogView::keyPressEvent(QKeyEvent* event) {
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const bool by_word = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            wanted_x_ = -1;
+            move_caret(previous_position(position_, by_word), extend);
+            return;
+        case Qt::Key_Right:
+            wanted_x_ = -1;
+            move_caret(next_position(position_, by_word), extend);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const qsizetype line = lines_.line_at(position_);
+            const qsizetype target = event->key() == Qt::Key_Up ? line - 1 : line + 1;
+            if (target < 0 || target > lines_.size()) return;
+            if (wanted_x_ < 0) wanted_x_ = x_of(position_);
+            const qreal x = wanted_x_;
+            move_caret(position_on_line(target, x), extend);
+            wanted_x_ = x;
+            return;
+        }
+        default:
+            event->ignore();
+    }
+}
+
+void LogView::move_caret(qsizetype position, bool extend) {
+    set_cursor(extend ? anchor_ : position, position);
+    scroll_to_position(clamped_int(position));
+}
+
+void LogView::set_selection(int anchor, int position) {
+    const qsizetype end = lines_.end_position();
+    wanted_x_ = -1;
+    set_cursor(std::clamp<qsizetype>(anchor, 0, end), std::clamp<qsizetype>(position, 0, end));
+    scroll_to_position(clamped_int(position_));
+}
+
+void LogView::set_cursor(qsizetype anchor, qsizetype position) {
+    if (anchor == anchor_ && position == position_) return;
+    const bool selection_changed = has_selection() || anchor != position;
+    anchor_ = anchor;
+    position_ = position;
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        if (selection_changed) {
+            QAccessibleTextSelectionEvent changed(this, clamped_int(std::min(anchor_, position_)),
+                                                  clamped_int(std::max(anchor_, position_)));
+            changed.setCursorPosition(clamped_int(position_));
+            QAccessible::updateAccessibility(&changed);
+        } else {
+            QAccessibleTextCursorEvent moved(this, clamped_int(position_));
+            QAccessible::updateAccessibility(&moved);
+        }
+    }
+    if (selection_changed) export_selection();
+}
+
+QString LogView::selected_text() const {
+    return lines_.text_between(std::min(anchor_, position_), std::max(anchor_, position_));
+}
+
+void LogView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    wanted_x_ = -1;
+    dragging_ = true;
+    const qsizetype at = position_at(event->position().toPoint());
+    set_cursor(event->modifiers() & Qt::ShiftModifier ? anchor_ : at, at);
+}
+
+void LogView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
+    const QPoint point = event->position().toPoint();
+    // Dragging past the top or the bottom scrolls a line at a time.
+    QScrollBar* down = verticalScrollBar();
+    if (point.y() < 0) down->setValue(down->value() - 1);
+    if (point.y() > viewport()->height()) down->setValue(down->value() + 1);
+    const qsizetype at = position_at(point);
+    set_cursor(anchor_, at);
+    scroll_to_position(clamped_int(at));
+}
+
+void LogView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragging_ = false;
+}
+
+void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    // A double click selects the word under the pointer.
+    const qsizetype at = position_at(event->position().toPoint());
+    const qsizetype line = lines_.line_at(at);
+    if (line >= lines_.size()) return;
+    const QString text = lines_.text(line).toString();
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    const qsizetype begin = lines_.start(line);
+    words.setPosition(at - begin);
+    qsizetype first = at - begin;
+    if (!words.isAtBoundary() || !(words.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {
+        first = std::max<qsizetype>(0, words.toPreviousBoundary());
+    }
+    words.setPosition(first);
+    qsizetype last = words.toNextBoundary();
+    if (last < 0) last = text.size();
+    dragging_ = false;
+    set_cursor(begin + first, begin + last);
+}
+
+void LogView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void LogView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 bool LogView::block_edit(const QKeyEvent& event) {
@@ -262,11 +537,8 @@ void LogView::export_selection() {
     if (!clipboard->supportsSelection()) {
         return;
     }
-    const QTextCursor cursor = textCursor();
-    if (cursor.hasSelection()) {
-        exported_selection_ = cursor.selectedText();
-        exported_selection_.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        exported_selection_.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    if (has_selection()) {
+        exported_selection_ = selected_text();
         clipboard->setText(exported_selection_, QClipboard::Selection);
     } else if (!exported_selection_.isEmpty()) {
         if (clipboard->ownsSelection() &&
@@ -290,9 +562,7 @@ void LogView::drop_lost_selection() {
         return;
     }
     exported_selection_.clear();
-    QTextCursor cursor = textCursor();
-    cursor.clearSelection();
-    setTextCursor(cursor);
+    set_cursor(position_, position_);
 }
 
 QPalette LogView::inherited_palette() const {
@@ -308,35 +578,15 @@ void LogView::follow_palette() {
         after.note == before.note) {
         return;
     }
+    // Lines already written are drawn in the new shades at once.
     define_tags();
-    // Lines already written take the new shades of their colours.
-    const QList<std::pair<QColor, const QTextCharFormat*>> shades{
-        {before.success, &success_format_},
-        {before.error, &error_format_},
-        {before.summary, &summary_format_},
-        {before.note, &note_format_}};
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const QTextFragment piece = fragment.fragment();
-            const QColor colour = piece.charFormat().foreground().color();
-            for (const auto& [old_colour, format] : shades) {
-                if (!piece.charFormat().hasProperty(QTextFormat::ForegroundBrush) ||
-                    colour != old_colour) {
-                    continue;
-                }
-                QTextCursor cursor(document());
-                cursor.setPosition(piece.position());
-                cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
-                cursor.mergeCharFormat(*format);
-                break;
-            }
-        }
-    }
+    viewport()->update();
 }
 
 void LogView::changeEvent(QEvent* event) {
-    QPlainTextEdit::changeEvent(event);
+    QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) follow_palette();
+    if (event->type() == QEvent::FontChange) measure_fonts();
 }
 
 bool LogView::event(QEvent* event) {
@@ -346,7 +596,7 @@ bool LogView::event(QEvent* event) {
     if (is_right_button_or_menu(*event)) {
         return true;
     }
-    return QPlainTextEdit::event(event);
+    return QAbstractScrollArea::event(event);
 }
 
 bool LogView::viewportEvent(QEvent* event) {
@@ -354,7 +604,7 @@ bool LogView::viewportEvent(QEvent* event) {
     if (is_right_button_or_menu(*event)) {
         return true;
     }
-    return QPlainTextEdit::viewportEvent(event);
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 }  // namespace velmora

@@ -1,27 +1,34 @@
 #pragma once
 
 #include "passes/pass_view.h"
+#include "window/log_lines.h"
 #include "window/readable_colours.h"
 
-#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
 #include <QString>
-#include <QTextCharFormat>
-#include <QTextCursor>
 
 #include <string_view>
 
 class QEvent;
 class QKeyEvent;
+class QTextLayout;
 
 namespace velmora {
 
 // The rename log: coloured lines that can be selected and copied but never
-// edited, with no context menu. Lines written between open_batch() and
-// close_batch() go into the document as one edit, so a pass of 100,000 lines
-// is laid out and scrolled once instead of once per line.
-class LogView : public QPlainTextEdit {
-    static constexpr int lines_per_block = 64;
-
+// edited, with no context menu. It keeps its lines itself and draws only the
+// ones in view, so adding lines copies nothing already written and costs the
+// same at the millionth line as at the first. Lines written between
+// open_batch() and close_batch() are scrolled to once, when the batch closes.
+//
+// Positions count characters of the log's text, every line followed by a
+// line feed, as a text document does; the selection runs from its anchor to
+// the caret's position.
+class LogView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
@@ -40,7 +47,7 @@ public:
 
     void open_batch();
     bool batch_open() const { return batch_open_; }
-    // Writes the waiting lines and scrolls to the end; never throws.
+    // Scrolls to the end to show the batch's lines; never throws.
     void close_batch();
     // Puts the open batch's lines so far on screen, as before a modal box; the
     // batch stays open.
@@ -49,44 +56,81 @@ public:
     // Key handler. Returns true when the key's default handling is stopped.
     bool block_edit(const QKeyEvent& event);
 
+    const LogLines& lines() const { return lines_; }
+    // The colour and font a line is drawn in.
+    QColor line_colour(qsizetype line) const;
+    const QFont& line_font(qsizetype line) const;
+
+    int anchor() const { return static_cast<int>(anchor_); }
+    int position() const { return static_cast<int>(position_); }
+    bool has_selection() const { return anchor_ != position_; }
+    QString selected_text() const;
+    // Selects from `anchor` to `position`, or puts the caret there when the
+    // two are equal, and scrolls the caret into view.
+    void set_selection(int anchor, int position);
+
+    // Where a line and the caret before a character are drawn, in the viewport.
+    QRect line_rect(qsizetype line) const;
+    QRect position_rect(int position) const;
+    // The position nearest to a point of the viewport.
+    int position_at(QPoint point) const;
+    // Scrolls just enough to show the caret at `position`.
+    void scroll_to_position(int position);
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void define_tags();
     QPalette inherited_palette() const;
     // Takes the colours of a new palette, light or dark, also for lines written.
     void follow_palette();
-    const QTextCharFormat& tag_format(LogTag tag) const;
-    void append_text(const QString& text, const QTextCharFormat& format);
-    void write_pending();
-    void insert_at_end(const QString& text, const QTextCharFormat& format);
-    void count_lines_from(int first);
+    void measure_fonts();
+    void append_line(QStringView line, LogTag tag);
+    void update_scroll_range();
     void scroll_to_end();
+    qsizetype first_line_shown() const;
+    QPoint line_origin(qsizetype line) const;
+    // One line laid out in its font; an empty layout past the last line.
+    void lay_out(QTextLayout& layout, qsizetype line) const;
+    qsizetype next_position(qsizetype from, bool by_word) const;
+    qsizetype previous_position(qsizetype from, bool by_word) const;
+    qsizetype position_on_line(qsizetype line, qreal x) const;
+    qreal x_of(qsizetype position) const;
+    void move_caret(qsizetype position, bool extend);
+    void set_cursor(qsizetype anchor, qsizetype position);
     void copy_primary_selection();
     void export_selection();
     void drop_lost_selection();
 
+    LogLines lines_;
     WindowColours colours_;
-    QTextCharFormat plain_format_;
-    QTextCharFormat success_format_;
-    QTextCharFormat error_format_;
-    QTextCharFormat summary_format_;
-    QTextCharFormat note_format_;
-    // Kept at the end of the log so an append never searches the document.
-    QTextCursor end_;
+    QFont summary_font_;
+    int line_height_ = 1;
+    qreal ascent_ = 0;
+    // The widest line measured so far, in pixels, and the line it was.
+    qreal widest_ = 0;
+    qsizetype measured_longest_ = -1;
     bool batch_open_ = false;
-    // Lines of the open batch not yet in the document, all with one format.
-    QString pending_text_;
-    const QTextCharFormat* pending_format_ = nullptr;
+    qsizetype anchor_ = 0;
+    qsizetype position_ = 0;
+    // Where Up and Down aim, kept while they are pressed one after another.
+    qreal wanted_x_ = -1;
+    bool dragging_ = false;
     // What the log last put on the primary selection.
     QString exported_selection_;
-    // Lines ended so far in the log's last block.
-    int lines_in_block_ = 0;
-    // The block the open batch began to write into.
-    int batch_first_block_ = 0;
 };
 
 }  // namespace velmora

@@ -6,7 +6,6 @@
 #include <QAccessibleTableInterface>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -269,7 +268,7 @@ void LongPassTest::uninterrupted_pass_gives_the_usual_log_and_list() {
     QCOMPARE(pass.ui.dialogs().boxes, QList<ShownBox>{});
 
     // The log shows its end: the summary sits at the bottom of the view.
-    QPlainTextEdit* log = pass.ui.log_text();
+    velmora::LogView* log = pass.ui.log_text();
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     const int bottom = log->viewport()->height() - 4;
     QString shown;

@@ -13,14 +13,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
-#include <QTextBlock>
 
 #include <algorithm>
 
@@ -86,7 +84,7 @@ void MainWindowTest::starts_with_title_size_and_empty_state() {
     QCOMPARE(ui.window().size(), QSize(900, 700));
     QCOMPARE(ui.folder_field()->text(), QString());
     QCOMPARE(ui.rows(), QStringList());
-    QCOMPARE(ui.log_text()->toPlainText(), QString());
+    QCOMPARE(ui.log_text()->all_text(), QString());
     QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
 }
 
@@ -100,7 +98,7 @@ void MainWindowTest::has_every_named_object_data() {
         {"preview_frame", "QFrame"},
         {"log_frame", "QGroupBox"},
         {"file_list", "QTableView"},
-        {"log_text", "QPlainTextEdit"},
+        {"log_text", "velmora::LogView"},
         {"scrollbar1", "QScrollBar"},
         {"scrollbar2", "QScrollBar"},
         {"directory_entry", "QLineEdit"},
@@ -327,19 +325,24 @@ void MainWindowTest::classic_buttons_are_blue_and_lighter_under_the_pointer() {
 
 void MainWindowTest::log_is_fixed_width_unwrapped_light_grey_without_undo() {
     WindowUnderTest ui;
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     QVERIFY(is_fixed_width(log->font()));
-    QCOMPARE(log->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(!log->isUndoRedoEnabled());
     QVERIFY(log->isEnabled());
     QCOMPARE(log->verticalScrollBar()->objectName(), QStringLiteral("scrollbar2"));
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     QCOMPARE(pixel(log->viewport(), 5, 5), QColor(0xF9, 0xF9, 0xF9));
 
-    ui.window().log_message(U"one");
-    ui.click("clear_button");
-    QVERIFY(!log->isUndoRedoEnabled());
+    // A line longer than the view stays one line; no key takes a line back.
+    const std::u32string long_line(400, U'w');
+    ui.window().log_message(long_line);
+    ui.window().log_message(U"two");
+    QCOMPARE(log->line_rect(1).top() - log->line_rect(0).top(), log->line_rect(0).height());
+    QCOMPARE(velmora::testing::line_at(log, log->line_rect(1).center()), QStringLiteral("two"));
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(log, Qt::Key_Backspace);
+    QCOMPARE(ui.log_lines(), (QStringList{QString(400, QLatin1Char('w')), "two"}));
 }
 
 // A line wider than the view gets a scrollbar to bring all of it into view.
@@ -347,7 +350,7 @@ void MainWindowTest::long_log_line_can_be_scrolled_to() {
     WindowUnderTest ui;
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     QVERIFY(!log->horizontalScrollBar()->isVisible());
     const std::u32string long_line(400, U'x');
     ui.window().log_message(long_line);
@@ -357,12 +360,7 @@ void MainWindowTest::long_log_line_can_be_scrolled_to() {
     QCOMPARE(sideways->value(), 0);
     sideways->setValue(sideways->maximum());
     // The line's last character is now in the view.
-    const QTextCursor end = [&] {
-        QTextCursor cursor(log->document());
-        cursor.setPosition(399);
-        return cursor;
-    }();
-    QVERIFY(log->viewport()->rect().contains(log->cursorRect(end).center()));
+    QVERIFY(log->viewport()->rect().contains(log->position_rect(399).center()));
 }
 
 void MainWindowTest::log_tags_colour_whole_lines_data() {
@@ -390,23 +388,14 @@ void MainWindowTest::log_tags_colour_whole_lines() {
     QFETCH(int, point_size);
     QFETCH(bool, bold);
     WindowUnderTest ui;
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     ui.window().log_message(U"before", LogTag::error);
     ui.window().log_message(U"Renamed: a:b  \u2192  a-b", tag);
     ui.window().log_message(U"after", LogTag::success);
 
     QCOMPARE(ui.log_lines().at(1), QStringLiteral("Renamed: a:b  \u2192  a-b"));
-    const QList<QTextCharFormat> formats = velmora::testing::line_formats(log, 1);
-    QCOMPARE(formats.size(), 1);
-
-    const QTextCharFormat format = formats.front();
-    const QColor shown = format.hasProperty(QTextFormat::ForegroundBrush)
-                             ? format.foreground().color()
-                             : log->palette().color(QPalette::Text);
-    QCOMPARE(shown, colour);
-    const QFont font = format.hasProperty(QTextFormat::FontFamilies)
-                           ? format.font()
-                           : log->document()->defaultFont();
+    QCOMPARE(log->line_colour(1), colour);
+    const QFont& font = log->line_font(1);
     QCOMPARE(is_fixed_width(font), fixed_width);
     QCOMPARE(font.pointSize(), point_size);
     QCOMPARE(font.bold(), bold);
@@ -457,7 +446,7 @@ void MainWindowTest::log_message_scrolls_to_the_end() {
     ui.window().log_message(U"one more", LogTag::summary);
     QCOMPARE(scrollbar->value(), scrollbar->maximum());
     // The last line sits at the bottom of the view.
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     const QString shown = velmora::testing::line_at(log, QPoint(2, log->viewport()->height() - 8));
     QVERIFY2(shown == QStringLiteral("one more") || shown.isEmpty(), qPrintable(shown));
 }

@@ -14,12 +14,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMap>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QTextBlock>
 
 using velmora::NeedsFixModel;
 using velmora::testing::CountingFileSystem;

@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -36,16 +35,13 @@ struct LogState {
     bool operator==(const LogState&) const = default;
 };
 
-LogState state_of(QPlainTextEdit* log) {
-    return {log->toPlainText(), log->textCursor().anchor(), log->textCursor().position(),
+LogState state_of(velmora::LogView* log) {
+    return {log->all_text(), log->anchor(), log->position(),
             log->verticalScrollBar()->value(), log->horizontalScrollBar()->value()};
 }
 
-void select(QPlainTextEdit* log, int anchor, int position) {
-    QTextCursor cursor = log->textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    log->setTextCursor(cursor);
+void select(velmora::LogView* log, int anchor, int position) {
+    log->set_selection(anchor, position);
 }
 
 // A shown, active window whose log holds the sample lines and has the focus.
@@ -97,7 +93,7 @@ void WindowCommandsTest::clear_resets_the_window() {
     QCOMPARE(ui.folder_field()->text(), QString());
     QCOMPARE(ui.window().directory_text(), std::u32string());
     QCOMPARE(ui.rows(), QStringList{});
-    QCOMPARE(ui.log_text()->toPlainText(), QString());
+    QCOMPARE(ui.log_text()->all_text(), QString());
     QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
     QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{});
     QCOMPARE(folder.entries(), on_disk);
@@ -196,7 +192,7 @@ void WindowCommandsTest::keys_that_change_nothing() {
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     WindowUnderTest ui;
     prepare_log(ui);
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     select(log, start_position, start_position + 4);
     const LogState before = state_of(log);
 
@@ -214,7 +210,7 @@ void WindowCommandsTest::a_mnemonic_leaves_the_log() {
     QApplication::setActiveWindow(&ui.window());
     QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
     prepare_log(ui);
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     log->setFocus();
     QCOMPARE(QApplication::focusWidget(), log);
     QTest::keyClick(log, Qt::Key_F, Qt::AltModifier);
@@ -247,14 +243,14 @@ void WindowCommandsTest::arrows_move_and_shift_arrows_extend() {
     QFETCH(int, position);
     WindowUnderTest ui;
     prepare_log(ui);
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     select(log, start_position, start_position);
-    const QString text = log->toPlainText();
+    const QString text = log->all_text();
 
     QTest::keyClick(log, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(log->textCursor().anchor(), anchor);
-    QCOMPARE(log->textCursor().position(), position);
-    QCOMPARE(log->toPlainText(), text);
+    QCOMPARE(log->anchor(), anchor);
+    QCOMPARE(log->position(), position);
+    QCOMPARE(log->all_text(), text);
 }
 
 void WindowCommandsTest::block_edit_stops_all_but_arrows_and_shift_data() {
@@ -307,7 +303,7 @@ void WindowCommandsTest::ctrl_c_without_a_primary_selection_leaves_the_clipboard
 void WindowCommandsTest::right_button_opens_no_menu_and_changes_nothing() {
     WindowUnderTest ui;
     prepare_log(ui);
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     select(log, 0, 5);
     const LogState before = state_of(log);
 
@@ -340,16 +336,16 @@ void WindowCommandsTest::right_button_opens_no_menu_and_changes_nothing() {
 void WindowCommandsTest::mouse_still_selects() {
     WindowUnderTest ui;
     prepare_log(ui);
-    QPlainTextEdit* log = ui.log_text();
-    const QRect first_line = log->cursorRect(QTextCursor(log->document()));
+    velmora::LogView* log = ui.log_text();
+    const QRect first_line = log->position_rect(0);
     const QPoint start(first_line.left() + 1, first_line.center().y());
     const QPoint end(log->fontMetrics().horizontalAdvance(QStringLiteral("alpha")) + start.x(),
                      start.y());
     QTest::mousePress(log->viewport(), Qt::LeftButton, {}, start);
     QTest::mouseMove(log->viewport(), end);
     QTest::mouseRelease(log->viewport(), Qt::LeftButton, {}, end);
-    QCOMPARE(log->textCursor().selectedText(), QStringLiteral("alpha"));
-    QCOMPARE(log->toPlainText(), sample_lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QCOMPARE(log->selected_text(), QStringLiteral("alpha"));
+    QCOMPARE(log->all_text(), sample_lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(WindowCommandsTest)

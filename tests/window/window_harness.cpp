@@ -7,13 +7,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <limits>
 
@@ -267,8 +264,8 @@ QTableView* WindowUnderTest::file_list() const {
     return window_->findChild<QTableView*>(QStringLiteral("file_list"));
 }
 
-QPlainTextEdit* WindowUnderTest::log_text() const {
-    return window_->findChild<QPlainTextEdit*>(QStringLiteral("log_text"));
+LogView* WindowUnderTest::log_text() const {
+    return window_->findChild<LogView*>(QStringLiteral("log_text"));
 }
 
 QLabel* WindowUnderTest::status_label() const {
@@ -317,41 +314,18 @@ QStringList WindowUnderTest::rows() const {
 }
 
 QStringList WindowUnderTest::log_lines() const {
-    QStringList lines = log_text()->toPlainText().split(QLatin1Char('\n'));
-    // The document's own last line is empty: every log line ends with a line feed.
+    QStringList lines = log_text()->all_text().split(QLatin1Char('\n'));
+    // Every log line ends with a line feed, so the last piece is empty.
     if (!lines.isEmpty() && lines.back().isEmpty()) {
         lines.pop_back();
     }
     return lines;
 }
 
-QList<QTextCharFormat> line_formats(const QPlainTextEdit* log, int line) {
-    const QString text = log->document()->toPlainText();
-    int begin = 0;
-    for (int skipped = 0; skipped < line && begin >= 0; ++skipped) {
-        begin = static_cast<int>(text.indexOf(QLatin1Char('\n'), begin));
-        if (begin >= 0) ++begin;
-    }
-    QList<QTextCharFormat> formats;
-    if (begin < 0) return formats;
-    auto end = static_cast<int>(text.indexOf(QLatin1Char('\n'), begin));
-    if (end < 0) end = static_cast<int>(text.size());
-    QTextCursor cursor(log->document());
-    for (int position = begin; position < end; ++position) {
-        // A cursor's format is that of the character before it.
-        cursor.setPosition(position + 1);
-        if (formats.isEmpty() || formats.back() != cursor.charFormat()) {
-            formats.push_back(cursor.charFormat());
-        }
-    }
-    return formats;
-}
-
-QString line_at(const QPlainTextEdit* log, QPoint point) {
-    QTextCursor cursor = log->cursorForPosition(point);
-    cursor.movePosition(QTextCursor::StartOfLine);
-    cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+QString line_at(const LogView* log, QPoint point) {
+    const LogLines& lines = log->lines();
+    const qsizetype line = lines.line_at(log->position_at(point));
+    return line < lines.size() ? lines.text(line).toString() : QString();
 }
 
 }  // namespace velmora::testing

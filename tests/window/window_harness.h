@@ -1,6 +1,7 @@
 #pragma once
 
 #include "passes/pass_view.h"
+#include "window/log_view.h"
 #include "window/main_window.h"
 
 #include <QByteArray>
@@ -19,9 +20,7 @@
 #include <vector>
 
 class QLabel;
-class QTextCharFormat;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -140,7 +139,7 @@ public:
 
     QLineEdit* folder_field() const;
     QTableView* file_list() const;
-    QPlainTextEdit* log_text() const;
+    LogView* log_text() const;
     QLabel* status_label() const;
     QPushButton* button(const char* object_name) const;
 
@@ -162,11 +161,7 @@ private:
 // Rows of the needs-fix list for entries with these names (UTF-8).
 NeedsFixRows entry_rows(std::initializer_list<const char*> names);
 
-// The character formats along one line of the log, counting lines as its plain
-// text does, each run of one format once: a whole line in one colour gives one.
-QList<QTextCharFormat> line_formats(const QPlainTextEdit* log, int line);
-
 // The text of the line shown at a point of the log's viewport.
-QString line_at(const QPlainTextEdit* log, QPoint point);
+QString line_at(const LogView* log, QPoint point);
 
 }  // namespace velmora::testing

@@ -7,10 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTextBlock>
 
 #include <algorithm>
 
@@ -30,13 +28,6 @@ QByteArray utf8(const char16_t* text) {
     return QString::fromUtf16(text).toUtf8();
 }
 
-QColor line_colour(QPlainTextEdit* log, int line) {
-    const QList<QTextCharFormat> formats = velmora::testing::line_formats(log, line);
-    if (formats.size() != 1) return {};  // a line is in one colour
-    return formats.front().hasProperty(QTextFormat::ForegroundBrush)
-               ? formats.front().foreground().color()
-               : QColor(Qt::black);
-}
 
 }  // namespace
 
@@ -202,14 +193,14 @@ void WindowPassesTest::rename_logs_each_outcome_and_reports_a_summary() {
     QCOMPARE(rename_lines[1], QStringLiteral("Renamed: ab.txt  \u2192  ab.txt"));
     QVERIFY(rename_lines[2].startsWith(QString::fromUtf16(u"SANITIZE ERROR: .a\uFF0Fb (")));
 
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     for (int line = 0; line < 3; ++line) {
         const bool failed = lines[line].startsWith(QStringLiteral("SANITIZE ERROR"));
-        QCOMPARE(line_colour(log, line),
+        QCOMPARE(log->line_colour(line),
                  failed ? QColor(0xE3, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
     }
-    QCOMPARE(line_colour(log, 3), QColor(0x00, 0x00, 0xFF));
-    QVERIFY(velmora::testing::line_formats(log, 3).front().font().bold());
+    QCOMPARE(log->line_colour(3), QColor(0x00, 0x00, 0xFF));
+    QVERIFY(log->line_font(3).bold());
 
     QCOMPARE(ui.status_label()->text(), summary);
     QCOMPARE(ui.rows(), QStringList{QString::fromUtf16(u".a\uFF0Fb")});

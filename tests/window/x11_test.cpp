@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,7 +20,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTransform>
 #include <QTranslator>
 
@@ -113,12 +111,8 @@ void keep_screenshot(const QImage& image, const char* name) {
 }
 
 // Where one line of the log is drawn in its viewport.
-QRect line_band(QPlainTextEdit* log, int line) {
-    const QTextBlock block = log->document()->findBlockByLineNumber(line);
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::StartOfLine);
-    const QRect start = log->cursorRect(cursor);
-    return QRect(0, start.top(), log->viewport()->width(), start.height());
+QRect line_band(velmora::LogView* log, int line) {
+    return log->line_rect(line);
 }
 
 // The colour in an area that stands out most from its background: the text's
@@ -156,9 +150,9 @@ void press_ctrl_c_in_log(WindowUnderTest& ui) {
 
 // Selects with the keyboard from the start of the log, as a user would.
 void select_in_log_with_keys(WindowUnderTest& ui, int characters) {
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     log->setFocus();
-    log->moveCursor(QTextCursor::Start);
+    log->set_selection(0, 0);
     for (int i = 0; i < characters; ++i) {
         QTest::keyClick(log, Qt::Key_Right, Qt::ShiftModifier);
     }
@@ -281,7 +275,7 @@ void X11Test::ctrl_c_copies_text_selected_only_in_the_folder_field() {
     prepare_log(ui);
     select_typed_text_in_folder_field(ui, QStringLiteral("/data/inbox"));
     QCOMPARE(ui.folder_field()->selectedText(), QStringLiteral("/data/inbox"));
-    QVERIFY(!ui.log_text()->textCursor().hasSelection());
+    QVERIFY(!ui.log_text()->has_selection());
 
     press_ctrl_c_in_log(ui);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("/data/inbox"));
@@ -298,7 +292,7 @@ void X11Test::selecting_in_the_folder_field_ends_the_log_selection() {
                  QStringLiteral("/data/inbox"));
     // The log no longer shows "alpha" as selected, so Ctrl+C there copies
     // what is selected now.
-    QTRY_VERIFY(!ui.log_text()->textCursor().hasSelection());
+    QTRY_VERIFY(!ui.log_text()->has_selection());
     press_ctrl_c_in_log(ui);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("/data/inbox"));
     QCOMPARE(ui.log_lines(), sample_lines);
@@ -344,7 +338,7 @@ void X11Test::log_shows_its_last_line_after_a_large_pass() {
 
     // The lowest line shown, once the window has laid out the last batch:
     // waited for as such, not for a time.
-    QPlainTextEdit* log = ui.log_text();
+    velmora::LogView* log = ui.log_text();
     const auto lowest_line_shown = [log] {
         QString shown;
         for (int y = log->viewport()->height() - 4; y > 0 && shown.isEmpty(); y -= 4) {
@@ -436,7 +430,7 @@ void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
         keep_screenshot(previewed, dark ? "window-dark-preview.png" : "window-light-preview.png");
         keep_screenshot(shown, dark ? "window-dark.png" : "window-light.png");
 
-        QPlainTextEdit* log = ui.log_text();
+        velmora::LogView* log = ui.log_text();
         const QPoint log_corner = log->viewport()->mapTo(&ui.window(), QPoint(3, 3));
         const QColor background = shown.pixelColor(in_grab(log_corner, ui.window()));
         QCOMPARE(dark, background.lightness() < 128);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "passes/pass_view.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace velmora {
+
+// The rename log's lines, each with its tag. Text is kept in slices of fixed
+// room that are filled and never moved, and the lines' records in small
+// blocks, so that adding a line never copies what is already stored: a log
+// of a million lines grows by its new lines only, however long it is.
+//
+// Positions count characters as in the log's text, each line followed by a
+// line feed: line i begins at start(i), and end_position() lies after the
+// last line feed, where an empty last line begins.
+class LogLines {
+public:
+    void append(QStringView line, LogTag tag);
+    void clear();
+
+    qsizetype size() const { return static_cast<qsizetype>(lines_.size()); }
+    bool empty() const { return lines_.empty(); }
+    QStringView text(qsizetype line) const;
+    LogTag tag(qsizetype line) const { return lines_[static_cast<std::size_t>(line)].tag; }
+    qsizetype start(qsizetype line) const;
+    qsizetype end_position() const { return end_position_; }
+    // The line a position lies on; size() for end_position().
+    qsizetype line_at(qsizetype position) const;
+    // The text from `from` to `to`, line feeds included.
+    QString text_between(qsizetype from, qsizetype to) const;
+    // The line with the most characters, or -1 when there is none.
+    qsizetype longest() const { return longest_; }
+
+private:
+    struct Line {
+        qsizetype start;
+        std::uint32_t slice;
+        std::uint32_t offset;
+        std::uint32_t length;
+        LogTag tag;
+    };
+
+    std::vector<QString> slices_;
+    std::deque<Line> lines_;
+    qsizetype end_position_ = 0;
+    qsizetype longest_ = -1;
+};
+
+}  // namespace velmora
