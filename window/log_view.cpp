@@ -231,8 +231,7 @@ qsizetype LogView::first_line_shown() const {
 
 QPoint LogView::line_origin(qsizetype line) const {
     const qsizetype row = line - first_line_shown();
-    return {margin - horizontalScrollBar()->value(),
-            margin + clamped_int(row * line_height_)};
+    return {margin - horizontalScrollBar()->value(), margin + clamped_int(row * line_height_)};
 }
 
 void LogView::lay_out(QTextLayout& layout, qsizetype line) const {
@@ -287,7 +286,8 @@ int LogView::position_at(QPoint point) const {
 
 void LogView::scroll_to_position(int position) {
     const QRect caret = position_rect(position);
-    const qsizetype line = lines_.line_at(std::clamp<qsizetype>(position, 0, lines_.end_position()));
+    const qsizetype line =
+        lines_.line_at(std::clamp<qsizetype>(position, 0, lines_.end_position()));
     QScrollBar* down = verticalScrollBar();
     if (line < first_line_shown()) {
         down->setValue(clamped_int(line));
@@ -350,7 +350,8 @@ void LogView::paintEvent(QPaintEvent*) {
         }
     }
     // A line wider than any measured before widens the scrolling range.
-    if (widened) QMetaObject::invokeMethod(this, &LogView::update_scroll_range, Qt::QueuedConnection);
+    if (widened)
+        QMetaObject::invokeMethod(this, &LogView::update_scroll_range, Qt::QueuedConnection);
 }
 
 void LogView::scrollContentsBy(int, int) {

@@ -36,8 +36,8 @@ struct LogState {
 };
 
 LogState state_of(velmora::LogView* log) {
-    return {log->all_text(), log->anchor(), log->position(),
-            log->verticalScrollBar()->value(), log->horizontalScrollBar()->value()};
+    return {log->all_text(), log->anchor(), log->position(), log->verticalScrollBar()->value(),
+            log->horizontalScrollBar()->value()};
 }
 
 void select(velmora::LogView* log, int anchor, int position) {

@@ -28,7 +28,6 @@ QByteArray utf8(const char16_t* text) {
     return QString::fromUtf16(text).toUtf8();
 }
 
-
 }  // namespace
 
 class WindowPassesTest : public QObject {
