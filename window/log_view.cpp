@@ -85,11 +85,6 @@ LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
     measure_fonts();
 }
 
-LogView::~LogView() {
-    disconnect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this,
-               &LogView::drop_lost_selection);
-}
-
 void LogView::define_tags() {
     colours_ = window_colours(inherited_palette());
     QPalette shade = palette();
@@ -191,7 +186,11 @@ void LogView::open_batch() {
 
 void LogView::close_batch() {
     batch_open_ = false;
-    scroll_to_end();
+    try {
+        scroll_to_end();
+    } catch (...) {
+        // Out of memory while measuring a line: the lines are kept all the same.
+    }
 }
 
 void LogView::flush_batch() {

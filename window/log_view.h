@@ -33,7 +33,6 @@ class LogView : public QAbstractScrollArea {
 
 public:
     explicit LogView(QWidget* parent = nullptr);
-    ~LogView() override;
 
     // Appends one line through the display filter; never fails towards the caller.
     void log_message(std::u32string_view message, LogTag tag = LogTag::none) noexcept;

@@ -323,9 +323,9 @@ void X11Test::middle_button_pastes_nothing_into_the_log() {
     QCOMPARE(ui.log_lines(), sample_lines);
 }
 
-// The log keeps many lines in each block, which a shown window lays out only
-// when they come into view; its scroll bar must still reach the very last
-// line once a pass has written thousands of them.
+// The log draws only the lines in view and scrolls once per batch of lines;
+// its scroll bar must still reach the very last line once a pass has written
+// thousands of them.
 void X11Test::log_shows_its_last_line_after_a_large_pass() {
     QList<QByteArray> names;
     for (int i = 0; i < 40000; ++i) names.push_back("entry:" + QByteArray::number(i));
