@@ -81,11 +81,19 @@ public:
             std::min<qsizetype>(view()->lines().end_position(), std::numeric_limits<int>::max()));
     }
     QRect characterRect(int offset) const override {
-        const QRect shown = view()->position_rect(offset);
+        if (offset < 0 || offset >= characterCount()) return {};
+        // From the caret before the character to the caret after it.
+        const QRect before = view()->position_rect(offset);
+        const QRect after = view()->position_rect(offset + 1);
+        const int right = after.top() == before.top() ? after.left() : before.left() + 1;
+        const QRect shown(before.topLeft(),
+                          QPoint(std::max(right, before.left() + 1) - 1, before.bottom()));
         return {view()->viewport()->mapToGlobal(shown.topLeft()), shown.size()};
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return view()->position_at(view()->viewport()->mapFromGlobal(point));
+        const QPoint inside = view()->viewport()->mapFromGlobal(point);
+        if (!view()->viewport()->rect().contains(inside)) return -1;
+        return view()->position_at(inside);
     }
     void scrollToSubstring(int start, int end) override {
         view()->scroll_to_position(end);
@@ -114,7 +122,8 @@ private:
 
     LogView* view() const { return static_cast<LogView*>(widget()); }
 
-    // A line's text with its line feed, and where it begins.
+    // A line's text with its line feed, and where it begins; the empty line
+    // after the last line feed is empty.
     QString whole_line(qsizetype line, int* start, int* end) const {
         const LogLines& lines = view()->lines();
         *start = static_cast<int>(lines.start(line));
@@ -132,6 +141,7 @@ private:
                     Where where) const {
         const LogLines& lines = view()->lines();
         *start = *end = -1;
+        if (offset == -1) offset = characterCount();  // the end of the text
         if (offset < 0 || offset > characterCount()) return {};
         if (boundary == QAccessible::NoBoundary) {
             *start = 0;
@@ -151,10 +161,30 @@ private:
                     return whole_line(line + 1, start, end);
             }
         }
+        if (line >= lines.size()) {
+            // The end of the text: only what comes before it.
+            if (where != Where::before || line == 0) return {};
+            return in_one_line(line - 1, -1, boundary, start, end, Where::before);
+        }
+        QString found = in_one_line(line, offset, boundary, start, end, where);
+        // Before a line's start or after its end lies the line next to it.
+        if (found.isEmpty() && where == Where::before && line > 0) {
+            found = in_one_line(line - 1, -1, boundary, start, end, Where::before);
+        } else if (found.isEmpty() && where == Where::after && line + 1 < lines.size()) {
+            found = in_one_line(line + 1, static_cast<int>(lines.start(line + 1)), boundary, start,
+                                end, Where::at);
+        }
+        return found;
+    }
+
+    // The piece at, before or after `offset` within one line and its line
+    // feed; -1 stands for the end of that line feed.
+    QString in_one_line(qsizetype line, int offset, QAccessible::TextBoundaryType boundary,
+                        int* start, int* end, Where where) const {
         int line_start = 0;
         int line_end = 0;
         OneLine one(whole_line(line, &line_start, &line_end));
-        const int inside = offset - line_start;
+        const int inside = offset < 0 ? line_end - line_start : offset - line_start;
         QString found;
         switch (where) {
             case Where::at:

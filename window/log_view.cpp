@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,8 @@ namespace {
 
 // Room between the view's edges and the text.
 constexpr int margin = 4;
+// How often a drag held past the view's edge scrolls it by a line.
+constexpr int drag_scroll_ms = 50;
 
 bool is_arrow_or_shift(const QKeyEvent& event) {
     // Keypad arrows are other keys; like every other key they are swallowed.
@@ -167,13 +170,22 @@ void LogView::append_line(QStringView line, LogTag tag) {
 }
 
 void LogView::clear_log() {
+    // A screen reader is told what it was told of and is now gone.
+    const QString removed = QAccessible::isActive() && announced_end_ > 0
+                                ? lines_.text_between(0, announced_end_)
+                                : QString();
     lines_.clear();
+    announced_end_ = 0;
     widest_ = 0;
     measured_longest_ = -1;
     horizontalScrollBar()->setValue(0);
     set_cursor(0, 0);
     update_scroll_range();
     viewport()->update();
+    if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent gone(this, 0, removed);
+        QAccessible::updateAccessibility(&gone);
+    }
 }
 
 QString LogView::all_text() const {
@@ -208,7 +220,9 @@ void LogView::update_scroll_range() {
     }
     const int rows = std::max(1, (viewport()->height() - margin) / line_height_);
     QScrollBar* down = verticalScrollBar();
-    down->setRange(0, clamped_int(std::max<qsizetype>(0, lines_.size() - rows)));
+    // The empty line after the last line feed, where the caret may rest, can
+    // be scrolled to as well.
+    down->setRange(0, clamped_int(std::max<qsizetype>(0, lines_.size() + 1 - rows)));
     down->setPageStep(rows);
     down->setSingleStep(1);
     QScrollBar* sideways = horizontalScrollBar();
@@ -222,6 +236,17 @@ void LogView::scroll_to_end() {
     update_scroll_range();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     viewport()->update();
+    announce_new_text();
+}
+
+void LogView::announce_new_text() {
+    const qsizetype end = lines_.end_position();
+    if (end > announced_end_ && QAccessible::isActive()) {
+        QAccessibleTextInsertEvent inserted(this, clamped_int(announced_end_),
+                                            lines_.text_between(announced_end_, end));
+        QAccessible::updateAccessibility(&inserted);
+    }
+    announced_end_ = end;
 }
 
 qsizetype LogView::first_line_shown() const {
@@ -284,9 +309,18 @@ int LogView::position_at(QPoint point) const {
 }
 
 void LogView::scroll_to_position(int position) {
-    const QRect caret = position_rect(position);
     const qsizetype line =
         lines_.line_at(std::clamp<qsizetype>(position, 0, lines_.end_position()));
+    // A line not yet drawn may be wider than any measured so far.
+    if (line < lines_.size()) {
+        QTextLayout layout;
+        lay_out(layout, line);
+        if (layout.lineAt(0).naturalTextWidth() > widest_) {
+            widest_ = layout.lineAt(0).naturalTextWidth();
+            update_scroll_range();
+        }
+    }
+    const QRect caret = position_rect(position);
     QScrollBar* down = verticalScrollBar();
     if (line < first_line_shown()) {
         down->setValue(clamped_int(line));
@@ -463,8 +497,16 @@ void LogView::mousePressEvent(QMouseEvent* event) {
 
 void LogView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
-    const QPoint point = event->position().toPoint();
-    // Dragging past the top or the bottom scrolls a line at a time.
+    drag_point_ = event->position().toPoint();
+    drag_to(drag_point_);
+    // Held past the top or the bottom, the pointer goes on scrolling.
+    const bool outside = drag_point_.y() < 0 || drag_point_.y() > viewport()->height();
+    if (outside && !drag_scroll_.isActive()) drag_scroll_.start(drag_scroll_ms, this);
+    if (!outside) drag_scroll_.stop();
+}
+
+void LogView::drag_to(QPoint point) {
+    // Past the top or the bottom, a line at a time.
     QScrollBar* down = verticalScrollBar();
     if (point.y() < 0) down->setValue(down->value() - 1);
     if (point.y() > viewport()->height()) down->setValue(down->value() + 1);
@@ -473,8 +515,22 @@ void LogView::mouseMoveEvent(QMouseEvent* event) {
     scroll_to_position(clamped_int(at));
 }
 
+void LogView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != drag_scroll_.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    if (dragging_) {
+        drag_to(drag_point_);
+    } else {
+        drag_scroll_.stop();
+    }
+}
+
 void LogView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragging_ = false;
+    if (event->button() != Qt::LeftButton) return;
+    dragging_ = false;
+    drag_scroll_.stop();
 }
 
 void LogView::mouseDoubleClickEvent(QMouseEvent* event) {

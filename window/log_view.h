@@ -5,6 +5,7 @@
 #include "window/readable_colours.h"
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -90,6 +91,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void define_tags();
@@ -100,6 +102,8 @@ private:
     void append_line(QStringView line, LogTag tag);
     void update_scroll_range();
     void scroll_to_end();
+    // Tells a screen reader of the lines added since it was last told.
+    void announce_new_text();
     qsizetype first_line_shown() const;
     QPoint line_origin(qsizetype line) const;
     // One line laid out in its font; an empty layout past the last line.
@@ -109,6 +113,8 @@ private:
     qsizetype position_on_line(qsizetype line, qreal x) const;
     qreal x_of(qsizetype position) const;
     void move_caret(qsizetype position, bool extend);
+    // Extends a drag's selection to a point, scrolling past the view's edge.
+    void drag_to(QPoint point);
     void set_cursor(qsizetype anchor, qsizetype position);
     void copy_primary_selection();
     void export_selection();
@@ -123,11 +129,15 @@ private:
     qreal widest_ = 0;
     qsizetype measured_longest_ = -1;
     bool batch_open_ = false;
+    // Where the text a screen reader has been told of ends.
+    qsizetype announced_end_ = 0;
     qsizetype anchor_ = 0;
     qsizetype position_ = 0;
     // Where Up and Down aim, kept while they are pressed one after another.
     qreal wanted_x_ = -1;
     bool dragging_ = false;
+    QPoint drag_point_;
+    QBasicTimer drag_scroll_;
     // What the log last put on the primary selection.
     QString exported_selection_;
 };

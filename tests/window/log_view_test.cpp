@@ -31,10 +31,16 @@ QStringList varied_lines() {
 }
 
 QList<int> cursor_moves;
+QStringList inserted;
+QStringList removed;
 
 void hear(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TextCaretMoved) {
         cursor_moves.push_back(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+    } else if (event->type() == QAccessible::TextInserted) {
+        inserted.push_back(static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+    } else if (event->type() == QAccessible::TextRemoved) {
+        removed.push_back(static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved());
     }
 }
 
@@ -49,6 +55,10 @@ private slots:
     void finds_the_line_of_each_position();
     void a_screen_reader_reads_the_log_line_by_line_and_word_by_word();
     void a_screen_reader_follows_and_moves_the_caret();
+    void a_screen_reader_hears_of_lines_written_and_cleared();
+    void a_screen_reader_finds_characters_on_screen();
+    void the_caret_at_the_end_of_a_long_log_is_in_view();
+    void a_drag_held_below_the_view_goes_on_scrolling();
     void lines_written_take_the_colours_of_a_new_palette();
     void double_click_selects_a_word_and_ctrl_arrows_move_by_words();
     void clearing_empties_the_log_and_its_selection();
@@ -175,6 +185,91 @@ void LogViewTest::a_screen_reader_follows_and_moves_the_caret() {
     QTest::keyClick(&log, Qt::Key_Right);
     QTest::keyClick(&log, Qt::Key_Up);
     QCOMPARE(cursor_moves, (QList<int>{17, 2}));
+}
+
+// Lines written one by one are told at once, a batch's when it closes; a
+// cleared log tells what went.
+void LogViewTest::a_screen_reader_hears_of_lines_written_and_cleared() {
+    LogView log;
+    log.log_message(U"before the reader");
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility == nullptr)
+        QSKIP("this platform plugin offers no accessibility to switch on");
+    QAccessible::installUpdateHandler(hear);
+    accessibility->setActive(true);
+    const auto switch_off = qScopeGuard([accessibility] {
+        accessibility->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    });
+    inserted.clear();
+    removed.clear();
+    log.log_message(U"one", LogTag::success);
+    log.open_batch();
+    log.append_lines(QStringLiteral("two\nthree\n"), LogTag::success);
+    QCOMPARE(inserted, QStringList{"one\n"});
+    log.close_batch();
+    QCOMPARE(inserted, (QStringList{"one\n", "two\nthree\n"}));
+    log.clear_log();
+    QCOMPARE(removed, QStringList{"before the reader\none\ntwo\nthree\n"});
+}
+
+void LogViewTest::a_screen_reader_finds_characters_on_screen() {
+    LogView log;
+    log.resize(400, 200);
+    log.log_message(U"WW ii");
+    log.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&log)->textInterface();
+    const QRect wide = text->characterRect(0);
+    const QRect narrow = text->characterRect(3);
+    QVERIFY(wide.width() > 1);
+    QVERIFY(narrow.left() > wide.right());
+    QCOMPARE(text->offsetAtPoint(wide.center()), 0);
+    QCOMPARE(text->characterRect(99), QRect());
+    QCOMPARE(text->offsetAtPoint(log.viewport()->mapToGlobal(QPoint(-5, -5))), -1);
+}
+
+void LogViewTest::the_caret_at_the_end_of_a_long_log_is_in_view() {
+    LogView log;
+    log.resize(300, 120);
+    log.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    for (int i = 0; i < 200; ++i) log.log_message(U"line");
+    const int end = static_cast<int>(log.lines().end_position());
+    log.set_selection(end, end);
+    QVERIFY(log.viewport()->rect().contains(log.position_rect(end)));
+    log.set_selection(0, 0);
+    QCOMPARE(log.verticalScrollBar()->value(), 0);
+    // A line with fewer characters than the longest, but wider on screen,
+    // is scrolled to its end all the same.
+    log.log_message(std::u32string(200, U'x'));
+    log.log_message(std::u32string(150, U'W'), LogTag::summary);  // bold, proportional
+    QVERIFY(log.lines().longest() == 200);
+    const int far = static_cast<int>(log.lines().start(201)) + 150;
+    log.set_selection(far, far);
+    QVERIFY(log.viewport()->rect().contains(log.position_rect(far).center()));
+}
+
+void LogViewTest::a_drag_held_below_the_view_goes_on_scrolling() {
+    LogView log;
+    log.resize(300, 120);
+    log.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    for (int i = 0; i < 200; ++i) log.log_message(U"line");
+    log.verticalScrollBar()->setValue(0);
+    const int pressed_at = log.position_at(QPoint(10, 10));
+    QTest::mousePress(log.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(log.viewport(), QPoint(10, log.viewport()->height() + 20));
+    const int after_the_move = log.verticalScrollBar()->value();
+    // Without the pointer moving again.
+    QTRY_VERIFY(log.verticalScrollBar()->value() > after_the_move + 3);
+    QTest::mouseRelease(log.viewport(), Qt::LeftButton, {},
+                        QPoint(10, log.viewport()->height() + 20));
+    QVERIFY(log.has_selection());
+    QCOMPARE(log.anchor(), pressed_at);
+    // The selection reaches the line now shown at the bottom.
+    QVERIFY(log.lines().line_at(log.position()) > after_the_move + 3);
 }
 
 void LogViewTest::lines_written_take_the_colours_of_a_new_palette() {
