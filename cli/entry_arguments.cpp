@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -58,14 +59,33 @@ std::optional<NamedEntries> named_entry(FileSystem& file_system, const std::stri
 
 std::vector<Target> targets_of(FileSystem& file_system, const std::vector<std::string>& paths) {
     std::vector<Target> targets;
+    // Each folder's identity, opened once per way of writing it.
+    std::unordered_map<std::string, std::optional<EntryIdentity>> identities;
+    const auto identity_of = [&](const std::string& folder) {
+        const auto known = identities.find(folder);
+        if (known != identities.end()) return known->second;
+        std::optional<EntryIdentity> identity;
+        const OpenedFolder opened = file_system.open_folder(folder);
+        EntryIdentity found;
+        if (opened.folder && opened.folder->identity(found) == 0) identity = found;
+        identities.emplace(folder, identity);
+        return identity;
+    };
     for (const std::string& path : paths) {
         std::optional<NamedEntries> entry = named_entry(file_system, path);
         if (!entry) {
             targets.push_back({path, std::nullopt});
             continue;
         }
+        entry->identity = identity_of(entry->folder);
+        // One folder however its PATHs write it ("a:b", "./a?b"), so that its
+        // entries are planned and renamed together, as one pass does.
         const auto same_folder = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
-            return t.entries && t.entries->folder == entry->folder &&
+            if (!t.entries) return false;
+            if (t.entries->identity && entry->identity) {
+                return *t.entries->identity == *entry->identity;
+            }
+            return t.entries->folder == entry->folder &&
                    t.entries->given_prefix == entry->given_prefix;
         });
         if (same_folder == targets.end()) {

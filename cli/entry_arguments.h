@@ -19,6 +19,7 @@ struct NamedEntries {
     std::string folder;              // the folder that holds them, raw bytes ("." for "a:b")
     std::string given_prefix;        // what comes before each name in its PATH: "d/" for "d/a:b"
     std::vector<std::string> names;  // raw bytes, each once
+    std::optional<EntryIdentity> identity;  // the folder's, where it could be opened
 };
 
 // One PATH to work on, or the named entries of one folder together.
@@ -28,7 +29,8 @@ struct Target {
 };
 
 // The PATHs in order: a folder on its own, the entries named in one folder
-// together at the place of the first of them. A PATH names an entry when it
+// together at the place of the first of them, however their PATHs write the
+// folder; they are then all named with the first one's prefix. A PATH names an entry when it
 // cannot be opened as a folder because it is not one (a file, a link to
 // one, a dangling link). Other PATHs count as folders, so that one that
 // cannot be read is reported as a folder. Only reads the file system.

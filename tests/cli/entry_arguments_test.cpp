@@ -103,5 +103,30 @@ TEST(EntryArguments, AFolderAndAFileTogether) {
               folder / "sub" + ":\np:q" + arrow + "p-q\n\n" + folder / "a:b" + arrow + "a-b\n");
 }
 
+// One folder written two ways is still one folder: its entries are planned
+// together, so that --check foretells what --apply does, and both name them
+// with the first PATH's way of writing it.
+TEST(EntryArguments, OneFolderWrittenTwoWaysIsPlannedOnce) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", "a?b", "c:d"});
+    const std::vector<std::string> order =
+        in_listing_order(listing_order(folder.path()), {"a:b", "a?b"});
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const CliRun check = run_cli({"--check", "a:b", "./a?b", folder / "a?b"});
+    const CliRun apply = run_cli({"--apply", "./a?b", "a:b"});
+    std::filesystem::current_path(was);
+
+    const std::string foretold = order[0] + arrow + "a-b\n" + order[1] + arrow + "a-b (1)\n";
+    EXPECT_EQ(check.status, 1) << ::testing::PrintToString(check);
+    EXPECT_EQ(check.out, foretold);
+    EXPECT_EQ(apply.status, 0) << ::testing::PrintToString(apply);
+    EXPECT_EQ(apply.out, "Renamed: ./" + order[0] + arrow + "a-b\nRenamed: ./" + order[1] + arrow +
+                             "a-b (1)\n--- 2 Files Renamed. Errors: 0 ---\n");
+    const std::vector<std::string> after = listing_order(folder.path());
+    EXPECT_EQ(std::set<std::string>(after.begin(), after.end()),
+              (std::set<std::string>{"a-b", "a-b (1)", "c:d"}));
+}
+
 }  // namespace
 }  // namespace velmora::testing
