@@ -1,13 +1,10 @@
 #include "window/log_view.h"
+#include "tests/window/window_harness.h"
 #include "window/log_lines.h"
 #include "window/readable_colours.h"
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -170,16 +167,8 @@ void LogViewTest::a_screen_reader_follows_and_moves_the_caret() {
     QVERIFY(!log.has_selection());
     QCOMPARE(log.position(), 16);
 
-    QPlatformAccessibility* accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (accessibility == nullptr)
-        QSKIP("this platform plugin offers no accessibility to switch on");
-    QAccessible::installUpdateHandler(hear);
-    accessibility->setActive(true);
-    const auto switch_off = qScopeGuard([accessibility] {
-        accessibility->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    });
+    const velmora::testing::ScreenReaderListening listening(hear);
+    if (!listening.active()) QSKIP("this platform plugin offers no accessibility to switch on");
     cursor_moves.clear();
     log.setFocus();
     QTest::keyClick(&log, Qt::Key_Right);
@@ -192,16 +181,8 @@ void LogViewTest::a_screen_reader_follows_and_moves_the_caret() {
 void LogViewTest::a_screen_reader_hears_of_lines_written_and_cleared() {
     LogView log;
     log.log_message(U"before the reader");
-    QPlatformAccessibility* accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (accessibility == nullptr)
-        QSKIP("this platform plugin offers no accessibility to switch on");
-    QAccessible::installUpdateHandler(hear);
-    accessibility->setActive(true);
-    const auto switch_off = qScopeGuard([accessibility] {
-        accessibility->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    });
+    const velmora::testing::ScreenReaderListening listening(hear);
+    if (!listening.active()) QSKIP("this platform plugin offers no accessibility to switch on");
     inserted.clear();
     removed.clear();
     log.log_message(U"one", LogTag::success);

@@ -3,9 +3,6 @@
 #include "tests/window/window_harness.h"
 #include "window/needs_fix_model.h"
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -14,7 +11,6 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMap>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -22,6 +18,7 @@
 using velmora::NeedsFixModel;
 using velmora::testing::CountingFileSystem;
 using velmora::testing::FixtureFolder;
+using velmora::testing::ScreenReaderListening;
 using velmora::testing::WindowUnderTest;
 
 namespace {
@@ -215,18 +212,8 @@ void NeedsFixListTest::screen_readers_hear_the_cell_that_takes_the_focus() {
     QTableView* list = ui.file_list();
     QTRY_COMPARE(list->model()->rowCount(), 6);
 
-    QPlatformAccessibility* accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (accessibility == nullptr)
-        QSKIP("this platform plugin offers no accessibility to switch on");
-    QAccessible::installUpdateHandler(hear);
-    accessibility->setActive(true);
-    // Switched off again however the test ends, for the tests after it.
-    const auto switch_off = qScopeGuard([accessibility] {
-        accessibility->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    });
-    QVERIFY(QAccessible::isActive());
+    const ScreenReaderListening listening(hear);
+    if (!listening.active()) QSKIP("this platform plugin offers no accessibility to switch on");
     heard.clear();
     const QAbstractItemModel* model = list->model();
     for (int row = 0; row < model->rowCount(); ++row) {

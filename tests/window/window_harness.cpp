@@ -3,6 +3,9 @@
 #include "window/display_text.h"
 #include "window/translations.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QLabel>
@@ -320,6 +323,23 @@ QStringList WindowUnderTest::log_lines() const {
         lines.pop_back();
     }
     return lines;
+}
+
+ScreenReaderListening::ScreenReaderListening(QAccessible::UpdateHandler hear) {
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility == nullptr) return;
+    QAccessible::installUpdateHandler(hear);
+    accessibility->setActive(true);
+    active_ = QAccessible::isActive();
+}
+
+ScreenReaderListening::~ScreenReaderListening() {
+    if (QPlatformAccessibility* accessibility =
+            QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        accessibility->setActive(false);
+    }
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 QString line_at(const LogView* log, QPoint point) {

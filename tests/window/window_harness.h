@@ -4,6 +4,7 @@
 #include "window/log_view.h"
 #include "window/main_window.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -163,5 +164,21 @@ NeedsFixRows entry_rows(std::initializer_list<const char*> names);
 
 // The text of the line shown at a point of the log's viewport.
 QString line_at(const LogView* log, QPoint point);
+
+// Switches accessibility on, as a screen reader's bridge does, so that
+// `hear` is told of every event a screen reader would be, and off again when
+// it goes, for the tests after it. Not active where the platform plugin
+// offers no accessibility to switch on.
+class ScreenReaderListening {
+public:
+    explicit ScreenReaderListening(QAccessible::UpdateHandler hear);
+    ~ScreenReaderListening();
+    ScreenReaderListening(const ScreenReaderListening&) = delete;
+    ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+};
 
 }  // namespace velmora::testing
