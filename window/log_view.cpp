@@ -303,7 +303,9 @@ qsizetype LogView::position_on_line(qsizetype line, qreal x) const {
 }
 
 int LogView::position_at(QPoint point) const {
-    const qsizetype row = point.y() < margin ? -1 : (point.y() - margin) / line_height_;
+    // The top margin belongs to the first line shown; above the view, as a
+    // drag goes, lies the line before it.
+    const qsizetype row = point.y() < 0 ? -1 : std::max(0, point.y() - margin) / line_height_;
     const qsizetype line = std::clamp<qsizetype>(first_line_shown() + row, 0, lines_.size());
     return clamped_int(position_on_line(line, point.x() - line_origin(line).x()));
 }

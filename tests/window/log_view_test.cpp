@@ -222,6 +222,9 @@ void LogViewTest::the_caret_at_the_end_of_a_long_log_is_in_view() {
     QVERIFY(log.viewport()->rect().contains(log.position_rect(end)));
     log.set_selection(0, 0);
     QCOMPARE(log.verticalScrollBar()->value(), 0);
+    // A click in the margin above the first line shown lands on that line.
+    log.verticalScrollBar()->setValue(10);
+    QCOMPARE(log.lines().line_at(log.position_at(QPoint(10, 1))), 10);
     // A line with fewer characters than the longest, but wider on screen,
     // is scrolled to its end all the same.
     log.log_message(std::u32string(200, U'x'));
