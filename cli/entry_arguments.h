@@ -30,10 +30,11 @@ struct Target {
 
 // The PATHs in order: a folder on its own, the entries named in one folder
 // together at the place of the first of them, however their PATHs write the
-// folder; they are then all named with the first one's prefix. A PATH names an entry when it
-// cannot be opened as a folder because it is not one (a file, a link to
-// one, a dangling link). Other PATHs count as folders, so that one that
-// cannot be read is reported as a folder. Only reads the file system.
+// folder; they are then all named with the first one's prefix. A PATH names
+// an entry when it cannot be opened as a folder because it is not one (a
+// file, a link to one, a dangling link). Other PATHs count as folders, so
+// that one that cannot be read is reported as a folder. Only reads the file
+// system.
 std::vector<Target> targets_of(FileSystem& file_system, const std::vector<std::string>& paths);
 
 // The cleaning rules for `names` alone: any other name is left as it is, so
