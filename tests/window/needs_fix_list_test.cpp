@@ -152,10 +152,7 @@ void NeedsFixListTest::new_names_are_what_the_rename_pass_then_does() {
 void NeedsFixListTest::screen_readers_read_every_cell() {
     FixtureFolder folder({"a:b"});
     WindowUnderTest ui;
-    ui.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    ui.type_folder(folder.path_text());
-    ui.click("preview_button");
+    QVERIFY(ui.show_and_preview(folder.path_text()));
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.file_list());
     QVERIFY(list != nullptr && list->tableInterface() != nullptr);
@@ -205,10 +202,7 @@ void hear(QAccessibleEvent* event) {
 void NeedsFixListTest::screen_readers_hear_the_cell_that_takes_the_focus() {
     FixtureFolder folder({"a:b", "c?d", "e*f", "g<h", "i>j", "k|l"});
     WindowUnderTest ui;
-    ui.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    ui.type_folder(folder.path_text());
-    ui.click("preview_button");
+    QVERIFY(ui.show_and_preview(folder.path_text()));
     QTableView* list = ui.file_list();
     QTRY_COMPARE(list->model()->rowCount(), 6);
 
@@ -234,10 +228,7 @@ void NeedsFixListTest::hovering_a_row_does_not_list_the_folder() {
     FixtureFolder folder({"a:b", "c?d", "ok"});
     CountingFileSystem counting;
     WindowUnderTest ui(counting);
-    ui.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    ui.type_folder(folder.path_text());
-    ui.click("preview_button");
+    QVERIFY(ui.show_and_preview(folder.path_text()));
     const int opened = counting.opened();
     QCOMPARE(opened, 1);
 
@@ -329,10 +320,7 @@ void NeedsFixListTest::unchecked_entries_keep_their_names() {
 void NeedsFixListTest::space_toggles_every_selected_row() {
     FixtureFolder folder({"a:b", "c?d", "e*f"});
     WindowUnderTest ui;
-    ui.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    ui.type_folder(folder.path_text());
-    ui.click("preview_button");
+    QVERIFY(ui.show_and_preview(folder.path_text()));
     QTableView* list = ui.file_list();
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
@@ -372,10 +360,7 @@ void NeedsFixListTest::check_all_and_uncheck_all() {
 void NeedsFixListTest::clicking_a_heading_sorts_and_a_third_click_restores_the_listing() {
     FixtureFolder folder({"b:2", "a:10", "c:1", "a:9"});
     WindowUnderTest ui;
-    ui.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    ui.type_folder(folder.path_text());
-    ui.click("preview_button");
+    QVERIFY(ui.show_and_preview(folder.path_text()));
     const QStringList listed = ui.rows();
     QHeaderView* header = ui.file_list()->horizontalHeader();
     QCOMPARE(header->sortIndicatorSection(), -1);
@@ -471,10 +456,7 @@ void NeedsFixListTest::columns_stay_in_sight_until_the_user_sizes_them() {
 void NeedsFixListTest::a_column_widened_past_the_list_leaves_the_others_in_reach() {
     FixtureFolder folder({"a:b"});
     WindowUnderTest ui;
-    ui.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    ui.type_folder(folder.path_text());
-    ui.click("preview_button");
+    QVERIFY(ui.show_and_preview(folder.path_text()));
     QTableView* list = ui.file_list();
     QVERIFY(!list->horizontalScrollBar()->isVisible());
 

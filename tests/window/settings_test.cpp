@@ -52,10 +52,7 @@ void SettingsTest::last_folder_size_and_divider_survive_a_restart() {
     QList<int> divider;
     {
         WindowUnderTest ui;
-        ui.window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-        ui.type_folder(folder.path_text());
-        ui.click("preview_button");
+        QVERIFY(ui.show_and_preview(folder.path_text()));
         ui.window().resize(1000, 650);
         auto* paned = ui.window().findChild<QSplitter*>(QStringLiteral("paned"));
         paned->setSizes({100, paned->height() - 100 - paned->handleWidth()});

@@ -301,6 +301,14 @@ void WindowUnderTest::type_folder(const QString& path) {
     QTest::keyClicks(folder_field(), path);
 }
 
+bool WindowUnderTest::show_and_preview(const QString& path) {
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get())) return false;
+    type_folder(path);
+    click("preview_button");
+    return true;
+}
+
 NeedsFixRows entry_rows(std::initializer_list<const char*> names) {
     NeedsFixRows rows;
     for (const char* name : names) rows.add(NeedsFixRow::Kind::entry, name);

@@ -150,6 +150,9 @@ public:
     // the test's own time limit ends a pass that never does.
     bool wait_for_pass();
     void type_folder(const QString& path);
+    // Shows the window, types `path` into the folder field and previews it,
+    // as a user does first. False when the window never showed.
+    bool show_and_preview(const QString& path);
 
     QStringList rows() const;
     QStringList log_lines() const;

@@ -408,10 +408,7 @@ void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
                           "report.pdf", "Budget 2024|v2.xlsx", "song\t01.mp3"});
     {
         WindowUnderTest ui;
-        ui.window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-        ui.type_folder(folder.path_text());
-        ui.click("preview_button");
+        QVERIFY(ui.show_and_preview(folder.path_text()));
         QTableView* list = ui.file_list();
         // One entry left out, as a user would.
         list->model()->setData(list->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
