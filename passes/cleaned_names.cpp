@@ -3,43 +3,25 @@
 #include "names/entry_name.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace velmora {
 
-CleanedNames::CleanedNames(const std::vector<std::string>& names, CleanName clean_name,
-                           bool explain)
-    : names_(names),
-      clean_name_(std::move(clean_name)),
-      explain_(explain),
-      chunk_(std::min(chunk_size, names.size())) {}
+namespace {
 
-CleanedName& CleanedNames::at(std::size_t index) {
-    if (index < first_ || index >= end_) {
-        first_ = index;
-        end_ = std::min(index + chunk_size, names_.size());
-        for (std::size_t entry = first_; entry < end_; ++entry) {
-            clean_one(entry, chunk_[entry - first_]);
-        }
-    }
-    CleanedName& cleaned = chunk_[index - first_];
-    if (cleaned.unexpected) std::rethrow_exception(std::exchange(cleaned.unexpected, nullptr));
-    return cleaned;
-}
+// Listings shorter than this are cleaned on the caller's thread: a helper
+// would cost more to start than it saves.
+constexpr std::size_t least_names_cleaned_ahead = 1024;
 
-void CleanedNames::fetch_ahead(std::size_t index, const FoldedNames& table,
-                               const FoldedNames::Keys& keys) const {
-    constexpr std::size_t ahead = 4;
-    const std::size_t next = index + ahead;
-    if (next < keys.size()) table.prefetch(keys[next]);
-    if (next < first_ || next >= end_) return;
-    const CleanedName& cleaned = chunk_[next - first_];
-    if (cleaned.changed && !cleaned.failed) table.prefetch(cleaned.clean_key);
-}
-
-void CleanedNames::clean_one(std::size_t index, CleanedName& cleaned) const {
-    // The strings of the entry this one took the place of keep their memory.
-    decode_entry_name(names_[index], cleaned.name);
+// Cleans `bytes` into `cleaned`, whose strings keep their memory.
+void clean_into(std::string_view bytes, const CleanName& clean_name, bool explain,
+                CleanedName& cleaned) {
+    decode_entry_name(bytes, cleaned.name);
     cleaned.changed = false;
     cleaned.failed = false;
     cleaned.clean.clear();
@@ -48,10 +30,10 @@ void CleanedNames::clean_one(std::size_t index, CleanedName& cleaned) const {
     cleaned.clean_bytes.clear();
     cleaned.unexpected = nullptr;
     try {
-        cleaned.clean = clean_name_(cleaned.name);
+        cleaned.clean = clean_name(cleaned.name);
         if (cleaned.clean == cleaned.name) return;
         cleaned.changed = true;
-        if (explain_) cleaned.reasons = explain_cleaning(cleaned.name).reasons;
+        if (explain) cleaned.reasons = explain_cleaning(cleaned.name).reasons;
         append_entry_name(cleaned.clean_bytes, cleaned.clean);
         const FoldedNames::Hashes hashes = FoldedNames::hashes_of_bytes(cleaned.clean_bytes);
         cleaned.clean_key = hashes.key;
@@ -65,6 +47,210 @@ void CleanedNames::clean_one(std::size_t index, CleanedName& cleaned) const {
         cleaned.failed = true;
         cleaned.unexpected = std::current_exception();
     }
+}
+
+}  // namespace
+
+// Cleans the listing chunk by chunk on a thread of its own, at most a ring's
+// worth of chunks ahead of the caller. What it keeps of each name is small
+// and lies in one block, so that the caller's processor reads few lines of
+// memory that the helper's wrote; the caller decodes the names it needs.
+class CleanedNames::Ahead {
+public:
+    struct Record {
+        FoldedNames::Key key;
+        std::uint32_t exact = 0;
+        std::uint32_t bytes_end = 0;  // of its clean name in Chunk::bytes
+        enum class State : std::uint8_t { unchanged, changed, failed } state = State::unchanged;
+    };
+    struct Chunk {
+        std::vector<Record> records;
+        std::string bytes;                  // the clean names, one after the other
+        std::vector<CleanedName> failures;  // the names the rules failed on, in order
+    };
+
+    Ahead(const std::vector<std::string>& names, const CleanName& clean_name)
+        : names_(names), clean_name_(clean_name), thread_([this] { run(); }) {}
+
+    ~Ahead() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        freed_.notify_one();
+        thread_.join();
+    }
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+
+    // Chunk `number`, once cleaned; the caller is done with those before it.
+    const Chunk& take(std::size_t number) {
+        std::unique_lock lock(mutex_);
+        if (number > released_) {
+            released_ = number;
+            if (helper_waiting_) freed_.notify_one();
+        }
+        caller_waiting_ = true;
+        filled_cv_.wait(lock, [&] { return filled_ > number; });
+        caller_waiting_ = false;
+        return chunks_[number % ring];
+    }
+
+private:
+    static constexpr std::size_t ring = 16;
+
+    void run() {
+        const std::size_t chunks = (names_.size() + chunk_size - 1) / chunk_size;
+        std::u32string name;
+        for (std::size_t number = 0; number < chunks; ++number) {
+            {
+                std::unique_lock lock(mutex_);
+                helper_waiting_ = true;
+                freed_.wait(lock, [&] { return stopping_ || number < released_ + ring; });
+                helper_waiting_ = false;
+                if (stopping_) return;
+            }
+            const std::size_t first = number * chunk_size;
+            fill(chunks_[number % ring], first, std::min(first + chunk_size, names_.size()), name);
+            {
+                const std::lock_guard lock(mutex_);
+                filled_ = number + 1;
+                if (!caller_waiting_) continue;
+            }
+            filled_cv_.notify_one();
+        }
+    }
+
+    void fill(Chunk& chunk, std::size_t first, std::size_t end, std::u32string& name) const {
+        chunk.records.clear();
+        chunk.bytes.clear();
+        chunk.failures.clear();
+        for (std::size_t entry = first; entry < end; ++entry) {
+            Record& record = chunk.records.emplace_back();
+            const std::size_t bytes_before = chunk.bytes.size();
+            decode_entry_name(names_[entry], name);
+            try {
+                const std::u32string clean = clean_name_(name);
+                if (clean != name) {
+                    append_entry_name(chunk.bytes, clean);
+                    const FoldedNames::Hashes hashes = FoldedNames::hashes_of_bytes(
+                        std::string_view(chunk.bytes).substr(bytes_before));
+                    record.key = hashes.key;
+                    record.exact = hashes.exact;
+                    record.state = Record::State::changed;
+                }
+            } catch (...) {
+                chunk.bytes.resize(bytes_before);
+                CleanedName& failed = chunk.failures.emplace_back();
+                failed.name = name;
+                failed.changed = true;
+                failed.failed = true;
+                try {
+                    throw;
+                } catch (const std::exception& exception) {
+                    failed.error = exception_text(exception);
+                } catch (...) {
+                    failed.unexpected = std::current_exception();
+                }
+                record.state = Record::State::failed;
+            }
+            record.bytes_end = static_cast<std::uint32_t>(chunk.bytes.size());
+        }
+    }
+
+    const std::vector<std::string>& names_;
+    const CleanName& clean_name_;
+    std::array<Chunk, ring> chunks_;
+    std::mutex mutex_;
+    std::condition_variable filled_cv_;
+    std::condition_variable freed_;
+    std::size_t filled_ = 0;    // chunks cleaned
+    std::size_t released_ = 0;  // chunks the caller is done with
+    bool stopping_ = false;
+    bool caller_waiting_ = false;
+    bool helper_waiting_ = false;
+    std::thread thread_;  // last: it starts once the rest is ready
+};
+
+CleanedNames::CleanedNames(const std::vector<std::string>& names, CleanName clean_name,
+                           bool explain)
+    : names_(names),
+      clean_name_(std::move(clean_name)),
+      explain_(explain),
+      chunk_(std::min(chunk_size, names.size())) {
+    if (explain || names.size() < least_names_cleaned_ahead ||
+        std::thread::hardware_concurrency() < 2) {
+        return;
+    }
+    try {
+        ahead_ = std::make_unique<Ahead>(names_, clean_name_);
+    } catch (const std::system_error&) {
+        // No thread to be had: the names are cleaned here.
+    }
+}
+
+CleanedNames::~CleanedNames() = default;
+
+CleanedName& CleanedNames::at(std::size_t index) {
+    if (index < first_ || index >= end_) {
+        if (ahead_) {
+            first_ = index - index % chunk_size;
+            end_ = std::min(first_ + chunk_size, names_.size());
+            clean_chunk();
+        } else {
+            first_ = index;
+            end_ = std::min(index + chunk_size, names_.size());
+            for (std::size_t entry = first_; entry < end_; ++entry) {
+                clean_into(names_[entry], clean_name_, explain_, chunk_[entry - first_]);
+            }
+        }
+    }
+    CleanedName& cleaned = chunk_[index - first_];
+    if (cleaned.unexpected) std::rethrow_exception(std::exchange(cleaned.unexpected, nullptr));
+    return cleaned;
+}
+
+void CleanedNames::clean_chunk() {
+    const Ahead::Chunk& chunk = ahead_->take(first_ / chunk_size);
+    std::size_t bytes_begin = 0;
+    std::size_t failure = 0;
+    for (std::size_t entry = first_; entry < end_; ++entry) {
+        const Ahead::Record& record = chunk.records[entry - first_];
+        CleanedName& cleaned = chunk_[entry - first_];
+        switch (record.state) {
+            case Ahead::Record::State::unchanged:
+                cleaned.changed = false;
+                cleaned.failed = false;
+                cleaned.name.clear();
+                break;
+            case Ahead::Record::State::changed:
+                decode_entry_name(names_[entry], cleaned.name);
+                cleaned.changed = true;
+                cleaned.failed = false;
+                cleaned.clean_bytes.assign(chunk.bytes, bytes_begin,
+                                           record.bytes_end - bytes_begin);
+                decode_entry_name(cleaned.clean_bytes, cleaned.clean);
+                cleaned.clean_key = record.key;
+                cleaned.clean_exact = record.exact;
+                cleaned.error.clear();
+                cleaned.unexpected = nullptr;
+                break;
+            case Ahead::Record::State::failed:
+                cleaned = chunk.failures[failure++];
+                break;
+        }
+        bytes_begin = record.bytes_end;
+    }
+}
+
+void CleanedNames::fetch_ahead(std::size_t index, const FoldedNames& table,
+                               const FoldedNames::Keys& keys) const {
+    constexpr std::size_t ahead = 4;
+    const std::size_t next = index + ahead;
+    if (next < keys.size()) table.prefetch(keys[next]);
+    if (next < first_ || next >= end_) return;
+    const CleanedName& cleaned = chunk_[next - first_];
+    if (cleaned.changed && !cleaned.failed) table.prefetch(cleaned.clean_key);
 }
 
 }  // namespace velmora

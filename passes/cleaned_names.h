@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace velmora {
 
 // One listed name as the cleaning rules leave it.
 struct CleanedName {
-    std::u32string name;            // the listed name, decoded
+    std::u32string name;            // the listed name, decoded; may be empty when not changed
     bool changed = false;           // the rules change it, or fail on it
     bool failed = false;            // the rules, or explaining them, raised an error
     std::u32string clean;           // the clean name, when changed and not failed
@@ -29,10 +30,16 @@ struct CleanedName {
 // The names of a listing run through the cleaning rules in listing order, a
 // few hundred at a time: whoever works on one name knows the clean names of
 // the next ones, and can fetch the memory they will need early. `clean_name`
-// sees every name once, in order.
+// sees every name once, in order. A large listing is cleaned on a helper
+// thread a few thousand names ahead of the caller, so that a pass spends its
+// own time on what only it can do; `clean_name` is then called on that thread.
 class CleanedNames {
 public:
     CleanedNames(const std::vector<std::string>& names, CleanName clean_name, bool explain);
+    // Stops the helper, if any, and waits for it.
+    ~CleanedNames();
+    CleanedNames(const CleanedNames&) = delete;
+    CleanedNames& operator=(const CleanedNames&) = delete;
 
     // Entry `index` cleaned, asked for in ascending order. The caller may take
     // what it holds; it lasts until a name a few hundred further on is asked
@@ -45,10 +52,15 @@ public:
     void fetch_ahead(std::size_t index, const FoldedNames& table,
                      const FoldedNames::Keys& keys) const;
 
+    // Whether the names are cleaned on a helper thread.
+    bool cleaned_ahead() const { return ahead_ != nullptr; }
+
 private:
     static constexpr std::size_t chunk_size = 256;
 
-    void clean_one(std::size_t index, CleanedName& cleaned) const;
+    class Ahead;
+
+    void clean_chunk();
 
     const std::vector<std::string>& names_;
     CleanName clean_name_;
@@ -56,6 +68,7 @@ private:
     std::vector<CleanedName> chunk_;
     std::size_t first_ = 0;  // the entry chunk_ starts with
     std::size_t end_ = 0;    // and ends before; first_ == end_: none yet
+    std::unique_ptr<Ahead> ahead_;
 };
 
 }  // namespace velmora
