@@ -1,6 +1,7 @@
 #include "names/entry_name.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -88,22 +89,38 @@ std::u32string decode_entry_name(std::string_view bytes) {
 }
 
 void decode_entry_name(std::string_view bytes, std::u32string& name) {
-    name.clear();
-    name.reserve(bytes.size());
+    // Never more code points than bytes: written in place, then cut to length.
+    name.resize(bytes.size());
+    char32_t* const first = name.data();
+    char32_t* out = first;
+    const std::size_t size = bytes.size();
     std::size_t i = 0;
-    while (i < bytes.size()) {
+    while (i < size) {
+        // Most names are mostly ASCII: eight such bytes at a time.
+        while (size - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) != 0) break;
+            for (std::size_t k = 0; k < 8; ++k) {
+                out[k] = static_cast<unsigned char>(bytes[i + k]);
+            }
+            out += 8;
+            i += 8;
+        }
+        if (i == size) break;
         char32_t code_point = 0;
         const std::size_t length = valid_sequence_length(bytes, i, code_point);
         if (length == 0) {
             // Every byte of an invalid stretch is held on its own; the bytes after
             // a bad lead byte are continuation bytes, which are invalid alone too.
-            name.push_back(0xDC00 + static_cast<unsigned char>(bytes[i]));
+            *out++ = 0xDC00 + static_cast<unsigned char>(bytes[i]);
             ++i;
         } else {
-            name.push_back(code_point);
+            *out++ = code_point;
             i += length;
         }
     }
+    name.resize(static_cast<std::size_t>(out - first));
 }
 
 namespace {

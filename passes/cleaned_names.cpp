@@ -52,20 +52,24 @@ void clean_into(std::string_view bytes, const CleanName& clean_name, bool explai
 }  // namespace
 
 // Cleans the listing chunk by chunk on a thread of its own, at most a ring's
-// worth of chunks ahead of the caller. What it keeps of each name is small
-// and lies in one block, so that the caller's processor reads few lines of
-// memory that the helper's wrote; the caller decodes the names it needs.
+// worth of chunks ahead of the caller. What it keeps of each name lies in a
+// few blocks read from start to end, so that the caller's processor reads
+// the memory that the helper's wrote in long runs, and only copies it.
 class CleanedNames::Ahead {
 public:
     struct Record {
         FoldedNames::Key key;
         std::uint32_t exact = 0;
         std::uint32_t bytes_end = 0;  // of its clean name in Chunk::bytes
+        // Of its name and then its clean name in Chunk::code_points.
+        std::uint32_t name_end = 0;
+        std::uint32_t clean_end = 0;
         enum class State : std::uint8_t { unchanged, changed, failed } state = State::unchanged;
     };
     struct Chunk {
         std::vector<Record> records;
         std::string bytes;                  // the clean names, one after the other
+        std::u32string code_points;         // the names and their clean names
         std::vector<CleanedName> failures;  // the names the rules failed on, in order
     };
 
@@ -125,13 +129,18 @@ private:
         chunk.records.clear();
         chunk.bytes.clear();
         chunk.failures.clear();
+        chunk.code_points.clear();
         for (std::size_t entry = first; entry < end; ++entry) {
             Record& record = chunk.records.emplace_back();
             const std::size_t bytes_before = chunk.bytes.size();
+            const std::size_t code_points_before = chunk.code_points.size();
             decode_entry_name(names_[entry], name);
             try {
                 const std::u32string clean = clean_name_(name);
                 if (clean != name) {
+                    chunk.code_points += name;
+                    record.name_end = static_cast<std::uint32_t>(chunk.code_points.size());
+                    chunk.code_points += clean;
                     append_entry_name(chunk.bytes, clean);
                     const FoldedNames::Hashes hashes = FoldedNames::hashes_of_bytes(
                         std::string_view(chunk.bytes).substr(bytes_before));
@@ -141,6 +150,7 @@ private:
                 }
             } catch (...) {
                 chunk.bytes.resize(bytes_before);
+                chunk.code_points.resize(code_points_before);
                 CleanedName& failed = chunk.failures.emplace_back();
                 failed.name = name;
                 failed.changed = true;
@@ -155,6 +165,7 @@ private:
                 record.state = Record::State::failed;
             }
             record.bytes_end = static_cast<std::uint32_t>(chunk.bytes.size());
+            record.clean_end = static_cast<std::uint32_t>(chunk.code_points.size());
         }
     }
 
@@ -213,6 +224,7 @@ CleanedName& CleanedNames::at(std::size_t index) {
 void CleanedNames::clean_chunk() {
     const Ahead::Chunk& chunk = ahead_->take(first_ / chunk_size);
     std::size_t bytes_begin = 0;
+    std::size_t code_points_begin = 0;
     std::size_t failure = 0;
     for (std::size_t entry = first_; entry < end_; ++entry) {
         const Ahead::Record& record = chunk.records[entry - first_];
@@ -224,12 +236,14 @@ void CleanedNames::clean_chunk() {
                 cleaned.name.clear();
                 break;
             case Ahead::Record::State::changed:
-                decode_entry_name(names_[entry], cleaned.name);
+                cleaned.name.assign(chunk.code_points, code_points_begin,
+                                    record.name_end - code_points_begin);
                 cleaned.changed = true;
                 cleaned.failed = false;
                 cleaned.clean_bytes.assign(chunk.bytes, bytes_begin,
                                            record.bytes_end - bytes_begin);
-                decode_entry_name(cleaned.clean_bytes, cleaned.clean);
+                cleaned.clean.assign(chunk.code_points, record.name_end,
+                                     record.clean_end - record.name_end);
                 cleaned.clean_key = record.key;
                 cleaned.clean_exact = record.exact;
                 cleaned.error.clear();
@@ -240,6 +254,7 @@ void CleanedNames::clean_chunk() {
                 break;
         }
         bytes_begin = record.bytes_end;
+        code_points_begin = record.clean_end;
     }
 }
 

@@ -40,7 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"truncated at end", "a\xE2\x82", U"a\xDCE2\xDC82"},
                     DecodeCase{"bad continuation then ascii", "\xE2\x28\xA1", U"\xDCE2(\xDCA1"},
                     DecodeCase{"highest code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
-                    DecodeCase{"invalid lead bytes", "\xF5\xFF\xFE", U"\xDCF5\xDCFF\xDCFE"}),
+                    DecodeCase{"invalid lead bytes", "\xF5\xFF\xFE", U"\xDCF5\xDCFF\xDCFE"},
+                    // Runs of eight ASCII bytes and more are decoded a word at a time.
+                    DecodeCase{"ascii past two words", "0123456789abcdefXY", U"0123456789abcdefXY"},
+                    DecodeCase{"three bytes between ascii runs",
+                               "invoice 2026 \xE2\x80\x9Cmarch\xE2\x80\x9D final copy.pdf",
+                               U"invoice 2026 \u201Cmarch\u201D final copy.pdf"},
+                    DecodeCase{"bad byte after a word of ascii", "12345678\xFFrest of it",
+                               U"12345678\xDCFFrest of it"},
+                    DecodeCase{"two bytes at the end of a word", "1234567\xC3\xA9",
+                               U"1234567\u00E9"}),
     [](const testing::TestParamInfo<DecodeCase>& param_info) {
         std::string label = param_info.param.label;
         for (char& ch : label) {
@@ -98,6 +107,14 @@ TEST(EntryNameRoundTrip, WritesNoCodePointAsReplacementCharacter) {
               "a\xEF\xBF\xBD"
               "b");
     EXPECT_EQ(encoded_size(name), 5u);
+}
+
+TEST(EntryNameRoundTrip, DecodingIntoALongerNameLeavesNothingOfIt) {
+    std::u32string name = U"a much longer name held before, with \u00E9 in it";
+    decode_entry_name("short \xC3\xA9", name);
+    EXPECT_EQ(name, U"short \u00E9");
+    decode_entry_name("", name);
+    EXPECT_EQ(name, U"");
 }
 
 TEST(EntryNameRoundTrip, DecodedValidTextHoldsNoEscapedBytes) {
