@@ -187,7 +187,8 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
-    RenamePlanner planner(listed->names, clean_name, {name_max_bytes, false}, &folded);
+    RenamePlanner planner(listed->names, clean_name,
+                          {.name_max_bytes = name_max_bytes, .new_names = false}, &folded);
     // Rows go to the view in pieces, which the window gathers into few
     // updates of the list; a huge folder's names are never all held twice.
     NeedsFixRows rows;

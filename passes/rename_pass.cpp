@@ -235,8 +235,9 @@ void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
         log_sanitize_error(name, cleaned.error);
         return;
     }
-    // Such a name would move the entry into another folder.
-    if (new_name.find(U'/') != std::u32string::npos) {
+    // Such a name would move the entry into another folder. Its bytes hold
+    // '/' exactly where it does, and are searched faster.
+    if (cleaned.clean_bytes.find('/') != std::string::npos) {
         log_sanitize_error(name, slash_refusal(new_name));
         return;
     }

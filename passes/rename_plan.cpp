@@ -39,8 +39,9 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         planned.error = std::move(cleaned.error);
         return planned;
     }
-    planned.reasons = std::move(cleaned.reasons);
-    if (cleaned.clean.find(U'/') != std::u32string::npos) {
+    if (options_.explain) planned.reasons = std::move(cleaned.reasons);
+    // Its bytes hold '/' exactly where it does, and are searched faster.
+    if (cleaned.clean_bytes.find('/') != std::string::npos) {
         planned.error = slash_refusal(cleaned.clean);
         return planned;
     }
@@ -76,7 +77,11 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         folded_.remove(own_folded_);
         folded_.add(chosen.key, chosen.exact);
         walk_.freed(cleaned.name);
-        planned.new_name = std::move(*chosen.name);
+        if (options_.new_names) {
+            planned.new_name = std::move(*chosen.name);
+        } else if (chosen.clean) {
+            cleaned.clean = std::move(*chosen.name);  // its memory serves the next entries
+        }
     } catch (const std::exception& exception) {
         new_name_bytes_.clear();
         planned.sanitize_error = true;

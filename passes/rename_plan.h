@@ -39,6 +39,9 @@ public:
         std::size_t name_max_bytes = 0;
         // Whether to work out the reasons of each planned rename.
         bool explain = false;
+        // Whether each plan holds its new name as code points; without,
+        // new_name_bytes() alone tells it.
+        bool new_names = true;
     };
 
     // Given `folded`, the table already holds every listed name, as when it

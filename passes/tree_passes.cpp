@@ -41,7 +41,9 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
             std::vector<std::string>& names = walked.names();
             // Each row names its entry by its path from the top folder.
             const std::string relative_folder = encode_entry_name(walked.relative_folder());
-            RenamePlanner planner(names, clean_name, {walked.folder().name_max_bytes(), false});
+            RenamePlanner planner(
+                names, clean_name,
+                {.name_max_bytes = walked.folder().name_max_bytes(), .new_names = false});
             for (std::size_t index = 0; index < names.size(); ++index) {
                 if (walked.stop_requested()) break;
                 std::optional<PlannedRename> planned = planner.plan(index);
