@@ -212,23 +212,16 @@ void FoldedNames::add(Key key, std::uint32_t exact) {
     ++slot.count;
 }
 
-void FoldedNames::add_all(const std::vector<std::string>& names, std::size_t from, Keys* keys_out) {
-    if (from >= names.size()) return;
-    reserve(used_ + names.size() - from);
-    if (keys_out != nullptr) {
-        // Growing by half at least: a listing may come in many pieces.
-        const std::size_t needed = keys_out->size() + names.size() - from;
-        if (needed > keys_out->capacity()) {
-            keys_out->reserve(std::max(needed, keys_out->capacity() * 3 / 2));
-        }
-    }
+void FoldedNames::add_all(const std::vector<std::string>& names, Keys* keys_out) {
+    reserve(used_ + names.size());
+    if (keys_out != nullptr) keys_out->reserve(keys_out->size() + names.size());
     // Keys of a few names are worked out and their slots fetched before the
     // first of them goes in: the table is larger than the processor's caches.
     constexpr std::size_t ahead = 8;
     Key keys[ahead];
     std::uint32_t exacts[ahead];
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t first = from; first < names.size(); first += ahead) {
+    for (std::size_t first = 0; first < names.size(); first += ahead) {
         const std::size_t count = std::min(ahead, names.size() - first);
         for (std::size_t i = 0; i < count; ++i) {
             const Hashes hashes = hashes_of_bytes(names[first + i]);

@@ -48,12 +48,10 @@ public:
     void reserve(std::size_t names);
     // `exact` is the name's exact_of_bytes, or 0 when not known.
     void add(Key key, std::uint32_t exact = 0);
-    // Every name of a listing from `first` on at once: faster than one by
-    // one, as the table's memory is fetched ahead while names are still
-    // being hashed. Given `keys`, adds each name's key there, in the
-    // listing's order.
-    void add_all(const std::vector<std::string>& names, std::size_t first = 0,
-                 Keys* keys = nullptr);
+    // Every name of a listing at once: faster than one by one, as the table's
+    // memory is fetched ahead while names are still being hashed. Given
+    // `keys`, keeps each name's key there, in the listing's order.
+    void add_all(const std::vector<std::string>& names, Keys* keys = nullptr);
     // Starts fetching the table's memory for `key`, to be asked about soon.
     void prefetch(Key key) const;
     void remove(Key key);
@@ -79,20 +77,6 @@ private:
     // Open addressing with linear probing, at most half full.
     std::vector<Slot, LargeTableAllocator<Slot>> slots_;
     std::size_t used_ = 0;
-};
-
-// A listing's names as FoldedNames holds them, with each listed name's key in
-// listing order, filled while the folder is listed or at the first need.
-struct FoldedListing {
-    FoldedNames table;
-    FoldedNames::Keys keys;
-    std::size_t names = 0;  // how many of the listing's names are in
-
-    // Adds the listing's names after those already in.
-    void add(const std::vector<std::string>& listing) {
-        table.add_all(listing, names, &keys);
-        names = listing.size();
-    }
 };
 
 }  // namespace velmora

@@ -1,19 +1,8 @@
 #include "passes/file_system.h"
 
 #include <cerrno>
-#include <utility>
 
 namespace velmora {
-
-Folder::Listing Folder::list_in_pieces(const ListingProgress& progress, const ListingPiece& take) {
-    Listing whole = list(progress);
-    Listing outcome;
-    outcome.error = whole.error;
-    outcome.stopped = whole.stopped;
-    outcome.inodes_trusted = whole.inodes_trusted;
-    if (whole.error == 0) take(std::move(whole));
-    return outcome;
-}
 
 int Folder::stat_entry_mount(const std::string& name, MountedStatus& status) {
     status.mount_id = 0;

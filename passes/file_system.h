@@ -80,17 +80,6 @@ public:
     };
     virtual Listing list(const ListingProgress& progress = {}) = 0;
 
-    // Takes the names listed since the piece before, with what the listing
-    // tells of them (Listing's names, inodes and not_folders).
-    using ListingPiece = std::function<void(Listing&& piece)>;
-    // Lists as list() does, but hands the names over in pieces as they are
-    // listed: each piece before the call of `progress` that follows it, and
-    // the last at the end, so that the caller can work on the names listed
-    // so far meanwhile. The listing returned holds no names, only how the
-    // listing ended; after an error, the pieces handed over are no listing.
-    // By default the names come in one piece at the end.
-    virtual Listing list_in_pieces(const ListingProgress& progress, const ListingPiece& take);
-
     // Without following links: 0, ENOENT when no entry has that name, or the
     // errno of a test that could not be made. "." is the folder itself.
     virtual int stat_entry(const std::string& name, EntryStatus& status) = 0;

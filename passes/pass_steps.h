@@ -66,16 +66,9 @@ struct ListedFolder {
     std::vector<bool> not_folders;  // see Folder::Listing
 };
 
-// Told of the names listed so far each time more have been listed, while
-// the rest of the folder is listed still.
-using ListedMore = std::function<void(const std::vector<std::string>& names)>;
-
-// Opens and lists the folder named by `folder_text`, reporting progress, and
-// tells `listed_more` of each piece of names as it is listed. When that
-// fails, shows the error box and returns nothing. A listing the user stopped
-// may keep names that `listed_more` was not told of.
-std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text,
-                                        const ListedMore& listed_more = {});
+// Opens and lists the folder named by `folder_text`, reporting progress. When
+// that fails, shows the error box and returns nothing.
+std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text);
 
 // Logs that the user stopped a pass after `done` of `total` entries.
 void log_stop(PassContext& context, std::size_t done, std::size_t total);

@@ -5,10 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <iterator>
 #include <limits>
 #include <string_view>
-#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -91,65 +89,47 @@ public:
 
     Listing list(const ListingProgress& progress) override {
         Listing listing;
-        Listing outcome = list_in_pieces(progress, [&listing](Listing&& piece) {
-            if (listing.names.empty()) {
-                listing = std::move(piece);
-                return;
-            }
-            std::move(piece.names.begin(), piece.names.end(), std::back_inserter(listing.names));
-            listing.inodes.insert(listing.inodes.end(), piece.inodes.begin(), piece.inodes.end());
-            listing.not_folders.insert(listing.not_folders.end(), piece.not_folders.begin(),
-                                       piece.not_folders.end());
-        });
-        if (outcome.error != 0) return outcome;
-        listing.stopped = outcome.stopped;
-        listing.inodes_trusted = outcome.inodes_trusted;
-        return listing;
-    }
-
-    Listing list_in_pieces(const ListingProgress& progress, const ListingPiece& take) override {
-        Listing outcome;
         // The stream reads a duplicate, which closedir closes; the handle stays.
         const int stream_fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
         if (stream_fd < 0) {
-            outcome.error = errno;
-            return outcome;
+            listing.error = errno;
+            return listing;
         }
         DIR* directory = ::fdopendir(stream_fd);
         if (directory == nullptr) {
-            outcome.error = errno;
+            listing.error = errno;
             ::close(stream_fd);
-            return outcome;
+            return listing;
         }
         // A duplicate shares the read position: start from the first entry.
         ::rewinddir(directory);
-        outcome.inodes_trusted = lists_true_inode_numbers(fd_);
-        Listing piece;
-        std::size_t listed = 0;
+        listing.inodes_trusted = lists_true_inode_numbers(fd_);
         for (;;) {
             // readdir tells the end of the folder from a failure only through errno.
             errno = 0;
             const dirent* entry = ::readdir(directory);
             if (entry == nullptr) {
-                outcome.error = errno;
+                listing.error = errno;
                 break;
             }
             const std::string_view name = entry->d_name;
             if (name == "." || name == "..") continue;
-            piece.names.emplace_back(name);
-            piece.inodes.push_back(static_cast<std::uint64_t>(entry->d_ino));
-            piece.not_folders.push_back(entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN);
-            if (++listed % progress_every == 0) {
-                take(std::exchange(piece, Listing()));
-                if (progress && !progress(listed)) {
-                    outcome.stopped = true;
-                    break;
-                }
+            listing.names.emplace_back(name);
+            listing.inodes.push_back(static_cast<std::uint64_t>(entry->d_ino));
+            listing.not_folders.push_back(entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN);
+            if (progress && listing.names.size() % progress_every == 0 &&
+                !progress(listing.names.size())) {
+                listing.stopped = true;
+                break;
             }
         }
         ::closedir(directory);
-        if (outcome.error == 0 && !piece.names.empty()) take(std::move(piece));
-        return outcome;
+        if (listing.error != 0) {
+            listing.names.clear();
+            listing.inodes.clear();
+            listing.not_folders.clear();
+        }
+        return listing;
     }
 
     int stat_entry(const std::string& name, EntryStatus& status) override {

@@ -1,14 +1,11 @@
 #include "names/entry_name.h"
-#include "names/folded_names.h"
 #include "names/sanitize.h"
 #include "names/system_error_text.h"
-#include "passes/listing_stream.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 #include "passes/rename_plan.h"
 
 #include <exception>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,45 +26,9 @@ void show_listing_error(PassContext& context, std::u32string_view folder_text,
     context.dialogs.show_error(U"Error", message);
 }
 
-// Lists `listed.folder` into `listed` while the names listed so far go to
-// `listed_more`; the errno of a failed listing, or 0.
-int take_listing(PassContext& context, ListedFolder& listed, const ListedMore& listed_more) {
-    ListingStream stream(*listed.folder);
-    // Where the user stopped the listing: the names up to there are kept.
-    std::optional<std::size_t> stopped_at;
-    while (std::optional<ListingStream::Event> event = stream.next()) {
-        if (event->piece) {
-            Folder::Listing& piece = *event->piece;
-            std::move(piece.names.begin(), piece.names.end(), std::back_inserter(listed.names));
-            listed.inodes.insert(listed.inodes.end(), piece.inodes.begin(), piece.inodes.end());
-            listed.not_folders.insert(listed.not_folders.end(), piece.not_folders.begin(),
-                                      piece.not_folders.end());
-            if (listed_more && !stopped_at) listed_more(listed.names);
-        } else if (!stopped_at) {
-            context.progress.report(PassProgress::Stage::listing, event->names_so_far, 0);
-            if (context.progress.take_stop_request()) {
-                stopped_at = event->names_so_far;
-                stream.stop();
-            }
-        }
-    }
-    const Folder::Listing& outcome = stream.outcome();
-    if (outcome.error != 0) return outcome.error;
-    listed.inodes_trusted = outcome.inodes_trusted;
-    listed.stopped = outcome.stopped || stopped_at.has_value();
-    if (stopped_at && *stopped_at < listed.names.size()) {
-        // Listed on after the stop was asked for, while the answer came.
-        listed.names.resize(*stopped_at);
-        if (listed.inodes.size() > *stopped_at) listed.inodes.resize(*stopped_at);
-        if (listed.not_folders.size() > *stopped_at) listed.not_folders.resize(*stopped_at);
-    }
-    return 0;
-}
-
 }  // namespace
 
-std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text,
-                                        const ListedMore& listed_more) {
+std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text) {
     // The system would see only the text before a null byte, and so another folder.
     if (folder_text.find(U'\0') != std::u32string_view::npos) {
         show_listing_error(context, folder_text, U"embedded null byte");
@@ -77,8 +38,14 @@ std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_vie
     int error = opened.error;
     ListedFolder listed;
     if (error == 0) {
-        listed.folder = std::move(opened.folder);
-        error = take_listing(context, listed, listed_more);
+        Folder::Listing listing = opened.folder->list([&](std::size_t names_so_far) {
+            context.progress.report(PassProgress::Stage::listing, names_so_far, 0);
+            return !context.progress.take_stop_request();
+        });
+        error = listing.error;
+        listed = {std::move(opened.folder), std::move(listing.names),
+                  listing.stopped,          std::move(listing.inodes),
+                  listing.inodes_trusted,   std::move(listing.not_folders)};
     }
     if (error != 0) {
         show_listing_error(context, folder_text, system_error_text(error, folder_text));
@@ -172,11 +139,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     context.view.clear_list();
     std::size_t needing_fix = 0;
 
-    // The names go into the table of names as Windows compares them while
-    // the rest of the folder is listed.
-    FoldedListing folded;
-    std::optional<ListedFolder> listed = list_folder(
-        context, folder, [&folded](const std::vector<std::string>& names) { folded.add(names); });
+    std::optional<ListedFolder> listed = list_folder(context, folder);
     if (!listed) {
         return;
     }
@@ -188,7 +151,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
     RenamePlanner planner(listed->names, clean_name,
-                          {.name_max_bytes = name_max_bytes, .new_names = false}, &folded);
+                          {.name_max_bytes = name_max_bytes, .new_names = false});
     // Rows go to the view in pieces, which the window gathers into few
     // updates of the list; a huge folder's names are never all held twice.
     NeedsFixRows rows;

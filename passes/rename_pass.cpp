@@ -36,9 +36,8 @@ struct PassFolder {
 
 class RenamePass {
 public:
-    // Given `folded`, its table holds every listed name already.
     RenamePass(PassContext& context, const CleanName& clean_name, const PassFolder& in,
-               RenameRecord* record, FoldedListing* folded = nullptr)
+               RenameRecord* record)
         : context_(context),
           cleaned_(in.names, clean_name, false),
           folder_text_(in.folder_text),
@@ -47,10 +46,7 @@ public:
           renamer_(in.folder),
           candidate_limit_(candidate_limit(in.names.size())),
           names_(in.names),
-          record_(record),
-          folded_listing_(folded != nullptr ? *folded : own_folded_listing_),
-          folded_(folded_listing_.table),
-          keys_(folded_listing_.keys) {}
+          record_(record) {}
 
     // Starts the record's renames in this folder, whose status is `folder`,
     // at `relative_folder` from the top: see RecordedFolder.
@@ -116,13 +112,11 @@ private:
     // listing's number of the first entry to rename was that of a test: then
     // the listing's numbers serve until one is not the renamed entry's.
     std::optional<bool> listing_agreed_;
-    // The folder's names as Windows compares them, kept up to date as entries
-    // are renamed, with each listed name's key in listing order.
-    FoldedListing own_folded_listing_;
-    FoldedListing& folded_listing_;
-    FoldedNames& folded_;
-    FoldedNames::Keys& keys_;
-    FoldedNames::Key own_key_;  // of the entry in hand
+    // The folder's names as Windows compares them, kept up to date as entries are renamed.
+    FoldedNames folded_;
+    FoldedNames::Keys keys_;     // each listed name's, in listing order
+    bool names_folded_ = false;  // whether those two hold them yet
+    FoldedNames::Key own_key_;   // of the entry in hand
     CandidateWalk walk_;
     RenameCounts counters_;
 };
@@ -218,14 +212,16 @@ void RenamePass::record_rename(const std::string& old_bytes, const std::string& 
 }
 
 void RenamePass::fold_names() {
-    if (folded_listing_.names < names_.size()) folded_listing_.add(names_);
+    if (names_folded_) return;
+    folded_.add_all(names_, &keys_);
+    names_folded_ = true;
 }
 
 void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
     index_ = index;
     CleanedName& cleaned = cleaned_.at(index);
     // The table is fetched for the entries just ahead while this one is renamed.
-    if (folded_listing_.names == names_.size()) cleaned_.fetch_ahead(index, folded_, keys_);
+    if (names_folded_) cleaned_.fetch_ahead(index, folded_, keys_);
     if (!cleaned.changed) {
         return;
     }
@@ -329,19 +325,15 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
     // Taken before the listing, which every entry it lists was born before;
     // only for a record, as it may wait a few milliseconds.
     const FileTime started = record != nullptr ? file_system_now() : 0;
-    // Listed once, so entries this pass creates are not visited again. The
-    // names go into the table of names as Windows compares them meanwhile.
-    FoldedListing folded;
-    std::optional<ListedFolder> listed = list_folder(
-        context, folder, [&folded](const std::vector<std::string>& names) { folded.add(names); });
+    // Listed once, so entries this pass creates are not visited again.
+    std::optional<ListedFolder> listed = list_folder(context, folder);
     if (!listed) {
         return;
     }
     RenameCounts counters;
     std::size_t left_out_count = 0;
     {
-        RenamePass pass(context, clean_name, {*listed->folder, listed->names, folder}, record,
-                        &folded);
+        RenamePass pass(context, clean_name, {*listed->folder, listed->names, folder}, record);
         if (record != nullptr) {
             const EntryStatus status = recorded_status(*listed->folder);
             record->start(folder, status.identity, started, context.journal);

@@ -10,24 +10,23 @@
 namespace velmora {
 
 RenamePlanner::RenamePlanner(const std::vector<std::string>& names, const CleanName& clean_name,
-                             Options options, FoldedListing* folded)
+                             Options options)
     : names_(names),
       cleaned_(names, clean_name, options.explain),
       options_(options),
-      limit_(candidate_limit(names.size())),
-      folded_listing_(folded != nullptr ? *folded : own_folded_listing_),
-      folded_(folded_listing_.table),
-      keys_(folded_listing_.keys) {}
+      limit_(candidate_limit(names.size())) {}
 
 void RenamePlanner::fold_names() {
-    if (folded_listing_.names < names_.size()) folded_listing_.add(names_);
+    if (names_folded_) return;
+    folded_.add_all(names_, &keys_);
+    names_folded_ = true;
 }
 
 std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
     new_name_bytes_.clear();
     CleanedName& cleaned = cleaned_.at(index);
     // The table is fetched for the entries just ahead while this one is planned.
-    if (folded_listing_.names == names_.size()) cleaned_.fetch_ahead(index, folded_, keys_);
+    if (names_folded_) cleaned_.fetch_ahead(index, folded_, keys_);
     if (!cleaned.changed) return std::nullopt;
     // Before any plan is returned: the caller may then take planned names.
     fold_names();

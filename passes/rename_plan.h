@@ -44,10 +44,8 @@ public:
         bool new_names = true;
     };
 
-    // Given `folded`, the table already holds every listed name, as when it
-    // was filled while the folder was listed.
     RenamePlanner(const std::vector<std::string>& names, const CleanName& clean_name,
-                  Options options, FoldedListing* folded = nullptr);
+                  Options options);
 
     // The plan of entry `index`, or nothing when its name needs no fix. Asked
     // for every entry in listing order, as the pass visits them. The caller
@@ -77,10 +75,9 @@ private:
     CleanedNames cleaned_;
     Options options_;
     std::uint64_t limit_;
-    FoldedListing own_folded_listing_;
-    FoldedListing& folded_listing_;  // the names as Windows compares them
-    FoldedNames& folded_;            // its table
-    FoldedNames::Keys& keys_;        // and each listed name's key, in listing order
+    bool names_folded_ = false;
+    FoldedNames folded_;      // as Windows compares names
+    FoldedNames::Keys keys_;  // each listed name's, in listing order
     CandidateWalk walk_;
     FoldedNames::Key own_folded_;
     std::string_view own_bytes_;
