@@ -158,6 +158,14 @@ void append_entry_name(std::string& bytes, std::u32string_view name) {
 bool is_valid_utf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // Runs of ASCII eight bytes at a time, as decoding reads them.
+        while (bytes.size() - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) != 0) break;
+            i += 8;
+        }
+        if (i == bytes.size()) break;
         char32_t code_point = 0;
         const std::size_t length = valid_sequence_length(bytes, i, code_point);
         if (length == 0) return false;

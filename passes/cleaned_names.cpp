@@ -71,6 +71,9 @@ public:
         std::string bytes;                  // the clean names, one after the other
         std::u32string code_points;         // the names and their clean names
         std::vector<CleanedName> failures;  // the names the rules failed on, in order
+        // What stopped the helper in this chunk, such as running out of
+        // memory: raised where the caller asks for the chunk.
+        std::exception_ptr failure;
     };
 
     Ahead(const std::vector<std::string>& names, const CleanName& clean_name)
@@ -97,7 +100,9 @@ public:
         caller_waiting_ = true;
         filled_cv_.wait(lock, [&] { return filled_ > number; });
         caller_waiting_ = false;
-        return chunks_[number % ring];
+        const Chunk& chunk = chunks_[number % ring];
+        if (chunk.failure) std::rethrow_exception(chunk.failure);
+        return chunk;
     }
 
 private:
@@ -115,13 +120,21 @@ private:
                 if (stopping_) return;
             }
             const std::size_t first = number * chunk_size;
-            fill(chunks_[number % ring], first, std::min(first + chunk_size, names_.size()), name);
+            Chunk& chunk = chunks_[number % ring];
+            try {
+                fill(chunk, first, std::min(first + chunk_size, names_.size()), name);
+            } catch (...) {
+                chunk.failure = std::current_exception();
+            }
+            const bool failed = chunk.failure != nullptr;  // the chunk is the caller's once told
+            bool wake = false;
             {
                 const std::lock_guard lock(mutex_);
                 filled_ = number + 1;
-                if (!caller_waiting_) continue;
+                wake = caller_waiting_;
             }
-            filled_cv_.notify_one();
+            if (wake) filled_cv_.notify_one();
+            if (failed) return;
         }
     }
 
@@ -130,6 +143,7 @@ private:
         chunk.bytes.clear();
         chunk.failures.clear();
         chunk.code_points.clear();
+        chunk.failure = nullptr;
         for (std::size_t entry = first; entry < end; ++entry) {
             Record& record = chunk.records.emplace_back();
             const std::size_t bytes_before = chunk.bytes.size();

@@ -35,6 +35,10 @@ TEST(TerminalText, NeverWritesAControlCharacterButTheLineFeed) {
     EXPECT_EQ(terminal_line(U"x\u009b31m"),
               "x\xEF\xBF\xBD"
               "31m");
+    // A null character is a control character like the others, not an end.
+    EXPECT_EQ(terminal_text(std::u32string{U'a', U'\0', U'b'}),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(TerminalLine, PassesTheDisplayFilterSoANameStaysOnOneLine) {

@@ -76,6 +76,10 @@ const std::vector<Named> names_of_every_kind{
     {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80 \xE2\x80\xA8", "ete \xF0\x9F\x98\x80"},
     {"\xED\xA0\x80 surrogate", "\xED\xA0\x80 surrogate-"},
     {"overlong \xC0\xAF", "overlong \xC0\xAF-"},
+    // Escapes past whole words of plain bytes, which are read eight at a time.
+    {"a long clean name\" then more", "a long clean name' then more"},
+    {"exactly8\\", "exactly8-"},
+    {"fifteen bytes..\x1f and on", "fifteen bytes.. and on"},
 };
 
 TEST(RenameJournal, NamesAndIdentitiesComeBackExactly) {
