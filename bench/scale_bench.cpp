@@ -913,18 +913,27 @@ void tree_rows(const char* self, int runs, std::size_t depth, std::vector<Row>& 
 }  // namespace
 
 // A huge folder: the ratios to the floors must not grow with it. Its preview
-// once; its rename pass and the tight floor in `rounds` alternating rounds.
+// and its floor, then its rename pass and the tight floor, each in `rounds`
+// alternating rounds, as the smaller folders' figures are taken.
 void huge_rows(std::size_t huge, int rounds, std::vector<Row>& rows) {
     {
         FixtureFolder folder(huge, true);
-        Window w;
-        const double window = seconds_of([&] { w.click("preview_button", folder.path()); });
-        const double floor = seconds_of([&] { preview_floor(folder.path()); });
+        double longest_block_ms = 0;
+        const auto [window, floor] = best_of_turns(
+            rounds,
+            [&] {
+                Window w;
+                const double seconds =
+                    seconds_of([&] { w.click("preview_button", folder.path()); });
+                longest_block_ms = std::max(longest_block_ms, w.longest_block_ms);
+                return seconds;
+            },
+            [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
         rows.push_back({"preview, " + std::to_string(huge) + " entries, all need a fix", window,
                         floor, 1.5, "s"});
         rows.push_back(
             {"event loop blocked at most, preview of " + std::to_string(huge) + " entries",
-             w.longest_block_ms, 0, 100, "ms"});
+             longest_block_ms, 0, 100, "ms"});
     }
     // The window's pass and the tight floor take turns: over passes this long
     // the file system's own pace drifts by a quarter and more.
