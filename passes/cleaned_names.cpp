@@ -18,6 +18,10 @@ namespace {
 // would cost more to start than it saves.
 constexpr std::size_t least_names_cleaned_ahead = 1024;
 
+// The chunk of the listing cleaned last on this thread: its strings keep
+// their memory for the next listing, as a tree pass cleans folder after folder.
+thread_local std::vector<CleanedName> spare_chunk;
+
 // Cleans `bytes` into `cleaned`, whose strings keep their memory.
 void clean_into(std::string_view bytes, const CleanName& clean_name, bool explain,
                 CleanedName& cleaned) {
@@ -202,7 +206,11 @@ CleanedNames::CleanedNames(const std::vector<std::string>& names, CleanName clea
     : names_(names),
       clean_name_(std::move(clean_name)),
       explain_(explain),
-      chunk_(std::min(chunk_size, names.size())) {
+      chunk_(std::exchange(spare_chunk, {})) {
+    // Only grown: a slot past what this listing needs is never read.
+    if (chunk_.size() < std::min(chunk_size, names.size())) {
+        chunk_.resize(std::min(chunk_size, names.size()));
+    }
     if (explain || names.size() < least_names_cleaned_ahead ||
         std::thread::hardware_concurrency() < 2) {
         return;
@@ -214,7 +222,10 @@ CleanedNames::CleanedNames(const std::vector<std::string>& names, CleanName clea
     }
 }
 
-CleanedNames::~CleanedNames() = default;
+CleanedNames::~CleanedNames() {
+    ahead_.reset();
+    spare_chunk.swap(chunk_);
+}
 
 CleanedName& CleanedNames::at(std::size_t index) {
     if (index < first_ || index >= end_) {
@@ -261,6 +272,7 @@ void CleanedNames::clean_chunk() {
                 cleaned.clean_key = record.key;
                 cleaned.clean_exact = record.exact;
                 cleaned.error.clear();
+                if (!cleaned.reasons.rules.empty()) cleaned.reasons = CleaningReasons();
                 cleaned.unexpected = nullptr;
                 break;
             case Ahead::Record::State::failed:
