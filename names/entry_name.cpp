@@ -166,6 +166,10 @@ bool is_valid_utf8(std::string_view bytes) {
             i += 8;
         }
         if (i == bytes.size()) break;
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t code_point = 0;
         const std::size_t length = valid_sequence_length(bytes, i, code_point);
         if (length == 0) return false;
