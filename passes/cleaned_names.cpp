@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -96,14 +99,29 @@ public:
 
     // Chunk `number`, once cleaned; the caller is done with those before it.
     const Chunk& take(std::size_t number) {
-        std::unique_lock lock(mutex_);
-        if (number > released_) {
-            released_ = number;
-            if (helper_waiting_) freed_.notify_one();
+        {
+            const std::lock_guard lock(mutex_);
+            if (number > released_) {
+                released_ = number;
+                if (helper_waits_for_ && *helper_waits_for_ < released_ + ring / 2) {
+                    freed_.notify_one();
+                }
+            }
         }
-        caller_waiting_ = true;
-        filled_cv_.wait(lock, [&] { return filled_ > number; });
-        caller_waiting_ = false;
+        // The helper mostly finishes a chunk within microseconds of being
+        // asked for it: waited for here awhile, as waking a sleeping thread
+        // can take longer than that on a busy machine.
+        const auto give_up = std::chrono::steady_clock::now() + spin_before_sleeping;
+        for (unsigned spin = 1; !filled(number); ++spin) {
+            pause();
+            if (spin % 64 == 0 && std::chrono::steady_clock::now() >= give_up) break;
+        }
+        if (!filled(number)) {
+            std::unique_lock lock(mutex_);
+            caller_waiting_ = true;
+            filled_cv_.wait(lock, [&] { return filled(number); });
+            caller_waiting_ = false;
+        }
         const Chunk& chunk = chunks_[number % ring];
         if (chunk.failure) std::rethrow_exception(chunk.failure);
         return chunk;
@@ -111,6 +129,20 @@ public:
 
 private:
     static constexpr std::size_t ring = 16;
+    // Longer than the helper takes to clean a chunk.
+    static constexpr auto spin_before_sleeping = std::chrono::microseconds(250);
+
+    static void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
+    }
+
+    bool filled(std::size_t number) const {
+        return filled_.load(std::memory_order_acquire) > number;
+    }
 
     void run() {
         const std::size_t chunks = (names_.size() + chunk_size - 1) / chunk_size;
@@ -118,9 +150,13 @@ private:
         for (std::size_t number = 0; number < chunks; ++number) {
             {
                 std::unique_lock lock(mutex_);
-                helper_waiting_ = true;
-                freed_.wait(lock, [&] { return stopping_ || number < released_ + ring; });
-                helper_waiting_ = false;
+                if (!stopping_ && number >= released_ + ring) {
+                    // The ring is full: woken once half of it is free again,
+                    // not for every chunk the caller gives back.
+                    helper_waits_for_ = number;
+                    freed_.wait(lock, [&] { return stopping_ || number < released_ + ring / 2; });
+                    helper_waits_for_.reset();
+                }
                 if (stopping_) return;
             }
             const std::size_t first = number * chunk_size;
@@ -131,10 +167,10 @@ private:
                 chunk.failure = std::current_exception();
             }
             const bool failed = chunk.failure != nullptr;  // the chunk is the caller's once told
+            filled_.store(number + 1, std::memory_order_release);
             bool wake = false;
             {
                 const std::lock_guard lock(mutex_);
-                filled_ = number + 1;
                 wake = caller_waiting_;
             }
             if (wake) filled_cv_.notify_one();
@@ -193,12 +229,12 @@ private:
     std::mutex mutex_;
     std::condition_variable filled_cv_;
     std::condition_variable freed_;
-    std::size_t filled_ = 0;    // chunks cleaned
-    std::size_t released_ = 0;  // chunks the caller is done with
+    std::atomic<std::size_t> filled_{0};  // chunks cleaned
+    std::size_t released_ = 0;            // chunks the caller is done with
     bool stopping_ = false;
     bool caller_waiting_ = false;
-    bool helper_waiting_ = false;
-    std::thread thread_;  // last: it starts once the rest is ready
+    std::optional<std::size_t> helper_waits_for_;  // the chunk it waits to clean
+    std::thread thread_;                           // last: it starts once the rest is ready
 };
 
 CleanedNames::CleanedNames(const std::vector<std::string>& names, CleanName clean_name,
