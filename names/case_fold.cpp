@@ -52,11 +52,15 @@ char32_t fold_case(char32_t c) {
 
 std::u32string fold_case(std::u32string_view name) {
     std::u32string folded(name);
+    fold_case_in_place(folded);
+    return folded;
+}
+
+void fold_case_in_place(std::u32string& name) {
     const UnitTable& table = stand_ins();
-    for (char32_t& c : folded) {
+    for (char32_t& c : name) {
         if (c <= 0xFFFF && !is_escaped_byte(c)) c = table[c];
     }
-    return folded;
 }
 
 }  // namespace velmora

@@ -14,6 +14,8 @@ namespace velmora {
 // points above U+FFFF, escaped bytes U+DC80..U+DCFF and values above
 // U+10FFFF pass unchanged. Pure: never touches the disk.
 std::u32string fold_case(std::u32string_view name);
+// The same, in place.
+void fold_case_in_place(std::u32string& name);
 
 // The same for one code point.
 char32_t fold_case(char32_t c);

@@ -144,15 +144,39 @@ constexpr std::size_t first_size = 64;
 
 }  // namespace
 
+namespace {
+
+// The key of a name held in `folded`, which it folds in place. The buffers
+// are kept per thread: a folder's names that are not ASCII are keyed one
+// after another, each without memory of its own.
+FoldedNames::Key key_of_unfolded(std::u32string& folded) {
+    thread_local std::string bytes;
+    fold_case_in_place(folded);
+    bytes.clear();
+    append_entry_name(bytes, folded);
+    return key_of_folded(bytes);
+}
+
+// The key of a name whose bytes are not all ASCII.
+FoldedNames::Key key_of_other_bytes(std::string_view bytes) {
+    thread_local std::u32string folded;
+    decode_entry_name(bytes, folded);
+    return key_of_unfolded(folded);
+}
+
+}  // namespace
+
 FoldedNames::Key FoldedNames::key(std::u32string_view name) {
-    return key_of_folded(encode_entry_name(fold_case(name)));
+    thread_local std::u32string folded;
+    folded.assign(name);
+    return key_of_unfolded(folded);
 }
 
 FoldedNames::Key FoldedNames::key_of_bytes(std::string_view bytes) {
     // Most names are ASCII, which folds to ASCII byte for byte: no decoding
     // needed, and the bytes fold as they are hashed.
     if (is_ascii(bytes)) return key_of_words(bytes, ascii_word_folded);
-    return key(decode_entry_name(bytes));
+    return key_of_other_bytes(bytes);
 }
 
 void FoldedNames::reserve(std::size_t names) {
@@ -195,7 +219,7 @@ FoldedNames::Hashes FoldedNames::hashes_of_bytes(std::string_view bytes) {
     high_bits |= tail;
     if (has_tail(bytes)) folded.add(ascii_word_folded(tail));
     const std::uint32_t exact_hash = exact_of_hash(exact.hash(tail));
-    if (!ascii_only(high_bits)) return {key(decode_entry_name(bytes)), exact_hash};
+    if (!ascii_only(high_bits)) return {key_of_other_bytes(bytes), exact_hash};
     return {folded.key(), exact_hash};
 }
 
