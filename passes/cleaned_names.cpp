@@ -110,11 +110,15 @@ public:
         }
         // The helper mostly finishes a chunk within microseconds of being
         // asked for it: waited for here awhile, as waking a sleeping thread
-        // can take longer than that on a busy machine.
-        const auto give_up = std::chrono::steady_clock::now() + spin_before_sleeping;
-        for (unsigned spin = 1; !filled(number); ++spin) {
-            pause();
-            if (spin % 64 == 0 && std::chrono::steady_clock::now() >= give_up) break;
+        // can take longer than that on a busy machine. Only where the pass,
+        // the helper and the window can each have a processor: elsewhere the
+        // wait would take the helper's.
+        if (spin_ && !filled(number)) {
+            const auto give_up = std::chrono::steady_clock::now() + spin_before_sleeping;
+            for (unsigned spin = 1; !filled(number); ++spin) {
+                pause();
+                if (spin % 64 == 0 && std::chrono::steady_clock::now() >= give_up) break;
+            }
         }
         if (!filled(number)) {
             std::unique_lock lock(mutex_);
@@ -225,6 +229,7 @@ private:
 
     const std::vector<std::string>& names_;
     const CleanName& clean_name_;
+    const bool spin_ = std::thread::hardware_concurrency() >= 3;
     std::array<Chunk, ring> chunks_;
     std::mutex mutex_;
     std::condition_variable filled_cv_;
