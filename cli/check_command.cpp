@@ -68,7 +68,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
     };
 
     for (std::size_t index = 0; index < names.size(); ++index) {
-        const std::optional<PlannedRename> found = planner.plan(index);
+        const PlannedRename* found = planner.plan(index);
         if (!found) continue;
         const PlannedRename& planned = *found;
         const std::u32string& name = final_names[planned.index];

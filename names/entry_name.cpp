@@ -125,18 +125,37 @@ void decode_entry_name(std::string_view bytes, std::u32string& name) {
 
 namespace {
 
+// Writes one code point as bytes at `out`, which has room for 4 bytes;
+// returns the end of what it wrote.
+char* put_code_point(char* out, char32_t c) {
+    if (c < 0x80) {
+        *out = static_cast<char>(c);
+        return out + 1;
+    }
+    if (is_escaped_byte(c)) {
+        *out = static_cast<char>(c - 0xDC00);
+        return out + 1;
+    }
+    // Not a code point: no byte form exists.
+    return put_utf8(out, c > 0x10FFFF ? U'\uFFFD' : c);
+}
+
 // Writes `name` as bytes at `out`, which has room for 4 bytes per code point;
 // returns the end of what it wrote.
 char* put_entry_name(char* out, std::u32string_view name) {
-    for (const char32_t c : name) {
-        if (c < 0x80) {
-            *out++ = static_cast<char>(c);
-        } else if (is_escaped_byte(c)) {
-            *out++ = static_cast<char>(c - 0xDC00);
-        } else {
-            // Not a code point: no byte form exists.
-            out = put_utf8(out, c > 0x10FFFF ? U'\uFFFD' : c);
+    const char32_t* c = name.data();
+    const char32_t* const end = c + name.size();
+    while (c != end) {
+        // Runs of ASCII four code points at a time, as most names are.
+        while (end - c >= 4 && (c[0] | c[1] | c[2] | c[3]) < 0x80) {
+            out[0] = static_cast<char>(c[0]);
+            out[1] = static_cast<char>(c[1]);
+            out[2] = static_cast<char>(c[2]);
+            out[3] = static_cast<char>(c[3]);
+            out += 4;
+            c += 4;
         }
+        if (c != end) out = put_code_point(out, *c++);
     }
     return out;
 }

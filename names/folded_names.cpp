@@ -236,27 +236,16 @@ void FoldedNames::add(Key key, std::uint32_t exact) {
     ++slot.count;
 }
 
-void FoldedNames::add_all(const std::vector<std::string>& names, Keys* keys_out) {
-    reserve(used_ + names.size());
-    if (keys_out != nullptr) keys_out->reserve(keys_out->size() + names.size());
-    // Keys of a few names are worked out and their slots fetched before the
-    // first of them goes in: the table is larger than the processor's caches.
+void FoldedNames::add_all(const Keys& keys, const std::vector<std::uint32_t>& exacts) {
+    reserve(used_ + keys.size());
+    // The table is larger than the processor's caches.
     constexpr std::size_t ahead = 8;
-    Key keys[ahead];
-    std::uint32_t exacts[ahead];
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t first = 0; first < names.size(); first += ahead) {
-        const std::size_t count = std::min(ahead, names.size() - first);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Hashes hashes = hashes_of_bytes(names[first + i]);
-            keys[i] = hashes.key;
-            exacts[i] = hashes.exact;
-            __builtin_prefetch(&slots_[static_cast<std::size_t>(keys[i].first) & mask]);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i + ahead < keys.size()) {
+            __builtin_prefetch(&slots_[static_cast<std::size_t>(keys[i + ahead].first) & mask]);
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            add(keys[i], exacts[i]);
-            if (keys_out != nullptr) keys_out->push_back(keys[i]);
-        }
+        add(keys[i], exacts[i]);
     }
 }
 

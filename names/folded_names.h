@@ -48,10 +48,10 @@ public:
     void reserve(std::size_t names);
     // `exact` is the name's exact_of_bytes, or 0 when not known.
     void add(Key key, std::uint32_t exact = 0);
-    // Every name of a listing at once: faster than one by one, as the table's
-    // memory is fetched ahead while names are still being hashed. Given
-    // `keys`, keeps each name's key there, in the listing's order.
-    void add_all(const std::vector<std::string>& names, Keys* keys = nullptr);
+    // Names whose keys and exact hashes are worked out already, all at once:
+    // faster than one by one, as the table's memory is fetched a few names
+    // ahead of each.
+    void add_all(const Keys& keys, const std::vector<std::uint32_t>& exacts);
     // Starts fetching the table's memory for `key`, to be asked about soon.
     void prefetch(Key key) const;
     void remove(Key key);

@@ -163,7 +163,7 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
             stopped = true;
             break;
         }
-        std::optional<PlannedRename> planned = planner.plan(index);
+        PlannedRename* planned = planner.plan(index);
         ++done;
         context.progress.report(PassProgress::Stage::scanning, done, total);
         if (!planned) continue;

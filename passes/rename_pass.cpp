@@ -6,6 +6,7 @@
 #include "names/sanitize.h"
 #include "names/system_error_text.h"
 #include "passes/cleaned_names.h"
+#include "passes/folded_listing.h"
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
@@ -213,7 +214,7 @@ void RenamePass::record_rename(const std::string& old_bytes, const std::string& 
 
 void RenamePass::fold_names() {
     if (names_folded_) return;
-    folded_.add_all(names_, &keys_);
+    fold_listing(names_, folded_, keys_);
     names_folded_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/system_error_text.h"
+#include "passes/folded_listing.h"
 
 #include <exception>
 #include <functional>
@@ -18,31 +19,37 @@ RenamePlanner::RenamePlanner(const std::vector<std::string>& names, const CleanN
 
 void RenamePlanner::fold_names() {
     if (names_folded_) return;
-    folded_.add_all(names_, &keys_);
+    fold_listing(names_, folded_, keys_);
     names_folded_ = true;
 }
 
-std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
+PlannedRename* RenamePlanner::plan(std::size_t index) {
     new_name_bytes_.clear();
     CleanedName& cleaned = cleaned_.at(index);
     // The table is fetched for the entries just ahead while this one is planned.
     if (names_folded_) cleaned_.fetch_ahead(index, folded_, keys_);
-    if (!cleaned.changed) return std::nullopt;
+    if (!cleaned.changed) return nullptr;
     // Before any plan is returned: the caller may then take planned names.
     fold_names();
-    PlannedRename planned;
+    PlannedRename& planned = planned_;
     planned.index = index;
+    planned.new_name.clear();
+    planned.error.clear();
     planned.sanitize_error = true;
+    planned.cleaning_failed = false;
+    planned.number = 0;
+    planned.taken_by_case = false;
     if (cleaned.failed) {
         planned.cleaning_failed = true;
         planned.error = std::move(cleaned.error);
-        return planned;
+        return &planned;
     }
+    // Without explaining, no plan has reasons.
     if (options_.explain) planned.reasons = std::move(cleaned.reasons);
     // Its bytes hold '/' exactly where it does, and are searched faster.
     if (cleaned.clean_bytes.find('/') != std::string::npos) {
         planned.error = slash_refusal(cleaned.clean);
-        return planned;
+        return &planned;
     }
     try {
         own_bytes_ = names_[index];
@@ -51,12 +58,12 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         planned.sanitize_error = false;
         if (!chosen.name) {
             planned.error = no_free_name(limit_, cleaned.clean);
-            return planned;
+            return &planned;
         }
         if (!chosen.fits) {
             const std::string too_long = encode_entry_name(*chosen.name);
             planned.error = name_too_long(*chosen.name, too_long.size(), options_.name_max_bytes);
-            return planned;
+            return &planned;
         }
         if (!chosen.clean && *chosen.name != cleaned.clean) {
             planned.number = candidate_of(*chosen.name).back().number;
@@ -87,7 +94,7 @@ std::optional<PlannedRename> RenamePlanner::plan(std::size_t index) {
         planned.cleaning_failed = true;
         planned.error = exception_text(exception);
     }
-    return planned;
+    return &planned;
 }
 
 RenamePlanner::Choice RenamePlanner::choose_name(CleanedName& cleaned) {
@@ -137,7 +144,7 @@ std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,
     RenamePlanner planner(names, clean_name, options);
     std::vector<PlannedRename> plan;
     for (std::size_t index = 0; index < names.size(); ++index) {
-        if (std::optional<PlannedRename> planned = planner.plan(index)) {
+        if (PlannedRename* planned = planner.plan(index)) {
             plan.push_back(std::move(*planned));
         }
     }

@@ -47,12 +47,14 @@ public:
     RenamePlanner(const std::vector<std::string>& names, const CleanName& clean_name,
                   Options options);
 
-    // The plan of entry `index`, or nothing when its name needs no fix. Asked
+    // The plan of entry `index`, or null when its name needs no fix. Asked
     // for every entry in listing order, as the pass visits them. The caller
     // leaves the names as listed until the first plan is returned; from then
     // on it may take the name of each planned entry. The cleaning rules see
     // each name once, in listing order, a few hundred names ahead of the plan.
-    std::optional<PlannedRename> plan(std::size_t index);
+    // The plan is good until the next one, and the caller may take what it
+    // holds: its strings keep their memory from one entry to the next.
+    PlannedRename* plan(std::size_t index);
     // The new name of the last plan in bytes, as the entry will have it;
     // empty when it has none. Good until the next plan.
     std::string_view new_name_bytes() const { return new_name_bytes_; }
@@ -81,6 +83,7 @@ private:
     CandidateWalk walk_;
     FoldedNames::Key own_folded_;
     std::string_view own_bytes_;
+    PlannedRename planned_;
     std::string new_name_bytes_;
 };
 

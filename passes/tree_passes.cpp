@@ -46,7 +46,7 @@ void preview_tree(PassContext& context, const CleanName& clean_name) {
                 {.name_max_bytes = walked.folder().name_max_bytes(), .new_names = false});
             for (std::size_t index = 0; index < names.size(); ++index) {
                 if (walked.stop_requested()) break;
-                std::optional<PlannedRename> planned = planner.plan(index);
+                PlannedRename* planned = planner.plan(index);
                 ++done;
                 walked.entry_done(PassProgress::Stage::scanning);
                 if (!planned) continue;

@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"bad byte after a word of ascii", "12345678\xFFrest of it",
                                U"12345678\xDCFFrest of it"},
                     DecodeCase{"two bytes at the end of a word", "1234567\xC3\xA9",
-                               U"1234567\u00E9"}),
+                               U"1234567\u00E9"},
+                    // Encoding takes ASCII four code points at a time.
+                    DecodeCase{"bad byte among four, ascii after",
+                               "ab\xFF"
+                               "cdefgh",
+                               U"ab\xDCFF"
+                               "cdefgh"}),
     [](const testing::TestParamInfo<DecodeCase>& param_info) {
         std::string label = param_info.param.label;
         for (char& ch : label) {

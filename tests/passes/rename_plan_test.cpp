@@ -25,7 +25,7 @@ std::map<std::string, std::string> planned(const std::vector<std::string>& listi
     std::map<std::string, std::string> result;
     RenamePlanner planner(listing, clean, {});
     for (std::size_t index = 0; index < listing.size(); ++index) {
-        const std::optional<PlannedRename> entry = planner.plan(index);
+        const PlannedRename* entry = planner.plan(index);
         if (!entry) continue;
         EXPECT_EQ(planner.new_name_bytes(), encode_entry_name(entry->new_name)) << listing[index];
         result[listing[index]] = entry->error.empty() ? encode_entry_name(entry->new_name)
@@ -135,7 +135,7 @@ TEST(Plan, KeepsTakenNamesAfterTheCallerTakesPlannedNames) {
 
     std::map<std::string, std::string> plan;
     for (std::size_t index = 0; index < listing.size(); ++index) {
-        std::optional<PlannedRename> planned = planner.plan(index);
+        const PlannedRename* planned = planner.plan(index);
         if (!planned) continue;
         const std::string name = std::move(listing[index]);
         plan[name] = planned->error.empty() ? encode_entry_name(planned->new_name)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "names/folded_names.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Puts every name of a listing into `table`, which holds none of them yet,
+// and each name's key into `keys`, in listing order. Hashing the names is
+// most of the work, and nothing can be asked of the table before it holds
+// them all: a large listing is hashed half on this thread and half on a
+// helper, where the machine has a processor to spare.
+void fold_listing(const std::vector<std::string>& names, FoldedNames& table,
+                  FoldedNames::Keys& keys);
+
+}  // namespace velmora
