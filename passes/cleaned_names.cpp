@@ -58,10 +58,11 @@ void clean_into(std::string_view bytes, const CleanName& clean_name, bool explai
 
 }  // namespace
 
-// Cleans the listing chunk by chunk on a thread of its own, at most a ring's
-// worth of chunks ahead of the caller. What it keeps of each name lies in a
-// few blocks read from start to end, so that the caller's processor reads
-// the memory that the helper's wrote in long runs, and only copies it.
+// Cleans the listing chunk by chunk on helper threads, at most a ring's
+// worth of chunks ahead of the caller: with two helpers, each takes every
+// other chunk, in listing order. What is kept of each name lies in a few
+// blocks read from start to end, so that the caller's processor reads the
+// memory that a helper's wrote in long runs, and only copies it.
 class CleanedNames::Ahead {
 public:
     struct Record {
@@ -78,22 +79,28 @@ public:
         std::string bytes;                  // the clean names, one after the other
         std::u32string code_points;         // the names and their clean names
         std::vector<CleanedName> failures;  // the names the rules failed on, in order
-        // What stopped the helper in this chunk, such as running out of
-        // memory: raised where the caller asks for the chunk.
-        std::exception_ptr failure;
     };
 
     Ahead(const std::vector<std::string>& names, const CleanName& clean_name)
-        : names_(names), clean_name_(clean_name), thread_([this] { run(); }) {}
-
-    ~Ahead() {
+        : names_(names), clean_name_(clean_name) {
+        const std::size_t helpers = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+        try {
+            for (std::size_t helper = 0; helper < helpers; ++helper) {
+                helpers_.emplace_back([this, helper, helpers] { run(helper, helpers); });
+            }
+        } catch (...) {
+            // The helpers that started have cleaned nothing yet.
+            stop();
+            throw;
+        }
         {
             const std::lock_guard lock(mutex_);
-            stopping_ = true;
+            started_ = true;
         }
-        freed_.notify_one();
-        thread_.join();
+        freed_.notify_all();
     }
+
+    ~Ahead() { stop(); }
     Ahead(const Ahead&) = delete;
     Ahead& operator=(const Ahead&) = delete;
 
@@ -103,38 +110,52 @@ public:
             const std::lock_guard lock(mutex_);
             if (number > released_) {
                 released_ = number;
-                if (helper_waits_for_ && *helper_waits_for_ < released_ + ring / 2) {
-                    freed_.notify_one();
+                if (std::any_of(waits_for_.begin(), waits_for_.end(),
+                                [&](const std::optional<std::size_t>& waiting) {
+                                    return waiting && *waiting < released_ + ring / 2;
+                                })) {
+                    freed_.notify_all();
                 }
             }
         }
-        // The helper mostly finishes a chunk within microseconds of being
+        // A helper mostly finishes a chunk within microseconds of being
         // asked for it: waited for here awhile, as waking a sleeping thread
         // can take longer than that on a busy machine. Only where the pass,
-        // the helper and the window can each have a processor: elsewhere the
+        // a helper and the window can each have a processor: elsewhere the
         // wait would take the helper's.
-        if (spin_ && !filled(number)) {
+        if (spin_ && !ready(number)) {
             const auto give_up = std::chrono::steady_clock::now() + spin_before_sleeping;
-            for (unsigned spin = 1; !filled(number); ++spin) {
+            for (unsigned spin = 1; !ready(number); ++spin) {
                 pause();
                 if (spin % 64 == 0 && std::chrono::steady_clock::now() >= give_up) break;
             }
         }
-        if (!filled(number)) {
+        if (!ready(number)) {
             std::unique_lock lock(mutex_);
             caller_waiting_ = true;
-            filled_cv_.wait(lock, [&] { return filled(number); });
+            filled_cv_.wait(lock, [&] { return ready(number); });
             caller_waiting_ = false;
         }
-        const Chunk& chunk = chunks_[number % ring];
-        if (chunk.failure) std::rethrow_exception(chunk.failure);
-        return chunk;
+        if (!filled(number)) {
+            // A helper stopped before it, such as for want of memory.
+            const std::lock_guard lock(mutex_);
+            std::rethrow_exception(failure_);
+        }
+        return slots_[number % ring].chunk;
     }
 
 private:
-    static constexpr std::size_t ring = 16;
-    // Longer than the helper takes to clean a chunk.
+    // Chunks cleaned ahead at most: 16,384 names, a few megabytes. As many
+    // as the helpers clean while the pass builds the table of a folder of
+    // 100,000 names, before it asks for the first.
+    static constexpr std::size_t ring = 64;
+    // Longer than a helper takes to clean a chunk.
     static constexpr auto spin_before_sleeping = std::chrono::microseconds(250);
+
+    struct Slot {
+        Chunk chunk;
+        std::atomic<std::size_t> holds{0};  // 1 + the number of the chunk cleaned into it
+    };
 
     static void pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -145,33 +166,53 @@ private:
     }
 
     bool filled(std::size_t number) const {
-        return filled_.load(std::memory_order_acquire) > number;
+        return slots_[number % ring].holds.load(std::memory_order_acquire) == number + 1;
+    }
+    bool ready(std::size_t number) const {
+        return filled(number) || failed_.load(std::memory_order_acquire);
     }
 
-    void run() {
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        freed_.notify_all();
+        for (std::thread& helper : helpers_) helper.join();
+    }
+
+    // Cleans chunks `helper`, `helper + helpers`, and so on.
+    void run(std::size_t helper, std::size_t helpers) {
         const std::size_t chunks = (names_.size() + chunk_size - 1) / chunk_size;
         std::u32string name;
-        for (std::size_t number = 0; number < chunks; ++number) {
+        {
+            std::unique_lock lock(mutex_);
+            freed_.wait(lock, [&] { return started_ || stopping_; });
+        }
+        for (std::size_t number = helper; number < chunks; number += helpers) {
             {
                 std::unique_lock lock(mutex_);
                 if (!stopping_ && number >= released_ + ring) {
                     // The ring is full: woken once half of it is free again,
                     // not for every chunk the caller gives back.
-                    helper_waits_for_ = number;
+                    waits_for_[helper] = number;
                     freed_.wait(lock, [&] { return stopping_ || number < released_ + ring / 2; });
-                    helper_waits_for_.reset();
+                    waits_for_[helper].reset();
                 }
                 if (stopping_) return;
             }
             const std::size_t first = number * chunk_size;
-            Chunk& chunk = chunks_[number % ring];
+            Slot& slot = slots_[number % ring];
+            bool failed = false;
             try {
-                fill(chunk, first, std::min(first + chunk_size, names_.size()), name);
+                fill(slot.chunk, first, std::min(first + chunk_size, names_.size()), name);
+                slot.holds.store(number + 1, std::memory_order_release);
             } catch (...) {
-                chunk.failure = std::current_exception();
+                const std::lock_guard lock(mutex_);
+                if (!failure_) failure_ = std::current_exception();
+                failed_.store(true, std::memory_order_release);
+                failed = true;
             }
-            const bool failed = chunk.failure != nullptr;  // the chunk is the caller's once told
-            filled_.store(number + 1, std::memory_order_release);
             bool wake = false;
             {
                 const std::lock_guard lock(mutex_);
@@ -187,7 +228,6 @@ private:
         chunk.bytes.clear();
         chunk.failures.clear();
         chunk.code_points.clear();
-        chunk.failure = nullptr;
         for (std::size_t entry = first; entry < end; ++entry) {
             Record& record = chunk.records.emplace_back();
             const std::size_t bytes_before = chunk.bytes.size();
@@ -230,16 +270,18 @@ private:
     const std::vector<std::string>& names_;
     const CleanName& clean_name_;
     const bool spin_ = std::thread::hardware_concurrency() >= 3;
-    std::array<Chunk, ring> chunks_;
+    std::array<Slot, ring> slots_;
     std::mutex mutex_;
     std::condition_variable filled_cv_;
     std::condition_variable freed_;
-    std::atomic<std::size_t> filled_{0};  // chunks cleaned
-    std::size_t released_ = 0;            // chunks the caller is done with
+    std::size_t released_ = 0;  // chunks the caller is done with
+    bool started_ = false;      // every helper is running
     bool stopping_ = false;
     bool caller_waiting_ = false;
-    std::optional<std::size_t> helper_waits_for_;  // the chunk it waits to clean
-    std::thread thread_;                           // last: it starts once the rest is ready
+    std::array<std::optional<std::size_t>, 2> waits_for_;  // the chunk each helper waits to clean
+    std::exception_ptr failure_;                           // what stopped a helper first
+    std::atomic<bool> failed_{false};
+    std::vector<std::thread> helpers_;  // last: they start once the rest is ready
 };
 
 CleanedNames::CleanedNames(const std::vector<std::string>& names, CleanName clean_name,

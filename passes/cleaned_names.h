@@ -30,13 +30,15 @@ struct CleanedName {
 // The names of a listing run through the cleaning rules in listing order, a
 // few hundred at a time: whoever works on one name knows the clean names of
 // the next ones, and can fetch the memory they will need early. `clean_name`
-// sees every name once, in order. A large listing is cleaned on a helper
-// thread a few thousand names ahead of the caller, so that a pass spends its
-// own time on what only it can do; `clean_name` is then called on that thread.
+// sees every name once. A large listing is cleaned on helper threads up to
+// some thousands of names ahead of the caller, so that a pass spends its own
+// time on what only it can do: `clean_name` is then called on those threads,
+// on two at once where the machine has the processors, each taking every
+// other few hundred names in listing order.
 class CleanedNames {
 public:
     CleanedNames(const std::vector<std::string>& names, CleanName clean_name, bool explain);
-    // Stops the helper, if any, and waits for it.
+    // Stops the helpers, if any, and waits for them.
     ~CleanedNames();
     CleanedNames(const CleanedNames&) = delete;
     CleanedNames& operator=(const CleanedNames&) = delete;
@@ -52,7 +54,7 @@ public:
     void fetch_ahead(std::size_t index, const FoldedNames& table,
                      const FoldedNames::Keys& keys) const;
 
-    // Whether the names are cleaned on a helper thread.
+    // Whether the names are cleaned on helper threads.
     bool cleaned_ahead() const { return ahead_ != nullptr; }
 
 private:

@@ -51,7 +51,7 @@ public:
     // for every entry in listing order, as the pass visits them. The caller
     // leaves the names as listed until the first plan is returned; from then
     // on it may take the name of each planned entry. The cleaning rules see
-    // each name once, in listing order, a few hundred names ahead of the plan.
+    // each name once, a few hundred names or more ahead of the plan.
     // The plan is good until the next one, and the caller may take what it
     // holds: its strings keep their memory from one entry to the next.
     PlannedRename* plan(std::size_t index);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -86,7 +87,9 @@ struct Listing {
 
 class CleanedNamesTest : public ::testing::TestWithParam<Listing> {};
 
-TEST_P(CleanedNamesTest, EveryNameComesOutAsTheRulesMakeItOncePerNameInOrder) {
+// In listing order on the caller's thread; helpers each take their chunks in
+// order, but two of them run side by side.
+TEST_P(CleanedNamesTest, EveryNameComesOutAsTheRulesMakeItOncePerName) {
     std::vector<std::string> listing = mixed_listing(GetParam().names);
     NotingRules rules;
     {
@@ -99,10 +102,17 @@ TEST_P(CleanedNamesTest, EveryNameComesOutAsTheRulesMakeItOncePerNameInOrder) {
             std::string().swap(listing[index]);
         }
     }
-    const std::vector<std::string> as_listed = mixed_listing(GetParam().names);
+    std::vector<std::u32string> as_listed;
+    for (const std::string& name : mixed_listing(GetParam().names)) {
+        as_listed.push_back(decode_entry_name(name));
+    }
+    if (GetParam().ahead) {
+        std::sort(as_listed.begin(), as_listed.end());
+        std::sort(rules.seen.begin(), rules.seen.end());
+    }
     ASSERT_EQ(rules.seen.size(), as_listed.size());
     for (std::size_t index = 0; index < as_listed.size(); ++index) {
-        EXPECT_EQ(rules.seen[index], decode_entry_name(as_listed[index])) << index;
+        EXPECT_EQ(rules.seen[index], as_listed[index]) << index;
     }
 }
 
