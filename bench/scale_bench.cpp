@@ -1023,7 +1023,7 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string(argv[1]) == "--one-name") {
         std::vector<Row> rows;
-        one_name_rows(3, 16000, rows);
+        one_name_rows(5, 16000, rows);
         print_table(rows);
         return 0;
     }
@@ -1039,6 +1039,10 @@ int main(int argc, char** argv) {
     const std::size_t base = quick ? 5000 : 50000;
     const std::size_t huge = quick ? 100000 : 1000000;
     const int runs = quick ? 1 : 3;
+    // The figures that grow with each doubling, and the previews: short
+    // passes, whose best of five rounds steps over more of a busy machine's
+    // slow phases at little cost.
+    const int short_runs = quick ? 1 : 5;
 
     std::vector<Row> rows;
     std::vector<std::string> spreads;
@@ -1048,7 +1052,7 @@ int main(int argc, char** argv) {
         for (const bool needs_fix : {true, false}) {
             FixtureFolder folder(2 * base, needs_fix);
             const auto [window, floor] = best_of_turns(
-                runs, [&] { return preview_in_window(folder.path()); },
+                short_runs, [&] { return preview_in_window(folder.path()); },
                 [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
             rows.push_back({"preview, " + std::to_string(2 * base) +
                                 (needs_fix ? " entries, all need a fix" : " entries, all clean"),
@@ -1100,10 +1104,10 @@ int main(int argc, char** argv) {
             FixtureFolder folder(entries, true);
             Times now;
             std::tie(now.preview, now.preview_floor) = best_of_turns(
-                runs, [&] { return preview_in_window(folder.path()); },
+                short_runs, [&] { return preview_in_window(folder.path()); },
                 [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
             std::tie(now.rename, now.rename_floor) = best_of_turns(
-                runs, [&] { return rename_in_window(entries); },
+                short_runs, [&] { return rename_in_window(entries); },
                 [&] { return rename_floor_seconds(entries); });
             if (previous.preview > 0) {
                 const std::string step =
@@ -1121,7 +1125,7 @@ int main(int argc, char** argv) {
 
         huge_rows(huge, runs == 1 ? 1 : 2, rows);
 
-        one_name_rows(runs, quick ? 2000 : 16000, rows);
+        one_name_rows(short_runs, quick ? 2000 : 16000, rows);
         tree_rows(argv[0], runs, quick ? 1000 : 10000, rows, spreads);
     }
 

@@ -14,7 +14,13 @@ bool keep_freed_memory_for_next_pass() {
     constexpr int kept_at_top = 32 << 20;
     const bool mapped = mallopt(M_MMAP_THRESHOLD, largest_heap_block) == 1;
     const bool trimmed = mallopt(M_TRIM_THRESHOLD, kept_at_top) == 1;
-    return mapped && trimmed;
+    // Each pass runs on a thread of its own, with helpers of their own: with
+    // a heap per thread, what one pass freed would lie idle in the heap of a
+    // thread that has ended, out of reach of the next (55 MB after a rename
+    // pass of 1,000,000 entries). Two heaps serve every thread instead.
+    constexpr int heaps = 2;
+    const bool shared = mallopt(M_ARENA_MAX, heaps) == 1;
+    return mapped && trimmed && shared;
 }
 
 }  // namespace velmora
