@@ -10,9 +10,9 @@ namespace velmora {
 // entries. Blocks of up to 32 MB then come from the heap, and up to 32 MB of
 // freed memory at a heap's top stays there; all threads share two heaps, so
 // that what a pass frees on its thread serves the next pass on another, and
-// the helpers of both. To be called before any thread starts. False when the allocator in use
-// does not take these settings (a sanitizer's): the program then runs as it
-// would without them.
+// the helpers of both. To be called before any thread starts. False when
+// the allocator in use does not take these settings (a sanitizer's): the
+// program then runs as it would without them.
 bool keep_freed_memory_for_next_pass();
 
 }  // namespace velmora
