@@ -788,10 +788,12 @@ void wide_tree_rows(int runs, std::size_t folders, std::vector<Row>& rows,
 // Entries that all clean to one name, so that each takes the next number:
 // the window's rename pass against its floor, and how the rename pass,
 // --apply and --check grow with each doubling, beside how their floors grow.
+// Each round takes every size in turn, so that the sizes a growth compares
+// meet the same phases of the machine.
 void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
     const std::function<std::string(std::size_t)> one_name = one_clean_name;
     struct Times {
-        double rename = 0, floor = 0, apply = 0, check = 0, check_floor = 0;
+        double rename = 1e300, floor = 1e300, apply = 1e300, check = 1e300, check_floor = 1e300;
     };
     const auto command_line = [&one_name](const char* command, std::size_t entries) {
         FixtureFolder folder(entries, one_name);
@@ -802,37 +804,44 @@ void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
                                       velmora::TerminalSettings{});
         });
     };
-    Times previous;
-    for (const std::size_t entries : {smallest, 2 * smallest, 4 * smallest}) {
-        Times now;
-        std::tie(now.rename, now.floor) = best_of_turns(
-            runs,
-            [&] {
+    const std::size_t sizes[] = {smallest, 2 * smallest, 4 * smallest};
+    Times best[std::size(sizes)];
+    for (int round = 0; round < runs; ++round) {
+        for (std::size_t size = 0; size < std::size(sizes); ++size) {
+            const std::size_t entries = sizes[size];
+            Times& times = best[size];
+            {
                 FixtureFolder folder(entries, one_name);
                 Window w;
-                return seconds_of([&] { w.click("apply_rename_button", folder.path()); });
-            },
-            [&] {
+                times.rename =
+                    std::min(times.rename,
+                             seconds_of([&] { w.click("apply_rename_button", folder.path()); }));
+            }
+            {
                 FixtureFolder folder(entries, one_name);
-                return seconds_of([&] {
-                    if (one_name_rename_floor(folder.path()) != entries) std::abort();
-                });
-            });
-        now.apply = best_of(runs, [&] { return command_line("--apply", entries); });
-        std::tie(now.check, now.check_floor) = best_of_turns(
-            runs, [&] { return command_line("--check", entries); },
-            [&] {
-                FixtureFolder folder(entries, one_name);
-                return seconds_of([&] { preview_floor(folder.path()); });
-            });
-        const std::string size = std::to_string(entries);
-        if (entries != 2 * smallest) {
-            rows.push_back({"rename pass, " + size + " entries with one clean name", now.rename,
+                times.floor = std::min(times.floor, seconds_of([&] {
+                                           if (one_name_rename_floor(folder.path()) != entries)
+                                               std::abort();
+                                       }));
+            }
+            times.apply = std::min(times.apply, command_line("--apply", entries));
+            times.check = std::min(times.check, command_line("--check", entries));
+            FixtureFolder folder(entries, one_name);
+            times.check_floor =
+                std::min(times.check_floor, seconds_of([&] { preview_floor(folder.path()); }));
+        }
+    }
+    for (std::size_t size = 0; size < std::size(sizes); ++size) {
+        const Times& now = best[size];
+        const std::string entries = std::to_string(sizes[size]);
+        if (size != 1) {
+            rows.push_back({"rename pass, " + entries + " entries with one clean name", now.rename,
                             now.floor, 1.3, "s"});
         }
-        if (previous.rename > 0) {
+        if (size > 0) {
+            const Times& previous = best[size - 1];
             const std::string step =
-                std::to_string(entries / 2) + " -> " + size + " entries with one clean name";
+                std::to_string(sizes[size - 1]) + " -> " + entries + " entries with one clean name";
             rows.push_back({"growth: rename pass, " + step, now.rename, previous.rename, 2.2, "s"});
             rows.push_back({"growth: --apply, " + step, now.apply, previous.apply, 2.2, "s"});
             rows.push_back({"growth: --check, " + step, now.check, previous.check, 2.2, "s"});
@@ -841,7 +850,6 @@ void one_name_rows(int runs, std::size_t smallest, std::vector<Row>& rows) {
             rows.push_back({"growth: --check floor (list and clean), " + step, now.check_floor,
                             previous.check_floor, 0, "s"});
         }
-        previous = now;
     }
 }
 
@@ -1095,32 +1103,40 @@ int main(int argc, char** argv) {
         }
 
         // Growth: each size against half of it, the floors' growth beside it to
-        // show what the file system itself adds.
+        // show what the file system itself adds. Each round takes every size
+        // in turn, so that the sizes a growth compares meet the same phases.
         struct Times {
-            double preview = 0, rename = 0, preview_floor = 0, rename_floor = 0;
+            double preview = 1e300, rename = 1e300, preview_floor = 1e300, rename_floor = 1e300;
         };
-        Times previous;
-        for (const std::size_t entries : {base, 2 * base, 4 * base}) {
-            FixtureFolder folder(entries, true);
-            Times now;
-            std::tie(now.preview, now.preview_floor) = best_of_turns(
-                short_runs, [&] { return preview_in_window(folder.path()); },
-                [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
-            std::tie(now.rename, now.rename_floor) = best_of_turns(
-                short_runs, [&] { return rename_in_window(entries); },
-                [&] { return rename_floor_seconds(entries); });
-            if (previous.preview > 0) {
-                const std::string step =
-                    std::to_string(entries / 2) + " -> " + std::to_string(entries);
-                rows.push_back(
-                    {"growth: preview " + step, now.preview, previous.preview, 2.2, "s"});
-                rows.push_back({"growth: preview floor " + step, now.preview_floor,
-                                previous.preview_floor, 2.2, "s"});
-                rows.push_back({"growth: rename " + step, now.rename, previous.rename, 2.2, "s"});
-                rows.push_back({"growth: rename floor " + step, now.rename_floor,
-                                previous.rename_floor, 2.2, "s"});
+        const std::size_t sizes[] = {base, 2 * base, 4 * base};
+        std::vector<std::unique_ptr<FixtureFolder>> previewed;
+        for (const std::size_t entries : sizes) {
+            previewed.push_back(std::make_unique<FixtureFolder>(entries, true));
+        }
+        Times best[std::size(sizes)];
+        for (int round = 0; round < short_runs; ++round) {
+            for (std::size_t size = 0; size < std::size(sizes); ++size) {
+                Times& times = best[size];
+                const std::string& path = previewed[size]->path();
+                times.preview = std::min(times.preview, preview_in_window(path));
+                times.preview_floor =
+                    std::min(times.preview_floor, seconds_of([&] { preview_floor(path); }));
+                times.rename = std::min(times.rename, rename_in_window(sizes[size]));
+                times.rename_floor =
+                    std::min(times.rename_floor, rename_floor_seconds(sizes[size]));
             }
-            previous = now;
+        }
+        for (std::size_t size = 1; size < std::size(sizes); ++size) {
+            const Times& now = best[size];
+            const Times& previous = best[size - 1];
+            const std::string step =
+                std::to_string(sizes[size - 1]) + " -> " + std::to_string(sizes[size]);
+            rows.push_back({"growth: preview " + step, now.preview, previous.preview, 2.2, "s"});
+            rows.push_back({"growth: preview floor " + step, now.preview_floor,
+                            previous.preview_floor, 2.2, "s"});
+            rows.push_back({"growth: rename " + step, now.rename, previous.rename, 2.2, "s"});
+            rows.push_back({"growth: rename floor " + step, now.rename_floor, previous.rename_floor,
+                            2.2, "s"});
         }
 
         huge_rows(huge, runs == 1 ? 1 : 2, rows);
