@@ -39,13 +39,13 @@ PlannedRename* RenamePlanner::plan(std::size_t index) {
     planned.cleaning_failed = false;
     planned.number = 0;
     planned.taken_by_case = false;
+    // Without explaining, no plan has reasons; a failed entry's are empty.
+    if (options_.explain) planned.reasons = std::move(cleaned.reasons);
     if (cleaned.failed) {
         planned.cleaning_failed = true;
         planned.error = std::move(cleaned.error);
         return &planned;
     }
-    // Without explaining, no plan has reasons.
-    if (options_.explain) planned.reasons = std::move(cleaned.reasons);
     // Its bytes hold '/' exactly where it does, and are searched faster.
     if (cleaned.clean_bytes.find('/') != std::string::npos) {
         planned.error = slash_refusal(cleaned.clean);

@@ -123,6 +123,38 @@ TEST(Plan, NamesTheFailuresThePassWouldLog) {
     EXPECT_TRUE(plan[2].error.empty());
 }
 
+// Each plan is the planner's own, made anew for every entry: nothing of the
+// entry before shows in the next, its number, new name or reasons.
+TEST(Plan, EachPlanTellsOfItsOwnEntryOnly) {
+    const std::vector<std::string> listing{"c-d", "c:d", "a:b", "boom:"};
+    const CleanName failing = [](std::u32string_view name) {
+        if (name == U"boom:") throw std::runtime_error("normalization failed");
+        return sanitize_filename(name);
+    };
+    RenamePlanner planner(listing, failing, {.explain = true});
+
+    EXPECT_EQ(planner.plan(0), nullptr);
+    const PlannedRename* numbered = planner.plan(1);
+    ASSERT_NE(numbered, nullptr);
+    EXPECT_EQ(numbered->new_name, U"c-d (1)");
+    EXPECT_EQ(numbered->number, 1u);
+    EXPECT_TRUE(numbered->reasons.has(CleaningRule::replaced));
+
+    const PlannedRename* plain = planner.plan(2);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->new_name, U"a-b");
+    EXPECT_EQ(plain->number, 0u);
+    EXPECT_TRUE(plain->error.empty());
+
+    const PlannedRename* failed = planner.plan(3);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->error, U"normalization failed");
+    EXPECT_TRUE(failed->cleaning_failed);
+    EXPECT_TRUE(failed->new_name.empty());
+    EXPECT_EQ(failed->number, 0u);
+    EXPECT_TRUE(failed->reasons.rules.empty());
+}
+
 // The preview takes each planned entry's name as soon as its plan is out. Names
 // listed before the first planned entry, and that entry's own, still take part.
 TEST(Plan, KeepsTakenNamesAfterTheCallerTakesPlannedNames) {
