@@ -920,23 +920,33 @@ void tree_rows(const char* self, int runs, std::size_t depth, std::vector<Row>& 
 
 }  // namespace
 
+// The window's preview of `folder` and its floor in `rounds` rounds of
+// turns: the best of each, and the longest the event loop was blocked.
+struct PreviewTurns {
+    double window, floor, longest_block_ms;
+};
+
+PreviewTurns preview_against_floor(const std::string& folder, int rounds) {
+    double longest_block_ms = 0;
+    const auto [window, floor] = best_of_turns(
+        rounds,
+        [&] {
+            Window w;
+            const double seconds = seconds_of([&] { w.click("preview_button", folder); });
+            longest_block_ms = std::max(longest_block_ms, w.longest_block_ms);
+            return seconds;
+        },
+        [&] { return seconds_of([&] { preview_floor(folder); }); });
+    return {window, floor, longest_block_ms};
+}
+
 // A huge folder: the ratios to the floors must not grow with it. Its preview
 // and its floor, then its rename pass and the tight floor, each in `rounds`
 // alternating rounds, as the smaller folders' figures are taken.
 void huge_rows(std::size_t huge, int rounds, std::vector<Row>& rows) {
     {
         FixtureFolder folder(huge, true);
-        double longest_block_ms = 0;
-        const auto [window, floor] = best_of_turns(
-            rounds,
-            [&] {
-                Window w;
-                const double seconds =
-                    seconds_of([&] { w.click("preview_button", folder.path()); });
-                longest_block_ms = std::max(longest_block_ms, w.longest_block_ms);
-                return seconds;
-            },
-            [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+        const auto [window, floor, longest_block_ms] = preview_against_floor(folder.path(), rounds);
         rows.push_back({"preview, " + std::to_string(huge) + " entries, all need a fix", window,
                         floor, 1.5, "s"});
         rows.push_back(
@@ -994,17 +1004,7 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::string(argv[1]) == "--preview-only") {
         FixtureFolder folder(std::stoul(argv[2]), true);
         const int runs = argc > 3 ? std::stoi(argv[3]) : 1;
-        double longest_block_ms = 0;
-        const auto [window, floor] = best_of_turns(
-            runs,
-            [&] {
-                Window w;
-                const double seconds =
-                    seconds_of([&] { w.click("preview_button", folder.path()); });
-                longest_block_ms = std::max(longest_block_ms, w.longest_block_ms);
-                return seconds;
-            },
-            [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
+        const auto [window, floor, longest_block_ms] = preview_against_floor(folder.path(), runs);
         std::printf("%.3f s, floor %.3f s, longest block %.1f ms\n", window, floor,
                     longest_block_ms);
         return 0;
