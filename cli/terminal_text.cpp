@@ -33,10 +33,7 @@ char* put_shown(char* out, char32_t c) {
         return out;
     }
     if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || is_terminal_control(c)) c = U'\uFFFD';
-    std::string bytes;
-    append_utf8(bytes, c);
-    for (const char byte : bytes) *out++ = byte;
-    return out;
+    return put_utf8(out, c);
 }
 
 // Adds `text` to `out` as it shows, through the display filter first where

@@ -53,7 +53,8 @@ std::size_t valid_sequence_length(std::string_view bytes, std::size_t i, char32_
     return 0;
 }
 
-// Writes `c`, up to U+10FFFF, as UTF-8 at `out`; returns the end of what it wrote.
+}  // namespace
+
 char* put_utf8(char* out, char32_t c) {
     const std::uint32_t v = c;
     const auto put = [&](std::uint32_t byte) { *out++ = static_cast<char>(byte); };
@@ -74,8 +75,6 @@ char* put_utf8(char* out, char32_t c) {
     }
     return out;
 }
-
-}  // namespace
 
 void append_utf8(std::string& out, char32_t c) {
     char bytes[4];

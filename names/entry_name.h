@@ -23,6 +23,9 @@ std::size_t encoded_size(std::u32string_view name);
 
 // Adds one code point up to U+10FFFF to `out` as UTF-8, whatever it is.
 void append_utf8(std::string& out, char32_t c);
+// The same written at `out`, which has room for 4 bytes; returns the end of
+// what it wrote.
+char* put_utf8(char* out, char32_t c);
 
 // True for the code points that stand for undecodable bytes.
 constexpr bool is_escaped_byte(char32_t c) {
