@@ -83,7 +83,7 @@ public:
 
     Ahead(const std::vector<std::string>& names, const CleanName& clean_name)
         : names_(names), clean_name_(clean_name) {
-        const std::size_t helpers = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+        const std::size_t helpers = std::thread::hardware_concurrency() >= 4 ? most_helpers : 1;
         try {
             for (std::size_t helper = 0; helper < helpers; ++helper) {
                 helpers_.emplace_back([this, helper, helpers] { run(helper, helpers); });
@@ -145,6 +145,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t most_helpers = 2;
     // Chunks cleaned ahead at most: 16,384 names, a few megabytes. As many
     // as the helpers clean while the pass builds the table of a folder of
     // 100,000 names, before it asks for the first.
@@ -278,8 +279,9 @@ private:
     bool started_ = false;      // every helper is running
     bool stopping_ = false;
     bool caller_waiting_ = false;
-    std::array<std::optional<std::size_t>, 2> waits_for_;  // the chunk each helper waits to clean
-    std::exception_ptr failure_;                           // what stopped a helper first
+    std::array<std::optional<std::size_t>, most_helpers>
+        waits_for_;               // the chunk each waits to clean
+    std::exception_ptr failure_;  // what stopped a helper first
     std::atomic<bool> failed_{false};
     std::vector<std::thread> helpers_;  // last: they start once the rest is ready
 };
