@@ -17,8 +17,12 @@ bool keep_freed_memory_for_next_pass() {
     // Each pass runs on a thread of its own, with helpers of their own: with
     // a heap per thread, what one pass freed would lie idle in the heap of a
     // thread that has ended, out of reach of the next (55 MB after a rename
-    // pass of 1,000,000 entries). Two heaps serve every thread instead.
-    constexpr int heaps = 2;
+    // pass of 1,000,000 entries). With two, it would lie idle whenever the
+    // next pass was given the other one (40 MB at the same size, in about
+    // one run in three). One heap serves every thread instead: the threads
+    // that allocate at once are few, and each keeps a small cache of its own
+    // blocks, so that they seldom wait for one another.
+    constexpr int heaps = 1;
     const bool shared = mallopt(M_ARENA_MAX, heaps) == 1;
     return mapped && trimmed && shared;
 }

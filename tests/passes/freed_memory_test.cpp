@@ -45,7 +45,7 @@ int heap_count() {
 }
 
 // Threads that allocate at the same time would each get a heap of their own.
-TEST(FreedMemory, ThreadsShareTwoHeaps) {
+TEST(FreedMemory, ThreadsShareOneHeap) {
     if (!velmora::keep_freed_memory_for_next_pass()) {
         GTEST_SKIP() << "the allocator in use (a sanitizer's) does not take glibc's settings";
     }
@@ -65,8 +65,7 @@ TEST(FreedMemory, ThreadsShareTwoHeaps) {
     const int heaps = heap_count();
     checked.arrive_and_wait();
     for (std::thread& thread : threads) thread.join();
-    EXPECT_GE(heaps, 1);
-    EXPECT_LE(heaps, 2);
+    EXPECT_EQ(heaps, 1);
 }
 
 }  // namespace
