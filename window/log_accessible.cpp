@@ -131,8 +131,8 @@ private:
             *end = *start;
             return {};
         }
-        *end = *start + static_cast<int>(lines.text(line).size()) + 1;
-        return lines.text(line).toString() + QLatin1Char('\n');
+        *end = *start + static_cast<int>(lines.length(line)) + 1;
+        return lines.text(line) + QLatin1Char('\n');
     }
 
     // Lines and paragraphs are the log's lines; smaller pieces are found

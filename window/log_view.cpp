@@ -263,7 +263,7 @@ void LogView::lay_out(QTextLayout& layout, qsizetype line) const {
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     if (line < lines_.size()) {
-        layout.setText(lines_.text(line).toString());
+        layout.setText(lines_.text(line));
         layout.setFont(line_font(line));
     } else {
         layout.setFont(font());
@@ -353,7 +353,7 @@ void LogView::paintEvent(QPaintEvent*) {
         lay_out(layout, line);
         const QPointF origin = line_origin(line);
         const qsizetype begin = lines_.start(line);
-        const qsizetype length = line < lines_.size() ? lines_.text(line).size() : 0;
+        const qsizetype length = line < lines_.size() ? lines_.length(line) : 0;
         QList<QTextLayout::FormatRange> selected;
         if (from < begin + length && to > begin) {
             QTextLayout::FormatRange range;
@@ -405,7 +405,7 @@ qsizetype LogView::next_position(qsizetype from, bool by_word) const {
     const qsizetype line = lines_.line_at(from);
     if (line >= lines_.size()) return from;
     const qsizetype begin = lines_.start(line);
-    if (from - begin >= lines_.text(line).size()) return lines_.start(line + 1);
+    if (from - begin >= lines_.length(line)) return lines_.start(line + 1);
     QTextLayout layout;
     lay_out(layout, line);
     const auto mode = by_word ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
@@ -541,7 +541,7 @@ void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
     const qsizetype at = position_at(event->position().toPoint());
     const qsizetype line = lines_.line_at(at);
     if (line >= lines_.size()) return;
-    const QString text = lines_.text(line).toString();
+    const QString text = lines_.text(line);
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
     const qsizetype begin = lines_.start(line);
     words.setPosition(at - begin);

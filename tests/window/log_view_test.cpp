@@ -17,13 +17,20 @@ namespace {
 
 // Lines of many lengths, enough of them to fill several slices of the
 // log's storage, one longer than a slice, and empty ones between.
+// Lines of every form: plain, empty, very long, beyond the first plane of
+// Unicode (two code units per character), and one holding a lone surrogate,
+// which UTF-8 cannot hold.
 QStringList varied_lines() {
     QStringList lines;
     for (int i = 0; i < 9000; ++i) {
         lines.push_back(QStringLiteral("Renamed: entry:%1  \u2192  entry-%1").arg(i));
         if (i % 1000 == 0) lines.push_back(QString());
+        if (i % 1000 == 500)
+            lines.push_back(QStringLiteral("ERROR: \U0001F600 %1 \u6587\u4EF6").arg(i));
     }
     lines.insert(4500, QString(70000, QLatin1Char('L')));
+    lines.insert(31, QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" surrogate"));
+    lines.insert(7000, QString(QChar(0xDC80)));
     return lines;
 }
 
@@ -67,6 +74,7 @@ void LogViewTest::keeps_every_line_whole_across_its_storage_data() {
     QTest::newRow("all") << 0 << -1;
     QTest::newRow("within a line") << 3 << 5;
     QTest::newRow("across a line feed") << 30 << 40;
+    QTest::newRow("across the lone surrogate") << 900 << 50;
     QTest::newRow("across the long line") << 150000 << 80000;
     QTest::newRow("a line feed alone") << 32 << 1;
     QTest::newRow("the last characters") << -10 << 10;
@@ -90,8 +98,9 @@ void LogViewTest::keeps_every_line_whole_across_its_storage() {
     if (from < 0) from += static_cast<int>(expected.size());
     const qsizetype to = length < 0 ? expected.size() : from + length;
     QCOMPARE(lines.text_between(from, to), expected.mid(from, to - from));
-    for (qsizetype line = 0; line < lines.size(); line += 97) {
+    for (qsizetype line = 0; line < lines.size(); ++line) {
         QCOMPARE(lines.text(line), written.at(line));
+        QCOMPARE(lines.length(line), written.at(line).size());
         QCOMPARE(expected.mid(lines.start(line), written.at(line).size() + 1),
                  written.at(line) + QLatin1Char('\n'));
     }

@@ -353,7 +353,7 @@ ScreenReaderListening::~ScreenReaderListening() {
 QString line_at(const LogView* log, QPoint point) {
     const LogLines& lines = log->lines();
     const qsizetype line = lines.line_at(log->position_at(point));
-    return line < lines.size() ? lines.text(line).toString() : QString();
+    return line < lines.size() ? lines.text(line) : QString();
 }
 
 }  // namespace velmora::testing
