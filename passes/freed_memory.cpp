@@ -18,8 +18,8 @@ bool keep_freed_memory_for_next_pass() {
     // a heap per thread, what one pass freed would lie idle in the heap of a
     // thread that has ended, out of reach of the next (55 MB after a rename
     // pass of 1,000,000 entries). With two, it would lie idle whenever the
-    // next pass was given the other one (40 MB at the same size, in about
-    // one run in three). One heap serves every thread instead: the threads
+    // next pass was given the other one (42 MB at the same size, in four
+    // runs of ten). One heap serves every thread instead: the threads
     // that allocate at once are few, and each keeps a small cache of its own
     // blocks, so that they seldom wait for one another.
     constexpr int heaps = 1;
