@@ -9,6 +9,7 @@
 #include "window/translations.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -98,10 +99,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Velmoraapp"));
     // What the desktop and screen readers announce.
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // The desktop entry's name, by which Wayland desktops match the window to it.
+    QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     qt_handler = qInstallMessageHandler(hold_while_starting);
     QApplication application(argument_count, arguments.data());
     pass_on_held_messages();
     velmora::load_translations(application);
+    // The icon theme's, as installed; else the copy built into the program.
+    QIcon built_in;
+    built_in.addFile(QStringLiteral(":/icons/48x48/apps/" VELMORA_APP_ID ".png"));
+    built_in.addFile(QStringLiteral(":/icons/256x256/apps/" VELMORA_APP_ID ".png"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMORA_APP_ID), built_in));
 
     velmora::MainWindow root;
     root.show();
