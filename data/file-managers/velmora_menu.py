@@ -8,7 +8,7 @@ LABELS = {
     "fr": "Nettoyer les noms pour Windows…",
     "it": "Pulisci i nomi per Windows…",
     "ja": "Windows 向けに名前を整える…",
-    "pl": "Popraw nazwy dla Windows…",
+    "pl": "Uporządkuj nazwy dla Windows…",
     "pt_BR": "Limpar os nomes para o Windows…",
     "ru": "Очистить имена для Windows…",
     "zh_CN": "为 Windows 清理名称…",

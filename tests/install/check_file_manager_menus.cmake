@@ -76,6 +76,21 @@ if(NOT result EQUAL 0)
     message(SEND_ERROR "${nemo} is not a key file: ${errors}")
 endif()
 
+# The three menus name the entry alike in every language.
+function(names file answer)
+    file(STRINGS "${file}" lines ENCODING UTF-8 REGEX "^Name(\\[[A-Za-z_]+\\])?=.*…$")
+    set(${answer} "${lines}" PARENT_SCOPE)
+endfunction()
+names("${dolphin}" dolphin_names)
+names("${thunar}" thunar_names)
+names("${nemo}" nemo_names)
+list(LENGTH thunar_names languages)
+if(NOT languages EQUAL 10 OR NOT dolphin_names STREQUAL thunar_names
+   OR NOT nemo_names STREQUAL thunar_names)
+    message(SEND_ERROR "the menus name the entry differently:\n${dolphin_names}\n"
+                       "${thunar_names}\n${nemo_names}")
+endif()
+
 # The extension compiles with the Python that will load it.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PYTHONPYCACHEPREFIX=${SCRATCH}"
                         "${PYTHON}" -m py_compile "${nautilus}"

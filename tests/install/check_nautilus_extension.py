@@ -1,6 +1,7 @@
 """Loads the installed Nautilus extension against a stand-in PyGObject (on
 PYTHONPATH) and checks the menu entry it offers and the command it starts.
-Usage: check_nautilus_extension.py EXTENSION_FILE"""
+Usage: check_nautilus_extension.py EXTENSION_FILE SENDTO_ENTRY"""
+import configparser
 import importlib.util
 import sys
 import unittest
@@ -57,6 +58,15 @@ class MenuEntry(unittest.TestCase):
         self.assertEqual(self.menu.get_file_items(files), [])
         self.assertEqual(self.menu.get_file_items([]), [])
 
+    def test_names_the_entry_as_the_other_menus_do(self):
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(sendto_entry, encoding="utf-8")
+        names = dict(entry["Desktop Entry"])
+        self.assertEqual(names.pop("Name"), extension.LABEL)
+        languages = {k[5:-1]: v for k, v in names.items() if k.startswith("Name[")}
+        self.assertEqual(languages, extension.LABELS)
+
     def test_speaks_the_users_language(self):
         GLib.language_names = ["de_DE.UTF-8", "de_DE", "de", "C"]
         items = self.menu.get_file_items([FileInfo("/tmp")])
@@ -65,4 +75,5 @@ class MenuEntry(unittest.TestCase):
 
 if __name__ == "__main__":
     extension = load(sys.argv.pop(1))
+    sendto_entry = sys.argv.pop(1)
     unittest.main()
