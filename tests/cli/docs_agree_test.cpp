@@ -88,7 +88,7 @@ TEST(Documents, CompletionsOfferEveryOptionOfTheHelp) {
     EXPECT_EQ(matches(words[1].str(), std::regex("(?:^|\\s)" + option_name + "(?==?(?:\\s|$))")),
               help);
 
-    // zsh: each option of an _arguments spec, alone ('--apply[...]'), after its
+    // zsh: each option of an _arguments line, alone ('--apply[...]'), after its
     // exclusion group ('(...)--json[...]') or in a brace list ({-n,--check}).
     const std::string zsh = read(VELMORA_SOURCE_DIR "/data/completions/_velmora");
     EXPECT_EQ(matches(zsh, std::regex("[{,')]" + option_name + "(?=[,}\\[=])")),
