@@ -1,0 +1,71 @@
+#include "names/case_clashes.h"
+
+#include "names/candidates.h"
+#include "names/folded_names.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace velmora {
+
+std::vector<CaseClash> find_case_clashes(const std::vector<PlannedName>& names) {
+    using Key = FoldedNames::Key;
+    std::vector<Key> keys;
+    keys.reserve(names.size());
+    std::unordered_map<Key, std::size_t, FoldedNames::KeyHash> count_of;
+    count_of.reserve(names.size());
+    for (const PlannedName& planned : names) {
+        keys.push_back(FoldedNames::key(planned.name));
+        ++count_of[keys.back()];
+    }
+    std::vector<std::size_t> clashing;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (count_of[keys[index]] > 1) clashing.push_back(index);
+    }
+    // Each group together, its keeper first: unchanged before changed, then
+    // in code-point order.
+    std::sort(clashing.begin(), clashing.end(), [&](std::size_t a, std::size_t b) {
+        return std::tie(keys[a].first, keys[a].second, names[a].changed, names[a].name, a) <
+               std::tie(keys[b].first, keys[b].second, names[b].changed, names[b].name, b);
+    });
+    std::vector<CaseClash> clashes;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < clashing.size(); ++i) {
+        const std::size_t index = clashing[i];
+        if (i == 0 || !(keys[index] == keys[clashing[i - 1]])) {
+            kept = index;
+        } else {
+            clashes.push_back({index, kept, {}, 0});
+        }
+    }
+    std::sort(clashes.begin(), clashes.end(), [&](const CaseClash& a, const CaseClash& b) {
+        return std::tie(names[a.index].name, a.index) < std::tie(names[b.index].name, b.index);
+    });
+    return clashes;
+}
+
+std::vector<CaseClash> number_case_clashes(const std::vector<PlannedName>& names) {
+    std::vector<CaseClash> clashes = find_case_clashes(names);
+    if (clashes.empty()) return clashes;
+    std::unordered_set<FoldedNames::Key, FoldedNames::KeyHash> taken;
+    taken.reserve(names.size() + clashes.size());
+    for (const PlannedName& planned : names) taken.insert(FoldedNames::key(planned.name));
+    for (CaseClash& clash : clashes) {
+        const std::u32string& name = names[clash.index].name;
+        for (std::uint64_t number = 1; number < std::numeric_limits<std::uint64_t>::max();
+             ++number) {
+            std::u32string candidate = candidate_name(name, number);
+            if (taken.insert(FoldedNames::key(candidate)).second) {
+                clash.name = std::move(candidate);
+                clash.number = number;
+                break;
+            }
+        }
+    }
+    return clashes;
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "names/case_clashes.h"
+
+#include "tests/names/printable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+struct Case {
+    const char* label;
+    std::vector<PlannedName> names;
+    std::string numbered;  // "index<-kept: name" for each clash, in order
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.label;
+}
+
+std::string text(const std::vector<CaseClash>& clashes) {
+    std::string out;
+    for (const CaseClash& clash : clashes) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(clash.index) + "<-" + std::to_string(clash.kept) + ": " +
+               printable(clash.name);
+        if (clash.number != 0) out += " #" + std::to_string(clash.number);
+    }
+    return out.empty() ? "none" : out;
+}
+
+class NumberCaseClashes : public testing::TestWithParam<Case> {};
+
+TEST_P(NumberCaseClashes, KeepsOneNameAndNumbersTheOthers) {
+    const Case& c = GetParam();
+    const std::vector<CaseClash> numbered = number_case_clashes(c.names);
+    EXPECT_EQ(text(numbered), c.numbered);
+    // Finding them names the same entries, without new names.
+    std::vector<CaseClash> found = find_case_clashes(c.names);
+    ASSERT_EQ(found.size(), numbered.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].index, numbered[i].index);
+        EXPECT_EQ(found[i].kept, numbered[i].kept);
+        EXPECT_TRUE(found[i].name.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberCaseClashes,
+    testing::Values(
+        Case{"no clash", {{U"README", false}, {U"notes", false}}, "none"},
+        Case{"both kept names: the first in code-point order stays",
+             {{U"Readme", false}, {U"README", false}},
+             "0<-1: Readme (1) #1"},
+        Case{"the name that needs no other fix stays",
+             {{U"README", true}, {U"readme", false}},
+             "0<-1: README (1) #1"},
+        Case{"both need a fix", {{U"Readme-", true}, {U"README-", true}}, "0<-1: Readme- (1) #1"},
+        Case{"the extension stays last",
+             {{U"a.txt", false}, {U"A.txt", false}},
+             "0<-1: a (1).txt #1"},
+        Case{"a number already taken",
+             {{U"a.txt", false}, {U"A.TXT", false}, {U"A (1).txt", false}},
+             "0<-1: a (2).txt #2"},
+        Case{"three of one name",
+             {{U"x", false}, {U"X", true}, {U"x", true}},
+             "1<-0: X (1) #1, 2<-0: x (2) #2"},
+        Case{"beyond ASCII",
+             {{U"\u00E4rger", false}, {U"\u00C4rger", false}},
+             "0<-1: <U+00E4>rger (1) #1"},
+        Case{"two groups",
+             {{U"b", false}, {U"a", false}, {U"B", false}, {U"A", false}},
+             "1<-3: a (1) #1, 0<-2: b (1) #1"}));
+
+}  // namespace
+}  // namespace velmora
