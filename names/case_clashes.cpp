@@ -68,4 +68,8 @@ std::vector<CaseClash> number_case_clashes(const std::vector<PlannedName>& names
     return clashes;
 }
 
+DestinationReason case_clash_reason(const CaseClash& clash, const std::vector<PlannedName>& names) {
+    return {Refusal::case_clash, clash.number != 0, names[clash.kept].name, clash.number};
+}
+
 }  // namespace velmora

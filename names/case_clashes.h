@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/destination_reasons.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,5 +34,9 @@ std::vector<CaseClash> find_case_clashes(const std::vector<PlannedName>& names);
 // with the first number whose name Windows takes for no planned name and for
 // no name given before it. Pure.
 std::vector<CaseClash> number_case_clashes(const std::vector<PlannedName>& names);
+
+// The reason a clash gives its entry: case_clash with the kept name, fixed
+// with its number when the clash was numbered, else shown. Pure.
+DestinationReason case_clash_reason(const CaseClash& clash, const std::vector<PlannedName>& names);
 
 }  // namespace velmora

@@ -35,7 +35,8 @@ std::size_t units_over(std::size_t length, const PathToFit& path, PathLimits lim
 
 // The name as short as a cut may make it.
 std::size_t shortest_units(std::u32string_view name, Destination destination) {
-    return utf16_length(cut_name(name, 0, shortest_cut_base, destination));
+    return std::min(utf16_length(name),
+                    utf16_length(cut_name(name, 0, shortest_cut_base, destination)));
 }
 
 }  // namespace
@@ -69,12 +70,14 @@ FittedPath fit_path(const PathToFit& path, Destination destination, const TakenA
     const std::size_t length = destination_path_length(path.destination_folder, path.names);
     fitted.over = units_over(length, path, limits);
     if (fitted.over == 0) return fitted;
+    fitted.reason = DestinationReason{Refusal::path_too_long, false, {}, fitted.over};
+    // The cleaning rules alone only show what Windows would refuse.
+    if (destination == Destination::rules_only) return fitted;
 
     std::size_t shortest = length;
     for (std::size_t i = path.first_to_cut; i < path.names.size(); ++i) {
         shortest -= utf16_length(path.names[i]) - shortest_units(path.names[i], destination);
     }
-    fitted.reason = DestinationReason{Refusal::path_too_long, false, {}, fitted.over};
     if (units_over(shortest, path, limits) > 0) return fitted;
 
     std::vector<bool> done(path.names.size(), false);

@@ -64,7 +64,8 @@ struct FittedPath {
 // Fits a path to the destination's limits: the longest name that may be cut
 // is cut first, as far as needed but never below 8 code points of base
 // (cut_free_name: the extension kept, numbered when the cut name is taken),
-// then the next longest, until the path fits. Pure: whatever it asks is the
+// then the next longest, until the path fits. rules_only cuts nothing and
+// shows what is over. Pure: whatever it asks is the
 // caller's function.
 FittedPath fit_path(const PathToFit& path, Destination destination, const TakenAt& taken);
 

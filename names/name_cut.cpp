@@ -1,6 +1,7 @@
 #include "names/name_cut.h"
 
 #include "names/candidates.h"
+#include "names/destination_refusals.h"
 #include "names/device_names.h"
 #include "names/name_parts.h"
 #include "names/utf16_length.h"
@@ -38,9 +39,10 @@ std::u32string cut_name(std::u32string_view name, std::size_t max_units, std::si
                         Destination destination) {
     if (utf16_length(name) <= max_units) return std::u32string(name);
     ExtensionSplit split = split_extension(name);
+    // No name may keep an extension that alone is too long for a name.
+    if (utf16_length(split.extension) >= destination_name_limit) split = {name, {}};
     const std::size_t extension_units = utf16_length(split.extension);
-    if (extension_units >= max_units) split = {name, {}};
-    const std::size_t room = max_units - utf16_length(split.extension);
+    const std::size_t room = max_units > extension_units ? max_units - extension_units : 0;
     std::u32string_view base =
         without_trailing_dots_and_spaces(leading_units(split.base, room, min_base));
     // A base of dots and spaces alone would leave a hidden name or none.

@@ -13,8 +13,8 @@ namespace velmora {
 // (extension split) cut at a code point, the trailing dots and spaces of what
 // is left removed, the extension kept, and '_' after a device name the cut
 // uncovers. The base keeps at least `min_base` code points, so the result may
-// be longer than `max_units`; an extension that leaves no room is cut as part
-// of the base. Pure.
+// be longer than `max_units` (0 asks for the shortest cut). An extension that
+// alone is too long for a name is cut as part of the base. Pure.
 std::u32string cut_name(std::u32string_view name, std::size_t max_units, std::size_t min_base,
                         Destination destination);
 

@@ -1,6 +1,7 @@
 #include "names/case_clashes.h"
 
 #include "tests/names/printable.h"
+#include "tests/names/reason_text.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"two groups",
              {{U"b", false}, {U"a", false}, {U"B", false}, {U"A", false}},
              "1<-3: a (1) #1, 0<-2: b (1) #1"}));
+
+TEST(CaseClashReason, NamesTheKeptNameAndTheNumber) {
+    const std::vector<PlannedName> planned = {{U"README", false}, {U"Readme", true}};
+    EXPECT_EQ(reason_text({case_clash_reason(number_case_clashes(planned).at(0), planned)}),
+              "fixed case_clash README 1");
+    EXPECT_EQ(
+        reason_text({case_clash_reason(find_case_clashes({{U"a", false}, {U"A", false}}).at(0),
+                                       {{U"a", false}, {U"A", false}})}),
+        "shown case_clash A");
+}
 
 }  // namespace
 }  // namespace velmora

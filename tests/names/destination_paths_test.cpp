@@ -68,6 +68,13 @@ TEST_P(FitPath, CutsTheLongestNamesFirst) {
 
 const std::u32string photos = U"D:\\Photos";
 
+// 26 folders of 8 characters, and a file in the last.
+std::vector<std::u32string> folders_and(std::u32string file) {
+    std::vector<std::u32string> names(26, U"abcdefgh");
+    names.push_back(std::move(file));
+    return names;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, FitPath,
     testing::Values(
@@ -80,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
              {repeat(U'f', 100), repeat(U'g', 137), U"report.pdf"},
              {1},
              "fixed path_too_long 13"},
+        Case{"shown with the cleaning rules alone",
+             {photos, {repeat(U'f', 100), repeat(U'g', 150), U"report.pdf"}},
+             rules_only,
+             {},
+             {repeat(U'f', 100), repeat(U'g', 150), U"report.pdf"},
+             {},
+             "shown path_too_long 13"},
         Case{"OneDrive takes 400",
              {photos, {repeat(U'f', 100), repeat(U'g', 150), U"report.pdf"}},
              onedrive,
@@ -133,6 +147,21 @@ INSTANTIATE_TEST_SUITE_P(
              }(),
              {},
              "shown path_too_long 31"},
+        // 12 + 26 * 9 + 1 + 36 = 283: 24 over; the file cut to 8 + ".txt" just fits.
+        Case{"the shortest cut keeps the extension",
+             {U"D:\\Photos\\ab", folders_and(repeat(U'n', 32) + U".txt")},
+             windows,
+             {},
+             folders_and(repeat(U'n', 8) + U".txt"),
+             {26},
+             "fixed path_too_long 24"},
+        Case{"one unit more cannot fit",
+             {U"D:\\Photos\\abc", folders_and(repeat(U'n', 32) + U".txt")},
+             windows,
+             {},
+             folders_and(repeat(U'n', 32) + U".txt"),
+             {},
+             "shown path_too_long 25"},
         Case{"settled names are never cut",
              {photos, {repeat(U'f', 250), U"report.pdf"}, 1},
              windows,
