@@ -42,14 +42,21 @@ std::u32string cut_name(std::u32string_view name, std::size_t max_units, std::si
     // No name may keep an extension that alone is too long for a name.
     if (utf16_length(split.extension) >= destination_name_limit) split = {name, {}};
     const std::size_t extension_units = utf16_length(split.extension);
+    const auto cut_to = [&](std::size_t room) {
+        std::u32string_view base =
+            without_trailing_dots_and_spaces(leading_units(split.base, room, min_base));
+        // A base of dots and spaces alone would leave a hidden name or none.
+        if (base.empty()) base = leading_units(default_base, room, 1);
+        std::u32string cut(base);
+        cut.append(split.extension);
+        return mark_device_name(cut, destination);
+    };
     const std::size_t room = max_units > extension_units ? max_units - extension_units : 0;
-    std::u32string_view base =
-        without_trailing_dots_and_spaces(leading_units(split.base, room, min_base));
-    // A base of dots and spaces alone would leave a hidden name or none.
-    if (base.empty()) base = leading_units(default_base, room, 1);
-    std::u32string cut(base);
-    cut.append(split.extension);
-    return mark_device_name(cut, destination);
+    std::u32string cut = cut_to(room);
+    // The '_' after a device name the cut uncovers may not fit: one code point
+    // fewer leaves a part that is no device name.
+    if (utf16_length(cut) > max_units && room > 1) cut = cut_to(room - 1);
+    return cut;
 }
 
 std::u32string cut_free_name(std::u32string_view name, std::size_t max_units, std::size_t min_base,

@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
              rules,
              repeat(U"\U0001F600", 200),
              {shown(too_long, {}, 400)}},
+        Case{"a cut that uncovers a device name", U"CONx." + repeat(U"a", 251), windows,
+             only_refused, U"CO." + repeat(U"a", 251), {fixed(too_long, {}, 256)}},
         // OneDrive's own.
         Case{"leading spaces",
              U"  notes.txt",
