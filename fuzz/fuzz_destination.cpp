@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           sanitize_filename(name));
     for (const Destination destination :
          {Destination::windows, Destination::usb, Destination::onedrive}) {
+        check(refuses(name, destination) == !name_refusals(name, destination).empty());
         if (never_synced(name, destination)) {
             check(name_for_destination(name, {destination, false}).name == name);
             continue;

@@ -23,29 +23,31 @@ bool only_dots_and_spaces(std::u32string_view name) {
     return std::all_of(name.begin(), name.end(), [](char32_t c) { return c == U'.' || c == U' '; });
 }
 
-std::u32string remove_leading_spaces(std::u32string_view name, DestinationReasons& reasons) {
+void remove_leading_spaces(std::u32string& name, DestinationReasons& reasons) {
     const std::size_t first = name.find_first_not_of(U' ');
-    if (first == 0) return std::u32string(name);
+    if (first == 0) return;
     reasons.push_back({Refusal::leading_space, true, {}, 0});
-    if (first == std::u32string_view::npos) {
+    if (first == std::u32string::npos) {
         reasons.push_back({Refusal::nothing_left, true, {}, 0});
-        return std::u32string(default_name);
+        name = default_name;
+        return;
     }
-    return std::u32string(name.substr(first));
+    name.erase(0, first);
 }
 
 // Only the underscores change, so the letters keep their case.
-std::u32string replace_vti(std::u32string_view name, DestinationReasons& reasons) {
-    std::u32string replaced(name);
-    std::size_t at = find_vti(replaced);
-    if (at == std::u32string::npos) return replaced;
+void replace_vti(std::u32string& name, DestinationReasons& reasons) {
+    std::size_t at = find_vti(name);
+    if (at == std::u32string::npos) return;
     reasons.push_back({Refusal::vti, true, {}, 0});
-    for (; at != std::u32string::npos; at = find_vti(replaced, at + 5)) {
-        replaced[at] = U'-';
-        replaced[at + 4] = U'-';
+    for (; at != std::u32string::npos; at = find_vti(name, at + 5)) {
+        name[at] = U'-';
+        name[at + 4] = U'-';
     }
-    return replaced;
 }
+
+std::u32string fix_refused(std::u32string cleaned, Destination destination,
+                           DestinationReasons& reasons);
 
 template <bool explain>
 DestinationName make_ready(std::u32string_view name, DestinationChoice choice) {
@@ -80,7 +82,7 @@ DestinationName make_ready(std::u32string_view name, DestinationChoice choice) {
     }
     std::u32string cleaned;
     if (choice.only_refused) {
-        cleaned = remove_refused_characters(name, ready.reasons);
+        cleaned = remove_refused_characters(std::u32string(name), ready.reasons);
     } else if constexpr (explain) {
         ExplainedName explained = explain_cleaning(name);
         cleaned = std::move(explained.clean);
@@ -88,56 +90,74 @@ DestinationName make_ready(std::u32string_view name, DestinationChoice choice) {
     } else {
         cleaned = sanitize_filename(name);
     }
-    ready.name = fix_for_destination(cleaned, destination, ready.reasons);
-    // What no fix could help, such as a name the cut cannot bring under the limit.
-    DestinationReasons left = name_refusals(ready.name, destination);
-    ready.reasons.insert(ready.reasons.end(), left.begin(), left.end());
+    if (cleaned.empty() || refuses(cleaned, destination)) {
+        ready.name = fix_refused(std::move(cleaned), destination, ready.reasons);
+        // What no fix could help, such as a name the cut cannot bring under the limit.
+        DestinationReasons left = name_refusals(ready.name, destination);
+        ready.reasons.insert(ready.reasons.end(), left.begin(), left.end());
+    } else {
+        ready.name = std::move(cleaned);
+    }
     return ready;
 }
 
 }  // namespace
 
-std::u32string remove_refused_characters(std::u32string_view name, DestinationReasons& reasons) {
+std::u32string remove_refused_characters(std::u32string name, DestinationReasons& reasons) {
+    const bool refused_character = std::any_of(name.begin(), name.end(), [](char32_t c) {
+        return is_control_character(c) || is_reserved_character(c);
+    });
+    if (!refused_character && !name.empty() && name.back() != U'.' && name.back() != U' ') {
+        return name;
+    }
     std::u32string reserved;
     std::u32string controls;
-    std::u32string kept;
-    kept.reserve(name.size());
+    std::size_t kept = 0;
     for (const char32_t c : name) {
         if (is_control_character(c)) {
             add_once(controls, c);
         } else if (is_reserved_character(c)) {
             add_once(reserved, c);
-            kept.push_back(U'-');
+            name[kept++] = U'-';
         } else {
-            kept.push_back(c);
+            name[kept++] = c;
         }
     }
+    name.resize(kept);
     if (!reserved.empty()) {
         reasons.push_back({Refusal::reserved_character, true, std::move(reserved), 0});
     }
     if (!controls.empty()) {
         reasons.push_back({Refusal::control_character, true, std::move(controls), 0});
     }
-    if (only_dots_and_spaces(kept)) {
+    if (only_dots_and_spaces(name)) {
         reasons.push_back({Refusal::nothing_left, true, {}, 0});
         return std::u32string(default_name);
     }
-    const std::size_t end = kept.find_last_not_of(U". ") + 1;
-    if (end < kept.size()) {
+    const std::size_t end = name.find_last_not_of(U". ") + 1;
+    if (end < name.size()) {
         reasons.push_back({Refusal::trailing_dot_or_space, true, {}, 0});
-        kept.resize(end);
+        name.resize(end);
     }
-    return kept;
+    return name;
 }
 
-std::u32string fix_for_destination(std::u32string_view cleaned, Destination destination,
+std::u32string fix_for_destination(std::u32string cleaned, Destination destination,
                                    DestinationReasons& reasons) {
-    if (destination == Destination::rules_only) return std::u32string(cleaned);
+    if (destination == Destination::rules_only) return cleaned;
+    if (!cleaned.empty() && !refuses(cleaned, destination)) return cleaned;
+    return fix_refused(std::move(cleaned), destination, reasons);
+}
+
+namespace {
+
+std::u32string fix_refused(std::u32string cleaned, Destination destination,
+                           DestinationReasons& reasons) {
     // The cleaning rules leave a hidden name as normalization made it.
-    std::u32string fixed = remove_refused_characters(cleaned, reasons);
+    std::u32string fixed = remove_refused_characters(std::move(cleaned), reasons);
     if (destination == Destination::onedrive) {
-        fixed = remove_leading_spaces(fixed, reasons);
-        fixed = replace_vti(fixed, reasons);
+        remove_leading_spaces(fixed, reasons);
+        replace_vti(fixed, reasons);
     }
     if (const std::size_t device = device_name_length(fixed, destination); device > 0) {
         reasons.push_back({Refusal::device_name, true, fixed.substr(0, device), 0});
@@ -149,6 +169,8 @@ std::u32string fix_for_destination(std::u32string_view cleaned, Destination dest
     }
     return fixed;
 }
+
+}  // namespace
 
 DestinationName name_for_destination(std::u32string_view name, DestinationChoice choice) {
     return make_ready<false>(name, choice);

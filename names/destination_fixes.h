@@ -14,14 +14,14 @@ namespace velmora {
 // trailing dots and spaces are removed, and a name left empty or made only of
 // dots and spaces becomes "untitled". Nothing else changes. Each change is
 // added to `reasons`, fixed. Pure: never touches the disk.
-std::u32string remove_refused_characters(std::u32string_view name, DestinationReasons& reasons);
+std::u32string remove_refused_characters(std::u32string name, DestinationReasons& reasons);
 
 // What the destination needs changed in a name that the cleaning rules (or
 // remove_refused_characters) gave: what a hidden name still holds of the
 // above, for OneDrive leading spaces and "_vti_" (made "-vti-"), a name longer
 // than 255 UTF-16 units, and '_' after a device name. Each change is added to
 // `reasons`, fixed. rules_only changes nothing. Pure.
-std::u32string fix_for_destination(std::u32string_view cleaned, Destination destination,
+std::u32string fix_for_destination(std::u32string cleaned, Destination destination,
                                    DestinationReasons& reasons);
 
 // A name made ready for a destination, and why it differs.

@@ -4,6 +4,8 @@
 #include "names/entry_name.h"
 #include "names/utf16_length.h"
 
+#include <array>
+
 namespace velmora {
 namespace {
 
@@ -29,13 +31,47 @@ void add_once(std::u32string& text, char32_t c) {
 }  // namespace
 
 std::size_t find_vti(std::u32string_view name, std::size_t from) {
-    for (std::size_t i = from; i + 5 <= name.size(); ++i) {
+    for (std::size_t i = name.find(U'_', from);
+         i != std::u32string_view::npos && i + 5 <= name.size(); i = name.find(U'_', i + 1)) {
         if (equals_lower(name.substr(i, 5), U"_vti_")) return i;
     }
     return std::u32string_view::npos;
 }
 
+bool refuses(std::u32string_view name, Destination destination) {
+    if (name.empty()) return false;
+    // Refused ASCII characters, and for OneDrive the '_' that may begin "_vti_".
+    constexpr auto refused_ascii = [] {
+        std::array<std::uint8_t, 128> table{};
+        for (char32_t c = 1; c < 128; ++c) {
+            table[c] = is_control_character(c) || is_reserved_character(c) ? 1 : 0;
+        }
+        table[U'_'] = 2;
+        return table;
+    }();
+    const std::uint8_t asked = destination == Destination::onedrive ? 3 : 1;
+    std::size_t astral = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char32_t c = name[i];
+        if (c < 0x80) {
+            if ((refused_ascii[c] & asked) != 0 && (c != U'_' || find_vti(name, i) == i)) {
+                return true;
+            }
+        } else if (c > 0xFFFF) {
+            ++astral;
+        } else if (is_escaped_byte(c)) {
+            return true;
+        }
+    }
+    if (name.back() == U'.' || name.back() == U' ') return true;
+    if (name.size() + astral > destination_name_limit) return true;
+    if (device_name_length(name, destination) > 0) return true;
+    return destination == Destination::onedrive &&
+           (name.front() == U' ' || never_synced(name, destination));
+}
+
 DestinationReasons name_refusals(std::u32string_view name, Destination destination) {
+    if (!refuses(name, destination)) return {};
     const bool onedrive = destination == Destination::onedrive;
     std::u32string bytes;
     std::u32string reserved;

@@ -44,6 +44,18 @@ bool is_device(std::u32string_view stem, Destination destination) {
 }  // namespace
 
 std::size_t device_name_length(std::u32string_view name, Destination destination) {
+    // Every device name begins with one of these; most names are over here.
+    if (name.empty()) return 0;
+    switch (ascii_upper(name.front())) {
+        case U'A':
+        case U'C':
+        case U'L':
+        case U'N':
+        case U'P':
+            break;
+        default:
+            return 0;
+    }
     std::u32string_view stem = name.substr(0, name.find(U'.'));
     while (!stem.empty() && stem.back() == U' ') stem.remove_suffix(1);
     return is_device(stem, destination) ? stem.size() : 0;

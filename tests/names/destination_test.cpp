@@ -89,6 +89,24 @@ TEST(NameRefusals, ListsEachRefusalOnceInOrder) {
     EXPECT_EQ(reason_text(name_refusals(U"desktop.ini", windows)), "none");
 }
 
+// The quick scan and the full list agree, character by character.
+TEST(NameRefusals, RefusesExactlyTheRefusedCharacters) {
+    for (const Destination destination : {rules_only, windows, onedrive}) {
+        for (char32_t c = 1; c < 0xDD00; c = c == 0x2FF ? 0xDC00 : c + 1) {
+            const std::u32string name = U"a" + std::u32string(1, c) + U"b";
+            const bool refused =
+                c < 0x20 ||
+                std::u32string_view(U"\\/:*?\"<>|").find(c) != std::u32string_view::npos ||
+                (c >= 0xDC80 && c <= 0xDCFF);
+            EXPECT_EQ(refuses(name, destination), refused) << static_cast<unsigned>(c);
+            EXPECT_EQ(name_refusals(name, destination).empty(), !refused);
+        }
+    }
+    EXPECT_TRUE(refuses(U"a_vTi_", onedrive));
+    EXPECT_FALSE(refuses(U"a_vti", onedrive));
+    EXPECT_FALSE(refuses(U"a_vti_", windows));
+}
+
 TEST(MetadataRefusal, RefusesBigFilesAndLinksOnFat32Only) {
     constexpr std::uint64_t four_gib = std::uint64_t{1} << 32;
     const auto text = [](std::optional<DestinationReason> reason) {
