@@ -2,7 +2,6 @@
 
 #include "names/destination_refusals.h"
 #include "names/device_names.h"
-#include "names/entry_name.h"
 #include "names/name_cut.h"
 #include "names/sanitize.h"
 #include "names/utf16_length.h"
@@ -47,7 +46,23 @@ void replace_vti(std::u32string& name, DestinationReasons& reasons) {
 }
 
 std::u32string fix_refused(std::u32string cleaned, Destination destination,
-                           DestinationReasons& reasons);
+                           DestinationReasons& reasons) {
+    // The cleaning rules leave a hidden name as normalization made it.
+    std::u32string fixed = remove_refused_characters(std::move(cleaned), reasons);
+    if (destination == Destination::onedrive) {
+        remove_leading_spaces(fixed, reasons);
+        replace_vti(fixed, reasons);
+    }
+    if (const std::size_t device = device_name_length(fixed, destination); device > 0) {
+        reasons.push_back({Refusal::device_name, true, fixed.substr(0, device), 0});
+        fixed.insert(device, 1, U'_');
+    }
+    if (const std::size_t length = utf16_length(fixed); length > destination_name_limit) {
+        reasons.push_back({Refusal::too_long, true, {}, length});
+        fixed = cut_name(fixed, destination_name_limit, 1, destination);
+    }
+    return fixed;
+}
 
 template <bool explain>
 DestinationName make_ready(std::u32string_view name, DestinationChoice choice) {
@@ -72,11 +87,7 @@ DestinationName make_ready(std::u32string_view name, DestinationChoice choice) {
 
     std::u32string read;
     if (has_escaped_bytes(name)) {
-        std::u32string bytes;
-        for (const char32_t c : name) {
-            if (is_escaped_byte(c)) add_once(bytes, c);
-        }
-        ready.reasons.push_back({Refusal::not_utf8, true, std::move(bytes), 0});
+        ready.reasons.push_back({Refusal::not_utf8, true, escaped_bytes(name), 0});
         read = read_as_windows_1252(name);
         name = read;
     }
@@ -148,29 +159,6 @@ std::u32string fix_for_destination(std::u32string cleaned, Destination destinati
     if (!cleaned.empty() && !refuses(cleaned, destination)) return cleaned;
     return fix_refused(std::move(cleaned), destination, reasons);
 }
-
-namespace {
-
-std::u32string fix_refused(std::u32string cleaned, Destination destination,
-                           DestinationReasons& reasons) {
-    // The cleaning rules leave a hidden name as normalization made it.
-    std::u32string fixed = remove_refused_characters(std::move(cleaned), reasons);
-    if (destination == Destination::onedrive) {
-        remove_leading_spaces(fixed, reasons);
-        replace_vti(fixed, reasons);
-    }
-    if (const std::size_t device = device_name_length(fixed, destination); device > 0) {
-        reasons.push_back({Refusal::device_name, true, fixed.substr(0, device), 0});
-        fixed.insert(device, 1, U'_');
-    }
-    if (const std::size_t length = utf16_length(fixed); length > destination_name_limit) {
-        reasons.push_back({Refusal::too_long, true, {}, length});
-        fixed = cut_name(fixed, destination_name_limit, 1, destination);
-    }
-    return fixed;
-}
-
-}  // namespace
 
 DestinationName name_for_destination(std::u32string_view name, DestinationChoice choice) {
     return make_ready<false>(name, choice);

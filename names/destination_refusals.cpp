@@ -3,6 +3,7 @@
 #include "names/device_names.h"
 #include "names/entry_name.h"
 #include "names/utf16_length.h"
+#include "names/windows_1252.h"
 
 #include <array>
 
@@ -73,11 +74,10 @@ bool refuses(std::u32string_view name, Destination destination) {
 DestinationReasons name_refusals(std::u32string_view name, Destination destination) {
     if (!refuses(name, destination)) return {};
     const bool onedrive = destination == Destination::onedrive;
-    std::u32string bytes;
+    const std::u32string bytes = escaped_bytes(name);
     std::u32string reserved;
     std::u32string controls;
     for (const char32_t c : name) {
-        if (is_escaped_byte(c)) add_once(bytes, c);
         if (is_reserved_character(c)) add_once(reserved, c);
         if (is_control_character(c)) add_once(controls, c);
     }

@@ -35,4 +35,12 @@ bool has_escaped_bytes(std::u32string_view name) {
     return std::any_of(name.begin(), name.end(), is_escaped_byte);
 }
 
+std::u32string escaped_bytes(std::u32string_view name) {
+    std::u32string bytes;
+    for (const char32_t c : name) {
+        if (is_escaped_byte(c) && bytes.find(c) == std::u32string::npos) bytes.push_back(c);
+    }
+    return bytes;
+}
+
 }  // namespace velmora

@@ -14,4 +14,7 @@ std::u32string read_as_windows_1252(std::u32string_view name);
 // Whether `name` holds a byte that is not UTF-8.
 bool has_escaped_bytes(std::u32string_view name);
 
+// Each byte of `name` that is not UTF-8, once, in the order they first come.
+std::u32string escaped_bytes(std::u32string_view name);
+
 }  // namespace velmora
