@@ -1,7 +1,8 @@
 #include "names/case_clashes.h"
 
-#include "names/candidates.h"
+#include "names/destination_refusals.h"
 #include "names/folded_names.h"
+#include "names/name_cut.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,7 +11,6 @@
 #include <unordered_set>
 
 namespace velmora {
-
 std::vector<CaseClash> find_case_clashes(const std::vector<PlannedName>& names) {
     using Key = FoldedNames::Key;
     std::vector<Key> keys;
@@ -47,23 +47,22 @@ std::vector<CaseClash> find_case_clashes(const std::vector<PlannedName>& names) 
     return clashes;
 }
 
-std::vector<CaseClash> number_case_clashes(const std::vector<PlannedName>& names) {
+std::vector<CaseClash> number_case_clashes(const std::vector<PlannedName>& names,
+                                           Destination destination) {
     std::vector<CaseClash> clashes = find_case_clashes(names);
     if (clashes.empty()) return clashes;
     std::unordered_set<FoldedNames::Key, FoldedNames::KeyHash> taken;
     taken.reserve(names.size() + clashes.size());
     for (const PlannedName& planned : names) taken.insert(FoldedNames::key(planned.name));
     for (CaseClash& clash : clashes) {
-        const std::u32string& name = names[clash.index].name;
-        for (std::uint64_t number = 1; number < std::numeric_limits<std::uint64_t>::max();
-             ++number) {
-            std::u32string candidate = candidate_name(name, number);
-            if (taken.insert(FoldedNames::key(candidate)).second) {
-                clash.name = std::move(candidate);
-                clash.number = number;
-                break;
-            }
-        }
+        // The name itself is the kept entry's, so the first free one is numbered.
+        FreeName chosen = cut_free_name(names[clash.index].name, destination_name_limit, 1,
+                                        destination, [&](std::u32string_view candidate) {
+                                            return taken.contains(FoldedNames::key(candidate));
+                                        });
+        taken.insert(FoldedNames::key(chosen.name));
+        clash.name = std::move(chosen.name);
+        clash.number = chosen.number;
     }
     return clashes;
 }

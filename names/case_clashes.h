@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/destination.h"
 #include "names/destination_reasons.h"
 
 #include <cstddef>
@@ -32,8 +33,10 @@ std::vector<CaseClash> find_case_clashes(const std::vector<PlannedName>& names);
 
 // The same, each clashing entry numbered as a taken name is ("README (1)"),
 // with the first number whose name Windows takes for no planned name and for
-// no name given before it. Pure.
-std::vector<CaseClash> number_case_clashes(const std::vector<PlannedName>& names);
+// no name given before it; a name the number would make too long for the
+// destination is cut to make room (cut_free_name). Pure.
+std::vector<CaseClash> number_case_clashes(const std::vector<PlannedName>& names,
+                                           Destination destination);
 
 // The reason a clash gives its entry: case_clash with the kept name, fixed
 // with its number when the clash was numbered, else shown. Pure.

@@ -99,7 +99,8 @@ FittedPath fit_path(const PathToFit& path, Destination destination, const TakenA
         const std::size_t target = units > over ? units - over : 0;
         std::u32string cut =
             cut_free_name(name, target, shortest_cut_base, destination,
-                          [&](std::u32string_view candidate) { return taken(longest, candidate); });
+                          [&](std::u32string_view candidate) { return taken(longest, candidate); })
+                .name;
         if (utf16_length(cut) >= units) continue;
         fitted.names[longest] = std::move(cut);
         fitted.cut.push_back(longest);

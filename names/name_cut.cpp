@@ -59,17 +59,17 @@ std::u32string cut_name(std::u32string_view name, std::size_t max_units, std::si
     return cut;
 }
 
-std::u32string cut_free_name(std::u32string_view name, std::size_t max_units, std::size_t min_base,
-                             Destination destination, const NameTaken& taken) {
+FreeName cut_free_name(std::u32string_view name, std::size_t max_units, std::size_t min_base,
+                       Destination destination, const NameTaken& taken) {
     for (std::uint64_t number = 0; number < std::numeric_limits<std::uint64_t>::max(); ++number) {
         // The number's own units are taken off the room for the base.
         const std::size_t suffix_units = utf16_length(candidate_name(U"", number));
         const std::size_t room = max_units > suffix_units ? max_units - suffix_units : 0;
         std::u32string candidate =
             candidate_name(cut_name(name, room, min_base, destination), number);
-        if (!taken(candidate)) return candidate;
+        if (!taken(candidate)) return {std::move(candidate), number};
     }
-    return std::u32string(name);
+    return {std::u32string(name), 0};
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "names/destination.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,11 @@ using NameTaken = std::function<bool(std::u32string_view candidate)>;
 // numbered: "base (1).ext", ...) that `taken` lets through, each cut to at most
 // `max_units` with the number included, the base never below `min_base` code
 // points. Pure: whatever it asks is the caller's function.
-std::u32string cut_free_name(std::u32string_view name, std::size_t max_units, std::size_t min_base,
-                             Destination destination, const NameTaken& taken);
+struct FreeName {
+    std::u32string name;
+    std::uint64_t number = 0;  // 0: not numbered
+};
+FreeName cut_free_name(std::u32string_view name, std::size_t max_units, std::size_t min_base,
+                       Destination destination, const NameTaken& taken);
 
 }  // namespace velmora

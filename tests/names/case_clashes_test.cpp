@@ -36,7 +36,7 @@ class NumberCaseClashes : public testing::TestWithParam<Case> {};
 
 TEST_P(NumberCaseClashes, KeepsOneNameAndNumbersTheOthers) {
     const Case& c = GetParam();
-    const std::vector<CaseClash> numbered = number_case_clashes(c.names);
+    const std::vector<CaseClash> numbered = number_case_clashes(c.names, Destination::windows);
     EXPECT_EQ(text(numbered), c.numbered);
     // Finding them names the same entries, without new names.
     std::vector<CaseClash> found = find_case_clashes(c.names);
@@ -71,13 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"beyond ASCII",
              {{U"\u00E4rger", false}, {U"\u00C4rger", false}},
              "0<-1: <U+00E4>rger (1) #1"},
+        Case{"the number fits the name's limit",
+             {{std::u32string(253, U'a'), false}, {std::u32string(253, U'A'), false}},
+             "0<-1: " + std::string(251, 'a') + " (1) #1"},
         Case{"two groups",
              {{U"b", false}, {U"a", false}, {U"B", false}, {U"A", false}},
              "1<-3: a (1) #1, 0<-2: b (1) #1"}));
 
 TEST(CaseClashReason, NamesTheKeptNameAndTheNumber) {
     const std::vector<PlannedName> planned = {{U"README", false}, {U"Readme", true}};
-    EXPECT_EQ(reason_text({case_clash_reason(number_case_clashes(planned).at(0), planned)}),
+    EXPECT_EQ(reason_text({case_clash_reason(
+                  number_case_clashes(planned, Destination::windows).at(0), planned)}),
               "fixed case_clash README 1");
     EXPECT_EQ(
         reason_text({case_clash_reason(find_case_clashes({{U"a", false}, {U"A", false}}).at(0),
