@@ -23,15 +23,8 @@ bool refuses(std::u32string_view name, Destination destination);
 // Whether the destination refuses one of these characters in a name: the
 // reserved characters \ / : * ? " < > | and the controls U+0001..U+001F.
 constexpr bool is_reserved_character(char32_t c) {
-    // One bit per ASCII character, as the scan asks for every character.
-    constexpr std::uint64_t low = (std::uint64_t{1} << '"') | (std::uint64_t{1} << '*') |
-                                  (std::uint64_t{1} << '/') | (std::uint64_t{1} << ':') |
-                                  (std::uint64_t{1} << '<') | (std::uint64_t{1} << '>') |
-                                  (std::uint64_t{1} << '?');
-    constexpr std::uint64_t high =
-        (std::uint64_t{1} << (U'\\' - 64)) | (std::uint64_t{1} << (U'|' - 64));
-    if (c < 64) return (low >> c) & 1;
-    return c < 128 && ((high >> (c - 64)) & 1);
+    return c == U'\\' || c == U'/' || c == U':' || c == U'*' || c == U'?' || c == U'"' ||
+           c == U'<' || c == U'>' || c == U'|';
 }
 constexpr bool is_control_character(char32_t c) {
     return c >= 0x01 && c <= 0x1F;

@@ -22,14 +22,15 @@ std::u32string cut_name(std::u32string_view name, std::size_t max_units, std::si
 // Whether a name is already taken where the cut name goes.
 using NameTaken = std::function<bool(std::u32string_view candidate)>;
 
-// The first of the cut name and its numbered forms (as a taken name is
-// numbered: "base (1).ext", ...) that `taken` lets through, each cut to at most
-// `max_units` with the number included, the base never below `min_base` code
-// points. Pure: whatever it asks is the caller's function.
 struct FreeName {
     std::u32string name;
     std::uint64_t number = 0;  // 0: not numbered
 };
+
+// The first of the cut name and its numbered forms (as a taken name is
+// numbered: "base (1).ext", ...) that `taken` lets through, each cut to at most
+// `max_units` with the number included, the base never below `min_base` code
+// points. Pure: whatever it asks is the caller's function.
 FreeName cut_free_name(std::u32string_view name, std::size_t max_units, std::size_t min_base,
                        Destination destination, const NameTaken& taken);
 
