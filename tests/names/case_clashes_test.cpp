@@ -1,5 +1,7 @@
 #include "names/case_clashes.h"
 
+#include "names/destination_fixes.h"
+
 #include "tests/names/printable.h"
 #include "tests/names/reason_text.h"
 
@@ -87,6 +89,24 @@ TEST(CaseClashReason, NamesTheKeptNameAndTheNumber) {
         reason_text({case_clash_reason(find_case_clashes({{U"a", false}, {U"A", false}}).at(0),
                                        {{U"a", false}, {U"A", false}})}),
         "shown case_clash A");
+}
+
+// A folder's names on their whole road: made ready for Windows one by one,
+// then the clashes among what they became numbered.
+TEST(NumberCaseClashes, NumbersWhatTheFixesMadeClash) {
+    const std::vector<std::u32string> current = {U"Readme?", U"README:", U"notes", U"NUL.txt",
+                                                 U"nul_.TXT"};
+    std::vector<PlannedName> planned;
+    for (const std::u32string& name : current) {
+        std::u32string ready = name_for_destination(name, {Destination::windows, false}).name;
+        const bool changed = ready != name;
+        planned.push_back({std::move(ready), changed});
+    }
+    const std::vector<CaseClash> clashes = number_case_clashes(planned, Destination::windows);
+    EXPECT_EQ(text(clashes), "3<-4: NUL_ (1).txt #1, 0<-1: Readme- (1) #1");
+    ASSERT_EQ(clashes.size(), 2u);
+    EXPECT_EQ(reason_text({case_clash_reason(clashes[0], planned)}), "fixed case_clash nul_.TXT 1");
+    EXPECT_EQ(reason_text({case_clash_reason(clashes[1], planned)}), "fixed case_clash README- 1");
 }
 
 }  // namespace
