@@ -336,20 +336,32 @@ std::size_t one_name_rename_floor(const std::string& folder) {
     return renamed + preview_floor(folder);
 }
 
+// The median of a figure's rounds: one slow phase of a shared machine moves
+// it less than a mean, and a lucky one less than the best.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 struct TightRatios {
-    double window, apply, floor;  // best of the rounds, in seconds
+    double window, apply, floor;  // medians of the rounds, in seconds
+    double longest_block_ms;      // of the window's passes
 };
 
 // The window's rename pass, --apply and the tight floor, one after the other
 // in each round, each on a fresh folder made and synced the same way.
 TightRatios against_tight_floor(std::size_t entries, int rounds) {
-    TightRatios best{1e300, 1e300, 1e300};
+    std::vector<double> window, apply, floor;
+    double longest_block_ms = 0;
     for (int i = 0; i < rounds; ++i) {
-        best.window = std::min(best.window, rename_in_window(entries));
-        best.floor = std::min(best.floor, tight_floor_seconds(entries));
-        best.apply = std::min(best.apply, command_line_seconds("--apply", entries));
+        const RenameRun run = rename_run_in_window(entries);
+        window.push_back(run.seconds);
+        longest_block_ms = std::max(longest_block_ms, run.longest_block_ms);
+        floor.push_back(tight_floor_seconds(entries));
+        apply.push_back(command_line_seconds("--apply", entries));
     }
-    return best;
+    return {median(window), median(apply), median(floor), longest_block_ms};
 }
 
 template <typename F>
@@ -359,16 +371,16 @@ double best_of(int runs, F measure) {
     return best;
 }
 
-// The best of `runs` runs of each of two measures taken in turns, so that both
-// meet the same phases of a machine whose pace drifts.
+// The medians of `runs` runs of each of two measures taken in turns, so that
+// both meet the same phases of a machine whose pace drifts.
 template <typename F, typename G>
-std::pair<double, double> best_of_turns(int runs, F first, G second) {
-    std::pair<double, double> best{1e300, 1e300};
+std::pair<double, double> median_of_turns(int runs, F first, G second) {
+    std::vector<double> firsts, seconds;
     for (int i = 0; i < runs; ++i) {
-        best.first = std::min(best.first, first());
-        best.second = std::min(best.second, second());
+        firsts.push_back(first());
+        seconds.push_back(second());
     }
-    return best;
+    return {median(firsts), median(seconds)};
 }
 
 struct Row {
@@ -921,14 +933,14 @@ void tree_rows(const char* self, int runs, std::size_t depth, std::vector<Row>& 
 }  // namespace
 
 // The window's preview of `folder` and its floor in `rounds` rounds of
-// turns: the best of each, and the longest the event loop was blocked.
+// turns: the median of each, and the longest the event loop was blocked.
 struct PreviewTurns {
     double window, floor, longest_block_ms;
 };
 
 PreviewTurns preview_against_floor(const std::string& folder, int rounds) {
     double longest_block_ms = 0;
-    const auto [window, floor] = best_of_turns(
+    const auto [window, floor] = median_of_turns(
         rounds,
         [&] {
             Window w;
@@ -995,15 +1007,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc > 2 && std::string(argv[1]) == "--tight") {
-        const TightRatios best = against_tight_floor(std::stoul(argv[2]), 3);
-        std::printf("window %.3f s (%.2f), --apply %.3f s (%.2f), tight floor %.3f s\n",
-                    best.window, best.window / best.floor, best.apply, best.apply / best.floor,
-                    best.floor);
+        const int rounds = argc > 3 ? std::stoi(argv[3]) : 5;
+        const TightRatios tight = against_tight_floor(std::stoul(argv[2]), rounds);
+        std::printf("window %.3f s (%.2f), --apply %.3f s (%.2f), tight floor %.3f s, "
+                    "longest block %.1f ms\n",
+                    tight.window, tight.window / tight.floor, tight.apply,
+                    tight.apply / tight.floor, tight.floor, tight.longest_block_ms);
         return 0;
     }
     if (argc > 2 && std::string(argv[1]) == "--preview-only") {
         FixtureFolder folder(std::stoul(argv[2]), true);
-        const int runs = argc > 3 ? std::stoi(argv[3]) : 1;
+        const int runs = argc > 3 ? std::stoi(argv[3]) : 5;
         const auto [window, floor, longest_block_ms] = preview_against_floor(folder.path(), runs);
         std::printf("%.3f s, floor %.3f s, longest block %.1f ms\n", window, floor,
                     longest_block_ms);
@@ -1059,7 +1073,7 @@ int main(int argc, char** argv) {
 
         for (const bool needs_fix : {true, false}) {
             FixtureFolder folder(2 * base, needs_fix);
-            const auto [window, floor] = best_of_turns(
+            const auto [window, floor] = median_of_turns(
                 short_runs, [&] { return preview_in_window(folder.path()); },
                 [&] { return seconds_of([&] { preview_floor(folder.path()); }); });
             rows.push_back({"preview, " + std::to_string(2 * base) +
