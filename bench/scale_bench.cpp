@@ -17,7 +17,6 @@
 #include "names/entry_name.h"
 #include "names/sanitize.h"
 #include "passes/file_system.h"
-#include "passes/freed_memory.h"
 #include "passes/pass_view.h"
 #include "window/main_window.h"
 
@@ -985,8 +984,6 @@ void huge_rows(std::size_t huge, int rounds, std::vector<Row>& rows) {
 }
 
 int main(int argc, char** argv) {
-    // The allocator as the program sets it, for the floors too.
-    velmora::keep_freed_memory_for_next_pass();
     // Before Qt, which a command-line run never loads.
     if (argc > 4 && std::string(argv[1]) == "--tree-child") {
         return tree_child(argv[2], argv[4], std::stoul(argv[3]));
