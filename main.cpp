@@ -3,7 +3,6 @@
 #include "cli/terminal_text.h"
 #include "cli/window_display.h"
 #include "names/entry_name.h"
-#include "passes/freed_memory.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
 #include "window/translations.h"
@@ -66,7 +65,6 @@ void pass_on_held_messages() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    velmora::keep_freed_memory_for_next_pass();
     const velmora::StartArguments start = velmora::parse_start_arguments(argc, argv);
     // The command line needs no display: no part of Qt's GUI is started.
     if (start.command_line) {

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <utility>
@@ -34,29 +33,12 @@ namespace {
 // writer, because QJsonDocument's takes several microseconds a line, a good
 // part of what the rename itself costs; the lines are read back with it.
 
-// Whether any of the eight bytes of `word` needs an escape in a JSON string:
-// a control character, '"' or '\\'.
-constexpr bool needs_escape(std::uint64_t word) {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    const auto has_zero = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-    const bool below_space = ((word - 0x20 * ones) & ~word & highs) != 0;
-    return below_space || has_zero(word ^ ('"' * ones)) || has_zero(word ^ ('\\' * ones));
-}
-
 void append_json_string(std::string& out, std::string_view utf8) {
     static constexpr char hex[] = "0123456789abcdef";
     out.push_back('"');
     // Stretches that need no escape go in whole; most names are one.
     std::size_t stretch = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        while (utf8.size() - i >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, utf8.data() + i, sizeof word);
-            if (needs_escape(word)) break;
-            i += 8;
-        }
-        if (i == utf8.size()) break;
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
         out.append(utf8.data() + stretch, i - stretch);
