@@ -11,6 +11,7 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -287,9 +288,11 @@ bool RenameJournal::open_file() {
         return false;
     }
     // Room for this pass among the journals kept.
+    // Said once a run: one --apply over many folders is many passes.
+    static std::atomic<bool> said{false};
     if (const std::size_t removed = prune(directory_, journals_kept - 1); removed > 0) {
         const Tell& note = note_ ? note_ : tell_;
-        if (note) {
+        if (note && !said.exchange(true)) {
             note(U"Old rename journals removed: " + decode_entry_name(std::to_string(removed)) +
                  U". The journal keeps the newest pass of each folder and the 50 newest of the "
                  U"last 30 days.");
