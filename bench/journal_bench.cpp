@@ -157,14 +157,15 @@ int main(int argc, char** argv) {
         alone = std::min(alone, journal_alone_seconds(entries, state));
     }
     std::filesystem::remove_all(state);
-    const std::size_t batches = (entries + velmora::journal_batch - 1) / velmora::journal_batch;
+    const std::size_t batches =
+        (entries + velmora::journal_write_batch - 1) / velmora::journal_write_batch;
     std::printf("entries %zu on %s (%s), best of 3 rounds\n", entries, temp.c_str(),
                 file_system_name(temp));
     std::printf("| figure | measured | floor | ratio | target |\n");
     std::printf("|---|---|---|---|---|\n");
     std::printf("| --apply, journal synced per batch | %.3f s | %.3f s | %.2f | <= 1.2 |\n", apply,
                 floor, apply / floor);
-    std::printf("| journal alone: %zu batches written and synced | %.3f s | - | - | - |\n",
-                batches, alone);
+    std::printf("| journal alone: %zu batches written and synced | %.3f s | - | - | - |\n", batches,
+                alone);
     return apply / floor <= 1.2 ? 0 : 1;
 }

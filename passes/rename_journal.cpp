@@ -179,7 +179,8 @@ RenameJournal::RenameJournal(std::string directory, Tell tell, std::u32string co
 
 RenameJournal::~RenameJournal() {
     if (fd_ >= 0) {
-        write_batch();
+        write_batch(true);
+        syncer_.reset();
         if (fd_ >= 0) ::close(fd_);
     }
 }
@@ -200,7 +201,7 @@ void RenameJournal::start(std::u32string_view folder_text, EntryIdentity folder,
 void RenameJournal::enter_folder(const RecordedFolder& folder) {
     // A tree whose renames are few and far between: a batch that has waited
     // its time is written when the walk moves on, not at the next rename.
-    if (in_batch_ > 0 && clock_() - batch_begun_ >= journal_batch_time) write_batch();
+    if (in_batch_ > 0 && clock_() - batch_begun_ >= journal_write_time) write_batch();
     pending_folder_.clear();
     pending_folder_.push_back('{');
     append_name(pending_folder_, "path", folder.relative_path);
@@ -263,8 +264,9 @@ void RenameJournal::add(std::string_view old_name, std::string_view new_name, st
     // A folder whose renames below it are on the disk goes there at once
     // under its new name: a crash must not leave them under a path that no
     // longer leads to them.
-    if (++in_batch_ >= journal_batch || now - batch_begun_ >= journal_batch_time ||
-        renames_below_written(old_name)) {
+    if (renames_below_written(old_name)) {
+        write_batch(true);
+    } else if (++in_batch_ >= journal_write_batch || now - batch_begun_ >= journal_write_time) {
         write_batch();
     }
 }
@@ -273,7 +275,8 @@ void RenameJournal::end(FileTime ended) {
     if (fd_ >= 0) {
         batch_ += "{\"ended\":\"" + std::to_string(ended) +
                   "\",\"renamed\":" + std::to_string(renamed_) + "}\n";
-        write_batch();
+        write_batch(true);
+        syncer_.reset();
         if (fd_ >= 0) {
             ::close(fd_);
             fd_ = -1;
@@ -318,17 +321,20 @@ bool RenameJournal::open_file() {
         fail(error, path_);
         return false;
     }
+    syncer_ = std::make_unique<JournalSyncer>(fd_);
     return true;
 }
 
-void RenameJournal::write_batch() {
+void RenameJournal::write_batch(bool synced) {
     if (fd_ < 0 || batch_.empty()) return;
     // The mark vouches for the batch: a batch cut short by a crash, or only
     // partly on the disk after a power loss, claims nothing.
     batch_ += "{\"batch\":" + std::to_string(renamed_) + "}\n";
     int error = write_all(fd_, batch_);
-    // Its renames count for an undo once their lines are on the disk.
-    if (error == 0 && ::fdatasync(fd_) != 0) error = errno;
+    // Its renames count for an undo once their lines are on the disk: the
+    // sync runs while the next batch fills.
+    if (error == 0) error = syncer_->ask();
+    if (error == 0 && synced) error = syncer_->wait();
     batch_.clear();
     in_batch_ = 0;
     ++batches_written_;
@@ -339,6 +345,7 @@ void RenameJournal::fail(int error, std::string what) {
     failed_ = true;
     failed_path_ = what;
     batch_.clear();
+    syncer_.reset();
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

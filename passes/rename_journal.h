@@ -1,6 +1,7 @@
 #pragma once
 
 #include "passes/file_system.h"
+#include "passes/journal_syncer.h"
 #include "passes/pass_lock.h"
 #include "passes/rename_record.h"
 
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,10 +50,14 @@ constexpr std::size_t journals_kept = 50;
 constexpr std::chrono::hours journals_kept_for{24 * 30};
 
 // Renames are written to the file and synced to the disk in batches, so that
-// a pass does not wait on the disk per rename; a crash or a power loss loses
-// at most the batch in hand.
+// a pass does not wait on the disk per rename: a crash or a power loss loses
+// at most the last `journal_batch` renames, made within `journal_batch_time`.
+// A batch is half of that, since its sync runs while the next one fills, and
+// the next sync waits for it.
 constexpr std::size_t journal_batch = 1000;
 constexpr std::chrono::milliseconds journal_batch_time{200};
+constexpr std::size_t journal_write_batch = journal_batch / 2;
+constexpr std::chrono::milliseconds journal_write_time = journal_batch_time / 2;
 
 // Writes the journal of one rename pass, as a RenameRecord hands it what the
 // pass does. The file is made at the first rename, so a pass that renames
@@ -91,7 +97,8 @@ public:
 
 private:
     bool open_file();
-    void write_batch();
+    // Writes the batch in hand; `synced`: and waits until it is on the disk.
+    void write_batch(bool synced = false);
     void fail(int error, std::string what);
     // Whether the rename of `old_name` in the folder in hand is that of a
     // folder whose renames below it are on the disk already.
@@ -105,6 +112,7 @@ private:
     std::string path_;
     std::string failed_path_;
     int fd_ = -1;
+    std::unique_ptr<JournalSyncer> syncer_;  // while the file is open
     bool failed_ = false;
     PassLock lock_;
     std::string header_;          // until the file is made

@@ -92,6 +92,22 @@ bool wait_until(pid_t pid, const std::function<bool()>& reached) {
     }
 }
 
+bool shell(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+// What a shell command prints, without its last line feed.
+std::string output_of(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char block[256];
+        while (std::fgets(block, sizeof block, pipe) != nullptr) text += block;
+        ::pclose(pipe);
+    }
+    if (text.ends_with('\n')) text.pop_back();
+    return text;
+}
+
 void kill_and_reap(pid_t pid) {
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
     int status = 0;
@@ -272,16 +288,21 @@ TEST(PowerLoss, TheDiskHoldsTheJournalOfEveryRenameItHolds) {
     const std::string copied = scratch / "copied";
     fs::create_directory(mounted);
     fs::create_directory(copied);
-    if (std::system(("mkfs.ext4 -q -F -N 40000 '" + image + "' 160M >/dev/null 2>&1").c_str()) !=
-            0 ||
-        std::system(("mount -o loop '" + image + "' '" + mounted + "' 2>/dev/null").c_str()) != 0) {
+    // The copy goes on the same loop device, so that its folder keeps its
+    // identity, as a disk does after a power cut.
+    std::string device;
+    if (shell("mkfs.ext4 -q -F -N 40000 '" + image + "' 160M >/dev/null 2>&1")) {
+        device = output_of("losetup --find --show '" + image + "' 2>/dev/null");
+    }
+    if (device.empty() || !shell("mount '" + device + "' '" + mounted + "' 2>/dev/null")) {
+        if (!device.empty()) shell("losetup -d '" + device + "'");
         GTEST_SKIP() << "cannot make and mount an ext4 image on a loop device";
     }
     constexpr int on_disk = 20000;
     fs::create_directories(mounted + "/state");
     fs::create_directories(mounted + "/folder");
     make_entries(mounted + "/folder", on_disk);
-    ASSERT_EQ(std::system("sync"), 0);
+    ASSERT_TRUE(shell("sync"));
     {
         StateHome state(mounted + "/state");
         const pid_t pid = spawn_velmora({"--apply", mounted + "/folder"});
@@ -291,8 +312,12 @@ TEST(PowerLoss, TheDiskHoldsTheJournalOfEveryRenameItHolds) {
         // What the loop device was given, not what the page cache holds.
         fs::copy_file(image, copy);
     }
-    ::umount2(mounted.c_str(), MNT_DETACH);
-    ASSERT_EQ(std::system(("mount -o loop '" + copy + "' '" + copied + "'").c_str()), 0);
+    ASSERT_EQ(::umount(mounted.c_str()), 0) << std::strerror(errno);
+    ASSERT_TRUE(shell("losetup -d '" + device + "'"));
+    if (!shell("losetup '" + device + "' '" + copy + "' 2>/dev/null")) {
+        GTEST_SKIP() << "the loop device was taken by another program meanwhile";
+    }
+    ASSERT_TRUE(shell("mount '" + device + "' '" + copied + "'"));
     const std::string journal = newest_journal(copied + "/state/velmora");
     ASSERT_FALSE(journal.empty()) << "no journal reached the disk";
     const std::set<std::string> journaled = journaled_new_names(journal);
@@ -312,7 +337,8 @@ TEST(PowerLoss, TheDiskHoldsTheJournalOfEveryRenameItHolds) {
     EXPECT_EQ(undo.status, 0) << undo.err;
     expect_undone_but_the_lost(copied + "/folder", on_disk, journaled);
     for (int i = 0; i < on_disk; ++i) EXPECT_TRUE(fs::exists(copied + "/folder/" + dirty_name(i)));
-    ::umount2(copied.c_str(), MNT_DETACH);
+    ::umount(copied.c_str());
+    shell("losetup -d '" + device + "'");
 }
 
 }  // namespace

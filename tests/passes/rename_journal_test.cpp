@@ -143,7 +143,7 @@ TEST(RenameJournal, APassThatRenamesNothingLeavesNoFile) {
     EXPECT_TRUE(journal_files(rig.directory).empty());
 }
 
-TEST(RenameJournal, WritesInBatchesOfAThousandRenamesOrAFifthOfASecond) {
+TEST(RenameJournal, WritesInBatchesOfFiveHundredRenamesOrATenthOfASecond) {
     JournalRig rig;
     RenameRecord record;
     record.start(U"/data", {1, 2}, 100, &rig.journal);
@@ -153,25 +153,25 @@ TEST(RenameJournal, WritesInBatchesOfAThousandRenamesOrAFifthOfASecond) {
     };
     const auto written = [&] { return lines_of(rig.journal.path()).size(); };
 
-    add(999);
+    add(499);
     EXPECT_EQ(written(), 1u) << "the header alone, made with the file";
     add(1);
-    EXPECT_EQ(written(), 1u + 1 + 1000 + 1) << "the folder, the whole batch and its mark";
+    EXPECT_EQ(written(), 1u + 1 + 500 + 1) << "the folder, the whole batch and its mark";
 
     add(1);
-    now_for_test += 199ms;
+    now_for_test += 99ms;
     add(1);
-    EXPECT_EQ(written(), 1003u);
+    EXPECT_EQ(written(), 503u);
     now_for_test += 1ms;
     add(1);
-    EXPECT_EQ(written(), 1007u);
+    EXPECT_EQ(written(), 507u);
 
     add(1);
     record.end(300);
-    EXPECT_EQ(written(), 1010u) << "the last batch, the end and its mark";
+    EXPECT_EQ(written(), 510u) << "the last batch, the end and its mark";
     const std::vector<std::string> lines = lines_of(rig.journal.path());
-    EXPECT_EQ(lines[lines.size() - 2], "{\"ended\":\"300\",\"renamed\":1004}");
-    EXPECT_EQ(lines.back(), "{\"batch\":1004}");
+    EXPECT_EQ(lines[lines.size() - 2], "{\"ended\":\"300\",\"renamed\":504}");
+    EXPECT_EQ(lines.back(), "{\"batch\":504}");
 }
 
 // A tree whose renames are far apart: the batch is written when the walk
@@ -186,10 +186,10 @@ TEST(RenameJournal, WritesAWaitingBatchWhenThePassMovesOnToAnotherFolder) {
     const auto written = [&] { return lines_of(rig.journal.path()).size(); };
     EXPECT_EQ(written(), 1u);
 
-    now_for_test += 100ms;
+    now_for_test += 50ms;
     record.enter_folder({"sub", {1, 3}, 5, EntryCheck::born_before_pass});
     EXPECT_EQ(written(), 1u) << "not yet its time";
-    now_for_test += 100ms;
+    now_for_test += 50ms;
     record.enter_folder({"other", {1, 4}, 5, EntryCheck::born_before_pass});
     EXPECT_EQ(written(), 4u) << "the folder, its rename and the mark";
     record.end(300);
