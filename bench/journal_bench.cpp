@@ -5,7 +5,9 @@
 // alone. Builds its folders in a temporary directory, whose file system it
 // names: the figure that counts is on ext4.
 //
-//   journal_bench [N]     N entries, 100,000 by default; three rounds each
+//   journal_bench [N]          N entries, 100,000 by default; three rounds each
+//   journal_bench --chain N    a chain of N levels and one of 2N, each level
+//                              needing a fix: --apply -r, then --undo
 #include "cli/command_line.h"
 #include "names/entry_name.h"
 #include "names/sanitize.h"
@@ -13,6 +15,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,6 +128,38 @@ double journal_alone_seconds(std::size_t entries, const std::string& state) {
     });
 }
 
+// A chain where every level needs a fix: a file "f:N" and a folder "d:"
+// holding the next level. --apply -r and then --undo of it, in seconds.
+std::pair<double, double> chain_seconds(std::size_t levels) {
+    const std::string top = made_folder("journal-bench-chain-XXXXXX");
+    const int top_fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::fcntl(top_fd, F_DUPFD_CLOEXEC, 0);
+    for (std::size_t level = 0; level < levels; ++level) {
+        const std::string file = "f:" + std::to_string(level);
+        const int made = ::openat(fd, file.c_str(), O_CREAT | O_WRONLY | O_EXCL | O_CLOEXEC, 0644);
+        if (made < 0 || ::mkdirat(fd, "d:", 0755) != 0) std::abort();
+        ::close(made);
+        const int next = ::openat(fd, "d:", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    ::close(fd);
+    ::close(top_fd);
+    ::sync();
+    std::ofstream out("/dev/null");
+    std::ostringstream err;
+    const double apply = seconds_of([&] {
+        velmora::run_command_line({"--apply", "--recursive", top}, out, err,
+                                  velmora::TerminalSettings{});
+    });
+    const double undo = seconds_of([&] {
+        velmora::run_command_line({"--undo", top}, out, err, velmora::TerminalSettings{});
+    });
+    // Deeper than rm -r goes by path.
+    std::system(("rm -rf '" + top + "'").c_str());
+    return {apply, undo};
+}
+
 const char* file_system_name(const std::string& path) {
     struct statfs status {};
     if (::statfs(path.c_str(), &status) != 0) return "unknown";
@@ -144,6 +180,21 @@ const char* file_system_name(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "--chain") {
+        const std::size_t levels = std::strtoull(argv[2], nullptr, 10);
+        const std::string state = made_folder("journal-bench-state-XXXXXX");
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        const auto [apply, undo] = chain_seconds(levels);
+        const auto [apply_twice, undo_twice] = chain_seconds(2 * levels);
+        std::filesystem::remove_all(state);
+        std::printf("| figure | %zu levels | %zu levels | ratio | target |\n", levels, 2 * levels);
+        std::printf("|---|---|---|---|---|\n");
+        std::printf("| --apply -r, every level needs a fix | %.3f s | %.3f s | %.2f | - |\n", apply,
+                    apply_twice, apply_twice / apply);
+        std::printf("| --undo of it | %.3f s | %.3f s | %.2f | <= 2.5 (linear) |\n", undo,
+                    undo_twice, undo_twice / undo);
+        return 0;
+    }
     const std::size_t entries = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100000;
     const std::string state = made_folder("journal-bench-state-XXXXXX");
     ::setenv("XDG_STATE_HOME", state.c_str(), 1);
