@@ -70,8 +70,10 @@ std::u32string english_text(const LogLine& line) {
             return U"Left out: " + grouped(line.count) +
                    (line.count == 1 ? U" entry" : U" entries");
         case LogLine::Kind::renamed_summary:
+            // With a note on the pass as a whole, such as a journal that failed.
             return U"--- " + decimal(line.count) + U" Files Renamed. Errors: " +
-                   decimal(line.total) + U" ---";
+                   decimal(line.total) + U" ---" +
+                   (line.detail.empty() ? U"" : U" (" + line.detail + U")");
         case LogLine::Kind::restored_summary:
             return U"--- " + decimal(line.count) + U" Files Restored. Errors: " +
                    decimal(line.total) + U" ---";

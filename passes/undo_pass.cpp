@@ -3,6 +3,7 @@
 #include "names/sanitize.h"
 #include "names/system_error_text.h"
 #include "passes/no_replace_rename.h"
+#include "passes/pass_lock.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 #include "passes/rename_journal.h"
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -55,34 +57,6 @@ std::unique_ptr<Folder> open_same_folder(PassContext& context, const RenameRecor
     context.dialogs.show_error(U"Error",
                                U"Cannot undo the renames in:\n" + folder_text + U"\n\n" + reason);
     return nullptr;
-}
-
-// Opens a sub-folder of the pass's folder through the top handle, one name at
-// a time and never through a link, provided it is still the folder the
-// renames were made in. Otherwise returns nothing and the reason.
-std::unique_ptr<Folder> open_sub_folder(Folder& top, const RecordedFolder& recorded,
-                                        std::u32string_view path_text, std::u32string& reason) {
-    std::unique_ptr<Folder> folder;
-    std::string_view rest = recorded.relative_path;
-    while (!rest.empty()) {
-        const std::size_t slash = rest.find('/');
-        const std::string name(rest.substr(0, slash));
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        OpenedFolder opened = (folder ? *folder : top).open_subfolder(name);
-        if (opened.error != 0) {
-            reason = system_error_text(opened.error, path_text);
-            return nullptr;
-        }
-        folder = std::move(opened.folder);
-    }
-    int error = 0;
-    if (!is_recorded_folder(*folder, recorded, error)) {
-        reason = error != 0 ? system_error_text(error, path_text)
-                            : U"the folder was moved or replaced since the renames; its renames "
-                              U"are not undone";
-        return nullptr;
-    }
-    return folder;
 }
 
 // Why the entry that has the new name now may not be the one the pass
@@ -144,12 +118,12 @@ enum class Restored { yes, failed, back_already };
 // its name back (its new name gone, its old name holding its inode number)
 // is left as it is, without a line.
 Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
-                 const RenameRecord& record, const RenameRecord::Rename& rename) {
-    const std::u32string relative = decode_entry_name(rename.folder->relative_path);
-    const std::u32string in_folder = relative.empty() ? relative : relative + U"/";
-    const std::u32string old_name = in_folder + decode_entry_name(rename.old_name);
-    const std::u32string new_name = in_folder + decode_entry_name(rename.new_name);
-    const std::u32string new_path = join_path(record.folder_text(), new_name);
+                 const RenameRecord& record, const RenameRecord::Rename& rename,
+                 std::u32string_view in_folder) {
+    const std::u32string old_name = std::u32string(in_folder) + decode_entry_name(rename.old_name);
+    const std::u32string new_name = std::u32string(in_folder) + decode_entry_name(rename.new_name);
+    // Paths only for a line that needs them: a deep folder's are long.
+    const auto new_path = [&] { return join_path(record.folder_text(), new_name); };
     const std::string new_bytes(rename.new_name);
     const std::string old_bytes(rename.old_name);
 
@@ -160,7 +134,7 @@ Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
             old.identity.inode == rename.inode) {
             return Restored::back_already;
         }
-        log_entry_error(context, new_name, system_error_text(error, new_path));
+        log_entry_error(context, new_name, system_error_text(error, new_path()));
         return Restored::failed;
     }
     if (const std::optional<std::u32string> doubt =
@@ -169,13 +143,13 @@ Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
         return Restored::failed;
     }
     const NoReplaceRename::Result result = renamer.rename(new_bytes, old_bytes);
-    const std::u32string old_path = join_path(record.folder_text(), old_name);
     if (result.error == EEXIST) {
         log_entry_error(
             context, new_name,
             U"the old name " + quote_path(decode_entry_name(rename.old_name)) + U" is taken now");
     } else if (result.error != 0) {
-        log_entry_error(context, new_name, result.error_text(new_path, old_path));
+        log_entry_error(context, new_name,
+                        result.error_text(new_path(), join_path(record.folder_text(), old_name)));
     } else {
         context.view.log_line({.kind = LogLine::Kind::restored,
                                .name = new_name,
@@ -186,6 +160,9 @@ Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
 }
 
 // The folder the renames in hand were made in, opened once for all of them.
+// The folders above it stay open too, so that the next folder, mostly a
+// neighbour, is reached from the nearest one they share: an undo of a deep
+// tree opens each folder once, not each folder's whole path.
 class FolderInHand {
 public:
     explicit FolderInHand(Folder& top) : top_(top) {}
@@ -195,35 +172,97 @@ public:
                  std::u32string& reason) {
         if (recorded_ && *recorded_ == *rename.folder) return in_hand();
         recorded_ = *rename.folder;
-        sub_folder_.reset();
         renamer_.reset();
         reason.clear();
-        if (!recorded_->relative_path.empty()) {
-            const std::u32string path_text =
-                join_path(record.folder_text(), decode_entry_name(recorded_->relative_path));
-            sub_folder_ = open_sub_folder(top_, *recorded_, path_text, reason);
-            if (!sub_folder_) return nullptr;
+        const std::string_view path = recorded_->relative_path;
+        in_folder_ = decode_entry_name(path);
+        if (!in_folder_.empty()) in_folder_ += U'/';
+        // The open folders that lead to this one.
+        std::size_t kept = 0;
+        std::size_t at = 0;
+        while (kept < opened_.size() && at < path.size()) {
+            const std::size_t end = std::min(path.find('/', at), path.size());
+            if (path.substr(at, end - at) != opened_[kept].name) break;
+            ++kept;
+            at = end + 1;
         }
-        renamer_.emplace(sub_folder_ ? *sub_folder_ : top_);
+        opened_.resize(kept);
+        while (at < path.size()) {
+            const std::size_t end = std::min(path.find('/', at), path.size());
+            std::string name(path.substr(at, end - at));
+            at = end + 1;
+            // Never through a link: each name is a folder's, in the one before.
+            OpenedFolder opened =
+                (opened_.empty() ? top_ : *opened_.back().folder).open_subfolder(name);
+            if (opened.error != 0) {
+                reason = system_error_text(opened.error, path_text(record));
+                return nullptr;
+            }
+            opened_.push_back({std::move(name), std::move(opened.folder)});
+        }
+        Folder& folder = opened_.empty() ? top_ : *opened_.back().folder;
+        if (!path.empty()) {
+            int error = 0;
+            if (!is_recorded_folder(folder, *recorded_, error)) {
+                reason = error != 0 ? system_error_text(error, path_text(record))
+                                    : U"the folder was moved or replaced since the renames; its "
+                                      U"renames are not undone";
+                return nullptr;
+            }
+        }
+        renamer_.emplace(folder);
         return in_hand();
     }
     NoReplaceRename& renamer() { return *renamer_; }
+    // The path of the folder in hand from the pass's folder, with its '/'.
+    const std::u32string& in_folder() const { return in_folder_; }
 
 private:
-    Folder* in_hand() { return renamer_ ? (sub_folder_ ? sub_folder_.get() : &top_) : nullptr; }
+    struct Opened {
+        std::string name;
+        std::unique_ptr<Folder> folder;
+    };
+    Folder* in_hand() {
+        if (!renamer_) return nullptr;
+        return opened_.empty() ? &top_ : opened_.back().folder.get();
+    }
+    std::u32string path_text(const RenameRecord& record) const {
+        return join_path(record.folder_text(), decode_entry_name(recorded_->relative_path));
+    }
 
     Folder& top_;
     std::optional<RecordedFolder> recorded_;
-    std::unique_ptr<Folder> sub_folder_;
+    std::vector<Opened> opened_;  // below the top, each in the one before
+    std::u32string in_folder_;
     std::optional<NoReplaceRename> renamer_;
 };
+
+const std::u32string pass_running =
+    U"a rename pass or an undo is running in this folder; try again once it has ended";
+
+// The lock of the journal's folder that keeps passes and undos of a folder
+// apart; none for a pass whose journal could not be written.
+std::string lock_directory(const std::string& journal) {
+    const std::size_t slash = journal.rfind('/');
+    return slash == std::string::npos ? std::string() : journal.substr(0, slash);
+}
 
 }  // namespace
 
 void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name) {
     context.view.set_directory_text(record.folder_text());
     context.view.clear_log();
-    const std::string& journal = record.journal_path();
+    const std::string journal = record.journal_path();
+    // Held until the journal notes what was undone.
+    PassLock lock;
+    if (!journal.empty()) {
+        lock = PassLock::take(lock_directory(journal), record.folder(), PassLock::Kind::undo);
+        if (lock.refused()) {
+            context.dialogs.show_error(U"Error", U"Cannot undo the renames in:\n" +
+                                                     record.folder_text() + U"\n\n" + pass_running);
+            return;
+        }
+    }
     // Another undo of the same pass, say from the command line, may have
     // dealt with some of its renames since: its journal says how many.
     if (!journal.empty()) {
@@ -233,6 +272,11 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
             context.view.log_line(
                 {.kind = LogLine::Kind::note, .detail = U"This rename pass was undone already."});
         }
+    }
+    if (record.ended() == 0 && !record.empty()) {
+        context.view.log_line({.kind = LogLine::Kind::note,
+                               .detail = U"This rename pass was cut short; the renames its "
+                                         U"journal kept are undone."});
     }
     const std::unique_ptr<Folder> top = open_same_folder(context, record);
     if (!top) {
@@ -265,7 +309,8 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
                 ++done;
             }
         } else {
-            switch (restore(context, *folder, in_hand.renamer(), record, rename)) {
+            switch (
+                restore(context, *folder, in_hand.renamer(), record, rename, in_hand.in_folder())) {
                 case Restored::yes:
                     ++counters.restored;
                     break;

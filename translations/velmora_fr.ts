@@ -169,6 +169,34 @@
         <translation>Le journal des renommages ne peut pas noter cette annulation (%1)&#x202f;; ce renommage pourra être proposé de nouveau à l’annulation.</translation>
     </message>
     <message>
+        <source>undo will not outlive the window</source>
+        <translation>l’annulation ne survivra pas à la fenêtre</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>un renommage ou une annulation est en cours dans ce dossier ; réessayez une fois terminé</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>Ce renommage a été interrompu ; les renommages que son journal a conservés sont annulés.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>Le journal des renommages ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>Le journal des renommages %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>Le journal des renommages %1 ne peut pas être lu à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>Anciens journaux de renommage supprimés : %1. Le journal garde le renommage le plus récent de chaque dossier et les 50 plus récents des 30 derniers jours.</translation>
+    </message>
+    <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1&#x202f;; plus rien n’est fait dans ce dossier ni dans ceux qui le contiennent</translation>
     </message>

@@ -56,6 +56,18 @@ constexpr const char* const known_details[] = {
     QT_TRANSLATE_NOOP("LogWords",
                       "The rename journal cannot note this undo (%1); the pass may be offered for "
                       "undo again."),
+    QT_TRANSLATE_NOOP("LogWords", "undo will not outlive the window"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "a rename pass or an undo is running in this folder; try again once it has "
+                      "ended"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "This rename pass was cut short; the renames its journal kept are undone."),
+    QT_TRANSLATE_NOOP("LogWords", "The rename journal cannot be read (%1)."),
+    QT_TRANSLATE_NOOP("LogWords", "The rename journal %1 is not a regular file."),
+    QT_TRANSLATE_NOOP("LogWords", "The rename journal %1 cannot be read at line %2."),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "Old rename journals removed: %1. The journal keeps the newest pass of each "
+                      "folder and the 50 newest of the last 30 days."),
     // Last: a system error text, then what the walk does about it.
     QT_TRANSLATE_NOOP("LogWords", "%1; nothing more is done in it or in the folders that hold it"),
 };
@@ -197,8 +209,13 @@ QString log_words(const LogLine& line) {
         case LogLine::Kind::renamed_summary:
             //: The summary of a rename pass; %n renamed entries, %1 errors. In
             //: English it reads the same for every number.
-            return LogWords::tr("--- %n Files Renamed. Errors: %1 ---", "", count_of(line.count))
-                .arg(line.total);
+            {
+                QString summary =
+                    LogWords::tr("--- %n Files Renamed. Errors: %1 ---", "", count_of(line.count))
+                        .arg(line.total);
+                if (!line.detail.empty()) summary += QStringLiteral(" (") + detail() + u')';
+                return summary;
+            }
         case LogLine::Kind::restored_summary:
             //: The summary of Undo Rename; %n restored entries, %1 errors.
             return LogWords::tr("--- %n Files Restored. Errors: %1 ---", "", count_of(line.count))

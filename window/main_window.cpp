@@ -768,7 +768,8 @@ void MainWindow::end_pass() {
 
 void MainWindow::undo_last_rename_pass() {
     if (undoable_.empty()) return;
-    run_pass([this](PassContext& context) { undoable_.undo(context); }, undo_button_);
+    run_pass([this](PassContext& context) { undoable_.undo(context); }, undo_button_,
+             [this] { undoable_.looked_up(); });
 }
 
 void MainWindow::update_undo_button() {

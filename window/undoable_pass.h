@@ -9,7 +9,8 @@ namespace velmora {
 
 // What Undo Rename undoes: the last rename pass of this window that renamed
 // something or, once a folder is opened, the last pass that renamed in it as
-// its journal keeps it, from this run or an earlier one.
+// its journal keeps it and that is not undone, from this run or an earlier
+// one; once that is undone, the one before it.
 //
 // The pass methods run on the worker while a pass runs; the others on the
 // event thread, once it has ended.
@@ -31,7 +32,8 @@ public:
     // Once it has ended: such a pass replaces what there was to undo.
     void looked_up();
 
-    // Pass: undoes it, as far as it goes.
+    // Pass: undoes it, as far as it goes; once all of it is undone, looks up
+    // the pass before it in the same folder, which looked_up then offers.
     void undo(PassContext& context);
 
     void forget() { record_ = RenameRecord(); }
