@@ -60,7 +60,9 @@ public:
         return levels_[depth].inodes;
     }
     bool inodes_trusted_at(std::size_t depth) const { return levels_[depth].inodes_trusted; }
-    std::u32string relative_folder(std::size_t depth) const;
+    // Of the folder in hand: the visitor sees no other.
+    const std::u32string& relative_folder() const { return path_; }
+    const std::string& relative_folder_bytes() const { return path_bytes_; }
     bool stop_requested();
     void entry_done(PassProgress::Stage stage);
     const std::u32string& top_text() const { return top_text_; }
@@ -75,6 +77,9 @@ private:
         std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
         bool inodes_trusted = false;
         std::vector<bool> not_folders;  // likewise
+        // The sizes of the walk's paths before this folder's name was added.
+        std::size_t path_size = 0;
+        std::size_t path_bytes_size = 0;
     };
 
     bool enter_next_subfolder();
@@ -86,6 +91,8 @@ private:
     // descriptors, and closes the oldest down to it.
     void keep_descriptors_spare();
 
+    // The path from the top of the folder at `depth`, a part of the innermost's.
+    std::u32string_view relative_folder(std::size_t depth) const;
     // The entry `name` of the innermost folder, for messages.
     std::u32string relative_entry(std::string_view name) const;
     // An error about the entry at `relative` from the top, "" for the top itself.
@@ -100,6 +107,11 @@ private:
     std::size_t open_limit_;
 
     std::vector<Level> levels_;
+    // The innermost folder's path from the top, "sub/dir/", in code points
+    // and in bytes: one name is added on the way down and taken off on the
+    // way up, so that a deep tree never builds its paths again from the top.
+    std::u32string path_;
+    std::string path_bytes_;
     // Levels below this one have their handles closed; the rest are open.
     std::size_t first_open_ = 0;
     // The folders on the way, to refuse a folder that holds itself (a loop a
@@ -238,6 +250,12 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
     level.inodes = std::move(listing.inodes);
     level.inodes_trusted = listing.inodes_trusted;
     level.not_folders = std::move(listing.not_folders);
+    level.path_size = path_.size();
+    level.path_bytes_size = path_bytes_.size();
+    path_ += decode_entry_name(name);
+    path_ += U'/';
+    path_bytes_ += name;
+    path_bytes_ += '/';
     on_the_way_.insert(level.place.status.identity);
     levels_.push_back(std::move(level));
     return true;
@@ -254,6 +272,8 @@ bool TreeWalk::finish_innermost() {
         return false;
     }
     on_the_way_.erase(levels_.back().place.status.identity);
+    path_.resize(levels_.back().path_size);
+    path_bytes_.resize(levels_.back().path_bytes_size);
     levels_.pop_back();
     return true;
 }
@@ -279,7 +299,7 @@ bool TreeWalk::reopen_parent_of_innermost() {
     }
 
     // "" for the top folder.
-    std::u32string relative = relative_folder(depth);
+    std::u32string relative(relative_folder(depth));
     if (!relative.empty()) relative.pop_back();  // the '/' after it
     const std::u32string path = relative.empty() ? top_text_ : join_path(top_text_, relative);
     // Every folder that holds it is closed as well: the walk ends here.
@@ -305,19 +325,15 @@ void TreeWalk::keep_descriptors_spare() {
     }
 }
 
-std::u32string TreeWalk::relative_folder(std::size_t depth) const {
-    std::u32string path;
-    // The folder at depth i is the entry of depth i - 1 that was entered last.
-    for (std::size_t i = 1; i <= depth; ++i) {
-        const Level& parent = levels_[i - 1];
-        path += decode_entry_name(parent.names[parent.next - 1]);
-        path += U'/';
-    }
-    return path;
+std::u32string_view TreeWalk::relative_folder(std::size_t depth) const {
+    // The folder below it began where its own path ends.
+    const std::size_t size =
+        depth + 1 < levels_.size() ? levels_[depth + 1].path_size : path_.size();
+    return std::u32string_view(path_).substr(0, size);
 }
 
 std::u32string TreeWalk::relative_entry(std::string_view name) const {
-    return relative_folder(levels_.size() - 1) + decode_entry_name(name);
+    return path_ + decode_entry_name(name);
 }
 
 bool TreeWalk::stop_requested() {
@@ -366,12 +382,20 @@ bool WalkedFolder::inodes_trusted() const {
     return walk_.inodes_trusted_at(depth_);
 }
 
-std::u32string WalkedFolder::relative_folder() const {
-    return walk_.relative_folder(depth_);
+const std::u32string& WalkedFolder::relative_folder() const {
+    return walk_.relative_folder();
+}
+
+const std::string& WalkedFolder::relative_folder_bytes() const {
+    return walk_.relative_folder_bytes();
 }
 
 std::u32string WalkedFolder::relative_path(std::u32string_view name) const {
-    return walk_.relative_folder(depth_) + std::u32string(name);
+    std::u32string path;
+    path.reserve(walk_.relative_folder().size() + name.size());
+    path += walk_.relative_folder();
+    path += name;
+    return path;
 }
 
 std::u32string WalkedFolder::path_text(std::u32string_view name) const {

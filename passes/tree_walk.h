@@ -31,12 +31,14 @@ public:
     bool inodes_trusted() const;
     bool is_top() const { return depth_ == 0; }
 
-    // Paths for messages, built on each call from the names the walk holds:
-    // each folder in them is named as it is now, before the folders that hold
-    // it are renamed.
+    // Paths for messages: each folder in them is named as it is now, before
+    // the folders that hold it are renamed.
     //
-    // "sub/dir/" for a folder below the top, "" for the top itself.
-    std::u32string relative_folder() const;
+    // "sub/dir/" for a folder below the top, "" for the top itself. Kept by
+    // the walk as it goes down and up, so that asking costs nothing.
+    const std::u32string& relative_folder() const;
+    // The same as the listings' bytes.
+    const std::string& relative_folder_bytes() const;
     // One of its entries: "sub/dir/name", or "name" in the top folder.
     std::u32string relative_path(std::u32string_view name) const;
     // One of its entries with the top folder's text before it, for system
