@@ -8,8 +8,9 @@
 #include "names/sanitize.h"
 #include "passes/rename_plan.h"
 
-#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -100,11 +101,11 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
         final_names[planned.index] = planned.new_name;
     }
 
+    // Asked once per warning: a folder of many entries may hold as many.
+    std::unordered_set<std::string_view> warned_names;
+    if (warned != nullptr) warned_names.insert(warned->begin(), warned->end());
     for (const NameWarning& warning : name_warnings(final_names)) {
-        if (warned != nullptr &&
-            std::find(warned->begin(), warned->end(), names[warning.index]) == warned->end()) {
-            continue;
-        }
+        if (warned != nullptr && !warned_names.contains(names[warning.index])) continue;
         PendingWarning pending;
         pending.text = warning_text(warning, final_names, folder_text());
         pending.record.action = "warning";

@@ -16,12 +16,6 @@ namespace velmora {
 
 namespace {
 
-struct IdentityHash {
-    std::size_t operator()(const EntryIdentity& identity) const {
-        return std::hash<std::uint64_t>()(identity.inode * 0x9E3779B97F4A7C15ULL ^ identity.device);
-    }
-};
-
 // The mount id decides where the system gives it: a bind mount has the
 // device of its source, and a btrfs subvolume a device of its own on the same
 // mount. Without it, the device.
@@ -116,7 +110,7 @@ private:
     std::size_t first_open_ = 0;
     // The folders on the way, to refuse a folder that holds itself (a loop a
     // file system should never show, but a faulty one might).
-    std::unordered_set<EntryIdentity, IdentityHash> on_the_way_;
+    std::unordered_set<EntryIdentity, EntryIdentityHash> on_the_way_;
 
     TreeWalkOutcome outcome_;
     std::size_t tested_ = 0;  // entries tested for a sub-folder, for progress
