@@ -122,14 +122,14 @@ CleanName only_entries(const std::vector<std::string>& names, CleanName clean_na
     };
 }
 
-std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system,
+std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
                                const NamedEntries& entries, const PathVisitor& visit) {
     const std::u32string folder_text = decode_entry_name(entries.folder);
     const std::u32string prefix = decode_entry_name(entries.given_prefix);
     // Lines and records name each entry as its PATH did.
     TerminalView view(terminal, folder_text, prefix, prefix);
     TerminalDialogs dialogs(terminal, folder_text);
-    PassContext context{view, dialogs, file_system};
+    PassContext context{view, dialogs, file_system, progress};
     std::optional<ListedFolder> listed = list_folder(context, folder_text);
     if (!listed) return 1;
 
@@ -148,6 +148,7 @@ std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system,
     const TreeWalkOutcome outcome = walk_tree(
         context, folder_text, std::move(*listed),
         [&](WalkedFolder& folder) { visit(context, folder); }, options);
+    if (outcome.stopped) log_tree_stop(context, outcome.done);
     return failures + outcome.failures;
 }
 

@@ -137,6 +137,7 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
         if (options_.subfolders && enter_next_subfolder()) continue;
         if (outcome_.stopped || !finish_innermost()) break;
     }
+    outcome_.done = done_;
     return outcome_;
 }
 

@@ -73,6 +73,7 @@ struct TreeWalkOptions {
 struct TreeWalkOutcome {
     std::size_t failures = 0;  // error lines the walk logged
     bool stopped = false;      // the user stopped it
+    std::size_t done = 0;      // entries the visitor counted as dealt with
 };
 
 // Walks the tree below the folder `top`, already opened and listed (by
