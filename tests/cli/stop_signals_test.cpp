@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -231,6 +232,50 @@ TEST(StopSignals, ABrokenPipeStopsThePassAndTheSummaryGoesToStandardError) {
         undo.out.ends_with("--- " + std::to_string(renamed) + " Files Restored. Errors: 0 ---\n"));
     EXPECT_EQ(snapshot(top.path()), before);
 }
+
+// Whether the process `pid` has a handler of its own for `signal`.
+bool catches(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("SigCgt:")) continue;
+        const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+        return (mask >> (signal - 1) & 1U) != 0;
+    }
+    return false;
+}
+
+class WindowSignalTable : public ::testing::TestWithParam<int> {};
+
+// SIGINT and SIGTERM close the window as the window manager would: the
+// program ends as it does when closed, with status 0, and changes nothing.
+TEST_P(WindowSignalTable, ClosesTheWindowAsTheWindowManagerWould) {
+    StateHome state;
+    TempFolder top;
+    TempFolder files;
+    fill(top.path(), 0, 10);
+    const Snapshot before = snapshot(top.path());
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    const pid_t pid = spawn({top.path()}, files / "out", -1, files / "err");
+    ASSERT_GT(pid, 0) << std::strerror(errno);
+    int status = 0;
+    // The handler is in place once the window is.
+    while (!catches(pid, GetParam())) {
+        ASSERT_NE(::waitpid(pid, &status, WNOHANG), pid) << read_file(files / "err");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(::kill(pid, GetParam()), 0);
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_file(files / "err");
+    EXPECT_EQ(snapshot(top.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowSignalTable, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& row) {
+                             return row.param == SIGINT ? "sigint" : "sigterm";
+                         });
 
 }  // namespace
 }  // namespace velmora::testing
