@@ -33,6 +33,10 @@ bool out_of_descriptors(int error) {
 // limit: the rename journal, a listing's second handle, the window's thread.
 constexpr std::size_t spare_descriptors = 8;
 
+// Entries between two checks that the folders in hand are still where the
+// walk found them; they are checked at each change of folder too.
+constexpr std::size_t entries_between_checks = 1000;
+
 }  // namespace
 
 class TreeWalk {
@@ -77,6 +81,15 @@ private:
     };
 
     bool enter_next_subfolder();
+    // Whether the folder at `depth` is still the entry of its parent that the
+    // walk entered: its ".." is that parent, and that entry is this folder.
+    bool in_place(std::size_t depth);
+    // Checks every open folder on the way and notes the first moved.
+    void find_moved();
+    // Leaves the folder found moved, and all it holds, without doing
+    // anything more in them. False when the walk cannot go on.
+    bool leave_moved();
+    void pop_innermost();
     bool enter(const std::string& name, const MountedStatus& tested);
     bool finish_innermost();
     bool reopen_parent_of_innermost();
@@ -113,8 +126,11 @@ private:
     std::unordered_set<EntryIdentity, EntryIdentityHash> on_the_way_;
 
     TreeWalkOutcome outcome_;
-    std::size_t tested_ = 0;  // entries tested for a sub-folder, for progress
-    std::size_t done_ = 0;    // entries the visitor dealt with, for progress
+    // The depth of a folder found moved out of its place, 0 while none is.
+    std::size_t moved_ = 0;
+    std::size_t since_check_ = 0;  // entries since the last check of the folders in hand
+    std::size_t tested_ = 0;       // entries tested for a sub-folder, for progress
+    std::size_t done_ = 0;         // entries the visitor dealt with, for progress
 };
 
 TreeWalkOutcome TreeWalk::run(ListedFolder top) {
@@ -135,7 +151,8 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
 
     while (!levels_.empty()) {
         if (options_.subfolders && enter_next_subfolder()) continue;
-        if (outcome_.stopped || !finish_innermost()) break;
+        if (outcome_.stopped) break;
+        if (moved_ != 0 ? !leave_moved() : !finish_innermost()) break;
     }
     outcome_.done = done_;
     return outcome_;
@@ -259,17 +276,92 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
 // Hands the innermost folder to the visitor and leaves it for its parent.
 // False when the walk cannot go on.
 bool TreeWalk::finish_innermost() {
-    WalkedFolder walked(*this, levels_.size() - 1);
+    // A change of folder: the one handed over is checked first.
+    const std::size_t innermost = levels_.size() - 1;
+    if (innermost > 0 && !in_place(innermost)) {
+        moved_ = innermost;
+        return leave_moved();
+    }
+    WalkedFolder walked(*this, innermost);
     visit_(walked);
     if (outcome_.stopped) return false;
+    if (moved_ != 0) return leave_moved();
     if (levels_.size() > 1 && levels_[levels_.size() - 2].folder == nullptr &&
         !reopen_parent_of_innermost()) {
         return false;
     }
+    pop_innermost();
+    return true;
+}
+
+void TreeWalk::pop_innermost() {
     on_the_way_.erase(levels_.back().place.status.identity);
     path_.resize(levels_.back().path_size);
     path_bytes_.resize(levels_.back().path_bytes_size);
     levels_.pop_back();
+}
+
+bool TreeWalk::in_place(std::size_t depth) {
+    const Level& level = levels_[depth];
+    const Level& parent = levels_[depth - 1];
+    EntryStatus status;
+    // Moved into another folder: the handle's ".." tells, whether or not
+    // the parent's handle is open.
+    if (level.folder && level.folder->stat_entry("..", status) == 0 &&
+        status.identity != parent.place.status.identity) {
+        return false;
+    }
+    // Moved out of the tree, or renamed within its parent: the parent's
+    // entry is no longer this folder.
+    if (parent.folder) {
+        const int error = parent.folder->stat_entry(parent.names[parent.next - 1], status);
+        if (error == ENOENT || (error == 0 && status.identity != level.place.status.identity)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TreeWalk::find_moved() {
+    // The shallowest first: what it holds went with it.
+    for (std::size_t depth = std::max<std::size_t>(first_open_, 1); depth < levels_.size();
+         ++depth) {
+        if (!in_place(depth)) {
+            moved_ = depth;
+            return;
+        }
+    }
+}
+
+bool TreeWalk::leave_moved() {
+    const std::size_t depth = std::exchange(moved_, 0);
+    std::u32string relative(relative_folder(depth));
+    relative.pop_back();  // the '/' after it
+    while (levels_.size() > depth) pop_innermost();
+    // Its parent was closed to spare descriptors: the way back to it went
+    // with the folder.
+    if (!levels_.back().folder) {
+        log_error(relative,
+                  U"moved or replaced while the walk ran; nothing more is done in it or "
+                  U"in the folders that hold it");
+        return false;
+    }
+    // Taken out of its parent's listing, so that its visit leaves the entry alone.
+    Level& parent = levels_.back();
+    const std::size_t index = --parent.next;
+    if (parent.inodes.size() == parent.names.size()) {
+        parent.inodes.erase(parent.inodes.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (parent.not_folders.size() == parent.names.size()) {
+        parent.not_folders.erase(parent.not_folders.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    parent.names.erase(parent.names.begin() + static_cast<std::ptrdiff_t>(index));
+    context_.view.log_line(
+        {.kind = LogLine::Kind::not_entered,
+         .name = std::move(relative),
+         .detail = U"moved out of its place in the tree while the walk was in it; nothing more is "
+                   U"done in it"});
+    since_check_ = 0;
     return true;
 }
 
@@ -333,7 +425,12 @@ std::u32string TreeWalk::relative_entry(std::string_view name) const {
 
 bool TreeWalk::stop_requested() {
     if (!outcome_.stopped && context_.progress.take_stop_request()) outcome_.stopped = true;
-    return outcome_.stopped;
+    if (outcome_.stopped || moved_ != 0) return true;
+    if (++since_check_ >= entries_between_checks) {
+        since_check_ = 0;
+        find_moved();
+    }
+    return moved_ != 0;
 }
 
 void TreeWalk::entry_done(PassProgress::Stage stage) {
