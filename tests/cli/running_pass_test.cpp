@@ -1,7 +1,9 @@
-// The built program stopped by a signal in the middle of --apply: it stops
-// after the entry in hand as the window's Stop does, its journal holds every
-// rename it made, so that --undo gives them all back, and it exits with 128
-// and the signal's number, as a shell expects.
+// The built program while a pass runs. Stopped by a signal in the middle of
+// --apply, it stops after the entry in hand as the window's Stop does, its
+// journal holds every rename it made, so that --undo gives them all back,
+// and it exits with 128 and the signal's number, as a shell expects; its
+// window closes on SIGINT and SIGTERM. A folder moved out of the tree while
+// --apply -r renames in it is left.
 #include "tests/cli/cli_run.h"
 #include "tests/passes/pass_doubles.h"
 
@@ -276,6 +278,45 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowSignalTable, ::testing::Values(SIGINT, SIG
                          [](const auto& row) {
                              return row.param == SIGINT ? "sigint" : "sigterm";
                          });
+
+// "mv d/s:x outside/" while "--apply -r d" renames in s:x: the walk notices
+// within a batch of entries, does nothing more in it, says so, and goes on
+// with the rest of d.
+TEST(RunningPass, ATreePassLeavesAFolderMovedOutOfTheTreeWhileItRenamesInIt) {
+    StateHome state;
+    TempFolder top;
+    TempFolder outside;
+    TempFolder files;
+    fs::create_directory(top / "s:x");
+    fill(top / "s:x", 0, 30000);
+    create_entries(top.path(), {"p:q", {"other", Entry::Kind::directory, {"o:1"}}});
+    const Snapshot inside_before = snapshot(top / "s:x");
+    const fs::path watched = fs::path(top / "s:x") / clean_name(listing_order(top / "s:x")[100]);
+
+    const pid_t pid = spawn({"-r", "--apply", top.path()}, files / "out", -1, files / "err");
+    ASSERT_GT(pid, 0) << std::strerror(errno);
+    int status = 0;
+    if (!wait_for(watched, pid, status)) {
+        GTEST_SKIP() << "the pass ended before the folder could be moved";
+    }
+    fs::rename(top / "s:x", outside / "s:x");
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_file(files / "err");
+    EXPECT_EQ(read_file(files / "err"), "");
+    const std::size_t renamed = renamed_in(inside_before, snapshot(outside / "s:x"));
+    EXPECT_GT(renamed, 100U);
+    EXPECT_LT(renamed, 30000U) << "went on renaming outside the tree";
+    const std::string out = read_file(files / "out");
+    EXPECT_NE(out.find("\nNot entered: s:x (moved out of its place in the tree while the walk was "
+                       "in it; nothing more is done in it)\n"),
+              std::string::npos);
+    EXPECT_TRUE(out.ends_with(summary_of(renamed + 2))) << out.substr(out.size() - 200);
+    // The rest of the tree is done, and the moved folder's entry is left alone.
+    EXPECT_EQ(snapshot(top.path()), (Snapshot{{"p-q", "file holding p:q"},
+                                              {"other", "folder of {o-1: file holding o:1}"}}));
+}
 
 }  // namespace
 }  // namespace velmora::testing
