@@ -3,6 +3,7 @@
 #include "cli/terminal_text.h"
 #include "cli/window_display.h"
 #include "names/entry_name.h"
+#include "window/close_on_signals.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
 #include "window/translations.h"
@@ -111,6 +112,8 @@ int main(int argc, char* argv[]) {
 
     velmora::MainWindow root;
     root.show();
+    // SIGINT and SIGTERM close the window as the window manager would.
+    const velmora::CloseOnSignals close_on_signals(root);
     if (start.folder) {
         // The folder's bytes exactly as given; previewed once the window shows.
         const std::u32string folder = velmora::decode_entry_name(*start.folder);

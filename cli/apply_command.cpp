@@ -64,20 +64,20 @@ private:
 
 }  // namespace
 
-void apply_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-                bool recursive, ApplyTally& tally, Outcome& outcome) {
+void apply_path(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+                const std::string& path, bool recursive, ApplyTally& tally, Outcome& outcome) {
     JournalledPass pass(terminal, file_system, path);
     const CleanName clean_name = sanitize_filename;
-    add_walk_failures(walk_path(terminal, file_system, path, recursive,
+    add_walk_failures(walk_path(terminal, file_system, progress, path, recursive,
                                 renaming(clean_name, pass.record(), tally, outcome)),
                       tally, outcome);
 }
 
-void apply_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
-                   ApplyTally& tally, Outcome& outcome) {
+void apply_entries(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+                   const NamedEntries& entries, ApplyTally& tally, Outcome& outcome) {
     JournalledPass pass(terminal, file_system, entries.folder);
     const CleanName clean_name = only_entries(entries.names, sanitize_filename);
-    add_walk_failures(walk_named_entries(terminal, file_system, entries,
+    add_walk_failures(walk_named_entries(terminal, file_system, progress, entries,
                                          renaming(clean_name, pass.record(), tally, outcome)),
                       tally, outcome);
 }

@@ -353,7 +353,7 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
             // Its path from the top as it is now: a walk renames what a
             // folder holds before the folder, so an undo, last rename first,
             // finds it there again.
-            std::string relative = encode_entry_name(walked.relative_folder());
+            std::string relative = walked.relative_folder_bytes();
             if (!relative.empty()) relative.pop_back();  // its '/'
             pass.enter_record_folder(relative, recorded_status(walked.folder()), walked.inodes(),
                                      walked.inodes_trusted(), walked.names().size());
@@ -362,7 +362,7 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
     // Entries are left out by their path from the top.
     const bool leaving_out = left_out != nullptr && !left_out->empty();
     const std::string relative_folder =
-        leaving_out ? encode_entry_name(walked.relative_folder()) : std::string();
+        leaving_out ? walked.relative_folder_bytes() : std::string();
     std::uint64_t left_out_count = 0;
     std::uint64_t visited = 0;
     for (const std::string& bytes : walked.names()) {

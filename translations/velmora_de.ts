@@ -48,6 +48,10 @@
         <translation>nicht mehr unter diesem Namen vorhanden</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>von seinem Platz im Baum verschoben, während der Durchlauf darin war; darin geschieht nichts mehr</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>nicht durchsucht: es ist nicht mehr der Ordner, den der Durchlauf gefunden hat</translation>
     </message>

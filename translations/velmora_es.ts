@@ -48,6 +48,10 @@
         <translation>ya no está con este nombre</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>movida de su lugar en el árbol mientras el recorrido estaba en ella; no se hace nada más en ella</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>no recorrida: ya no es la carpeta que encontró el recorrido</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>n’est plus là sous ce nom</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>déplacé hors de sa place dans l’arborescence pendant que le parcours s’y trouvait&#x202f;; plus rien n’y est fait</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>non parcouru&#xa0;: ce n’est plus le dossier trouvé par le parcours</translation>
     </message>

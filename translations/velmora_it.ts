@@ -48,6 +48,10 @@
         <translation>non c’è più con questo nome</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>spostata dal suo posto nell’albero mentre la scansione era al suo interno; non vi viene fatto altro</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>non visitata: non è più la cartella trovata dalla scansione</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>この名前ではもう存在しません</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>走査がこの中にある間にツリー内の元の場所から移動されました。この中ではこれ以上何も行いません</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>未走査: 走査で見つかったフォルダーではなくなっています</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>nie ma go już pod tą nazwą</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>przeniesiony ze swojego miejsca w drzewie, gdy skanowanie było w nim; nic więcej nie jest w nim robione</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>nie przeszukano: to już nie jest folder znaleziony podczas skanowania</translation>
     </message>

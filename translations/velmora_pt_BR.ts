@@ -48,6 +48,10 @@
         <translation>não está mais lá com este nome</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>movida do seu lugar na árvore enquanto a varredura estava nela; nada mais é feito nela</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>não percorrida: não é mais a pasta que a varredura encontrou</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>больше не существует под этим именем</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>перемещена со своего места в дереве, пока обход был в ней; в ней больше ничего не делается</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>не просмотрена: это уже не та папка, которую нашёл обход</translation>
     </message>

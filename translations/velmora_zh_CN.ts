@@ -48,6 +48,10 @@
         <translation>已不在此名称下</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>遍历在其中时被移出了它在树中的位置；不再处理其中的内容</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>未进入：它已不是遍历时找到的文件夹</translation>
     </message>

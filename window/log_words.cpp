@@ -36,6 +36,9 @@ constexpr const char* const known_details[] = {
     QT_TRANSLATE_NOOP("LogWords", "a mount point: the walk stays on one mount"),
     QT_TRANSLATE_NOOP("LogWords", "the same folder as one that holds it"),
     QT_TRANSLATE_NOOP("LogWords", "no longer there under this name"),
+    QT_TRANSLATE_NOOP("LogWords",
+                      "moved out of its place in the tree while the walk was in it; nothing more "
+                      "is done in it"),
     QT_TRANSLATE_NOOP("LogWords", "not entered: it is no longer the folder the walk found"),
     QT_TRANSLATE_NOOP("LogWords",
                       "moved or replaced while the walk ran; nothing more is done in it or in the "
