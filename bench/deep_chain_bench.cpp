@@ -13,7 +13,6 @@
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/sanitize.h"
-#include "passes/freed_memory.h"
 #include "passes/pass_view.h"
 #include "window/main_window.h"
 
@@ -302,7 +301,6 @@ void row(const std::string& figure, double measured, double floor) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    velmora::keep_freed_memory_for_next_pass();
     const std::size_t depth = argc > 1 ? std::stoul(argv[1]) : 10000;
     const int rounds = argc > 2 ? std::stoi(argv[2]) : 3;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
