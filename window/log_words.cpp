@@ -1,5 +1,6 @@
 #include "window/log_words.h"
 
+#include "window/bidi_isolation.h"
 #include "window/display_text.h"
 
 #include <QCoreApplication>
@@ -165,20 +166,35 @@ NamePairWords::NamePairWords(LogLine::Kind kind) : kind_(kind) {
 void NamePairWords::append(QString& out, std::u32string_view name,
                            std::u32string_view other) const {
     if (!cut_) {
-        out += log_words(
+        out += log_line_words(
             {.kind = kind_, .name = std::u32string(name), .other = std::u32string(other)});
         return;
     }
     out += texts_[0];
-    append_display_text(out, other_first_ ? other : name);
+    append_marked_name(out, other_first_ ? other : name);
     out += texts_[1];
-    append_display_text(out, other_first_ ? name : other);
+    append_marked_name(out, other_first_ ? name : other);
     out += texts_[2];
 }
 
+namespace {
+QString worded(const LogLine& line, bool marked);
+}  // namespace
+
 QString log_words(const LogLine& line) {
-    const QString name = display_text(line.name);
-    const QString other = display_text(line.other);
+    return worded(line, false);
+}
+
+QString log_line_words(const LogLine& line) {
+    return worded(line, true);
+}
+
+namespace {
+
+QString worded(const LogLine& line, bool marked) {
+    // Marked where they need to be drawn isolated: see bidi_isolation.h.
+    const QString name = marked ? marked_name(line.name) : display_text(line.name);
+    const QString other = marked ? marked_name(line.other) : display_text(line.other);
     const auto detail = [&] { return shown_detail(line.detail); };
     switch (line.kind) {
         case LogLine::Kind::renamed:
@@ -229,6 +245,8 @@ QString log_words(const LogLine& line) {
     }
     return detail();
 }
+
+}  // namespace
 
 QString box_title_words(std::u32string_view title) {
     if (title == U"Error") return LogWords::tr("Error");

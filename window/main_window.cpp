@@ -629,7 +629,7 @@ void MainWindow::log_message(std::u32string_view message, LogTag tag) {
 
 void MainWindow::log_line(const LogLine& line) {
     try {
-        log_text_->append_lines(log_words(line) + QLatin1Char('\n'), line.tag());
+        log_text_->append_lines(log_line_words(line) + QLatin1Char('\n'), line.tag());
     } catch (...) {
         log_message(U"\uFFFD");  // out of memory: the line is lost, not the window
     }

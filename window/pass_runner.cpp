@@ -107,7 +107,7 @@ public:
                     add_name_pair_line(restored_words_, line);
                     break;
                 default:
-                    add_line(log_words(line), line.tag());
+                    add_line(log_line_words(line), line.tag());
                     break;
             }
         } catch (...) {
