@@ -55,6 +55,7 @@ private slots:
     void undo_works_after_a_restart_and_only_once_data();
     void undo_works_after_a_restart_and_only_once();
     void a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_memory();
+    void undo_walks_back_through_older_passes_past_a_journal_it_cannot_read();
     void undo_gives_a_whole_tree_back_after_a_restart();
     void control_z_undoes_when_the_button_is_active();
     void folder_replaced_since_the_pass_is_left_alone();
@@ -219,6 +220,42 @@ void UndoTest::a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_me
     QCOMPARE(ui.status_label()->text(), summary);
     ui.click("undo_button");
     QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c:d"}));
+}
+
+// Undo stays offered while an older pass in the folder can be undone; a FIFO
+// named as the newest journal is named in the log, never waited on.
+void UndoTest::undo_walks_back_through_older_passes_past_a_journal_it_cannot_read() {
+    FixtureFolder state({"velmora/"});
+    const QByteArray kept_state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path());
+    FixtureFolder folder({"a:b"});
+    const auto pass = [&] {
+        WindowUnderTest ui;
+        ui.type_folder(folder.path_text());
+        ui.click("apply_rename_button");
+    };
+    pass();
+    QVERIFY(create_file(folder.path() + "/c?d"));
+    pass();
+    const QByteArray fifo = state.path() + "/velmora/2099-01-01T00-00-00.000000000Z.jsonl";
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    WindowUnderTest ui;
+    qputenv("XDG_STATE_HOME", kept_state);
+
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+
+    QVERIFY2(
+        ui.log_lines().contains(QStringLiteral("The rename journal '%1' is not a regular file.")
+                                    .arg(QString::fromUtf8(fifo))),
+        qPrintable(ui.log_lines().join(u'\n')));
+    QVERIFY(undo_active(ui));
+    ui.click("undo_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a-b", "c?d"}));
+    QVERIFY(undo_active(ui));
+    ui.click("undo_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c?d"}));
+    QVERIFY(!undo_active(ui));
 }
 
 void UndoTest::undo_gives_a_whole_tree_back_after_a_restart() {
