@@ -191,6 +191,7 @@ void RenameJournal::start(std::u32string_view folder_text, EntryIdentity folder,
     append_identity(header_, folder);
     append_number(header_, "started", started);
     header_ += "}\n";
+    folder_ = folder;
     // Held until the end; a journal folder that cannot be made is told of at
     // the first rename.
     if (make_folders(directory_) == 0) {
@@ -293,7 +294,7 @@ bool RenameJournal::open_file() {
     // Room for this pass among the journals kept.
     // Said once a run: one --apply over many folders is many passes.
     static std::atomic<bool> said{false};
-    if (const std::size_t removed = prune(directory_, journals_kept - 1); removed > 0) {
+    if (const std::size_t removed = prune(directory_, journals_kept - 1, folder_); removed > 0) {
         const Tell& note = note_ ? note_ : tell_;
         if (note && !said.exchange(true)) {
             note(U"Old rename journals removed: " + decode_entry_name(std::to_string(removed)) +

@@ -115,6 +115,7 @@ private:
     std::unique_ptr<JournalSyncer> syncer_;  // while the file is open
     bool failed_ = false;
     PassLock lock_;
+    EntryIdentity folder_;        // the pass's
     std::string header_;          // until the file is made
     std::string pending_folder_;  // until the folder's first rename
     std::string batch_;

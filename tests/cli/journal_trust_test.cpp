@@ -232,5 +232,49 @@ TEST(Pruning, KeepsTheOnlyJournalOfEachFolderAndSaysOnceWhatItRemoved) {
     EXPECT_EQ(snapshot(root / "d0"), (Snapshot{{"a:b", "file holding a:b"}}));
 }
 
+// Many passes over one folder: its older journals go, though its pass runs.
+TEST(Pruning, RemovesTheOlderJournalsOfTheFolderThePassRunsIn) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b"});
+    fs::create_directories(state.journals());
+    for (int i = 10; i < 70; ++i) {
+        write_file(
+            state.journals() + "/2020-01-01T00-00-" + std::to_string(i) + ".000000000Z.jsonl",
+            "{\"velmora_journal\":2,\"folder\":\"" + folder.path() + "\"," +
+                identity_fields(folder.path()) + ",\"started\":\"100\"}\n");
+    }
+
+    const CliRun apply = run_cli({"--apply", folder.path()});
+
+    EXPECT_EQ(apply.status, 0) << apply.err;
+    std::size_t kept = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(state.journals())) {
+        (void)entry;
+        ++kept;
+    }
+    EXPECT_EQ(kept, journals_kept);
+    EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a-b", "file holding a:b"}}));
+}
+
+// A line longer than any journal writes: named, never held whole.
+TEST(JournalFolder, ALineTooLongIsNamedWithItsLine) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b"});
+    ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+    const std::string journal = only_journal(state);
+    {
+        std::ofstream out(journal, std::ios::app | std::ios::binary);
+        out << "{\"old\":\"" << std::string((std::size_t{17} << 20), 'x') << "\"}\n";
+    }
+
+    const CliRun undo = run_cli({"--undo", folder.path()});
+
+    EXPECT_EQ(undo.status, 2);
+    EXPECT_EQ(undo.err, "The rename journal '" + journal + "' cannot be read at line 6.\n");
+    EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a-b", "file holding a:b"}}));
+}
+
 }  // namespace
 }  // namespace velmora::testing
