@@ -159,6 +159,7 @@ TEST_P(KilledPass, LosesAtMostTheLastBatchAndLeavesOlderPassesReachable) {
     // An older pass in the same folder, which the killed one must not hide.
     write_file(folder / "older:1", "older");
     ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+    const std::string older = newest_journal(state.journals());
     make_entries(folder.path(), entries);
     std::vector<std::string> listed = listing_order(folder.path());
     listed.erase(std::remove(listed.begin(), listed.end(), "older-1"), listed.end());
@@ -169,8 +170,10 @@ TEST_P(KilledPass, LosesAtMostTheLastBatchAndLeavesOlderPassesReachable) {
         << "the pass ended before it could be killed";
     kill_and_reap(pid);
 
+    // Made at the pass's first rename: it may not be there yet.
     const std::string journal = newest_journal(state.journals());
-    const std::set<std::string> journaled = journaled_new_names(journal);
+    const std::set<std::string> journaled =
+        journal == older ? std::set<std::string>() : journaled_new_names(journal);
     for (const std::string& name : journaled) {
         EXPECT_TRUE(fs::exists(folder / name)) << "journaled but not renamed: " << name;
     }
@@ -257,7 +260,10 @@ TEST(UndoBesideARunningPass, IsRefusedAndHidesNothing) {
         if (journal.empty()) journal = newest_journal(state.journals());
         return !journal.empty() && line_feeds_in(journal) >= 2 + 2 * journal_batch;
     })) << "the pass ended before the undo";
+    // Held still, so that it is surely running while the undo tries.
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     const CliRun beside = run_cli({"--undo", folder.path()});
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
