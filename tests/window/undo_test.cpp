@@ -2,6 +2,8 @@
 #include "tests/window/window_harness.h"
 
 #include "names/entry_name.h"
+#include "passes/pass_lock.h"
+#include "passes/rename_journal.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -56,6 +58,7 @@ private slots:
     void undo_works_after_a_restart_and_only_once();
     void a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_memory();
     void undo_walks_back_through_older_passes_past_a_journal_it_cannot_read();
+    void undo_is_refused_while_a_pass_runs_in_the_folder();
     void undo_gives_a_whole_tree_back_after_a_restart();
     void control_z_undoes_when_the_button_is_active();
     void folder_replaced_since_the_pass_is_left_alone();
@@ -256,6 +259,34 @@ void UndoTest::undo_walks_back_through_older_passes_past_a_journal_it_cannot_rea
     ui.click("undo_button");
     QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c?d"}));
     QVERIFY(!undo_active(ui));
+}
+
+// A pass of another program holds the folder: Undo says so and renames
+// nothing, and works once the pass has ended.
+void UndoTest::undo_is_refused_while_a_pass_runs_in_the_folder() {
+    FixtureFolder folder({"a:b"});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("apply_rename_button");
+    struct stat status {};
+    QCOMPARE(::stat(folder.path().constData(), &status), 0);
+    velmora::PassLock other_pass =
+        velmora::PassLock::take(velmora::journal_directory(), {status.st_dev, status.st_ino},
+                                velmora::PassLock::Kind::pass);
+
+    ui.click("undo_button");
+
+    const ShownBox expected{QStringLiteral("error"), QStringLiteral("Error"),
+                            QStringLiteral("Cannot undo the renames in:\n%1\n\na rename pass or "
+                                           "an undo is running in this folder; try again once it "
+                                           "has ended")
+                                .arg(folder.path_text())};
+    QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{expected});
+    QCOMPARE(folder.entries(), QList<QByteArray>{"a-b"});
+    QVERIFY(undo_active(ui));
+    other_pass.release();
+    ui.click("undo_button");
+    QCOMPARE(folder.entries(), QList<QByteArray>{"a:b"});
 }
 
 void UndoTest::undo_gives_a_whole_tree_back_after_a_restart() {
