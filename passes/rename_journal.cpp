@@ -230,14 +230,15 @@ void RenameJournal::enter_folder(const RecordedFolder& folder) {
         below.path.erase(std::min(below.path.find('/'), below.path.size()));
         folder_first_batch_ = std::min(folder_first_batch_, below.first_batch);
         folder_renamed_in_ = true;
-        sub_folders_.push_back(std::move(below));
+        const auto [kept, added] = sub_folders_.try_emplace(below.path, below.first_batch);
+        if (!added) kept->second = std::min(kept->second, below.first_batch);
     }
 }
 
 bool RenameJournal::renames_below_written(std::string_view old_name) const {
-    return std::any_of(sub_folders_.begin(), sub_folders_.end(), [&](const Below& below) {
-        return below.path == old_name && below.first_batch < batches_written_;
-    });
+    if (sub_folders_.empty()) return false;
+    const auto found = sub_folders_.find(std::string(old_name));
+    return found != sub_folders_.end() && found->second < batches_written_;
 }
 
 void RenameJournal::add(std::string_view old_name, std::string_view new_name, std::uint64_t inode,

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -131,7 +132,7 @@ private:
         std::uint64_t first_batch;
     };
     std::vector<Below> left_folders_;
-    std::vector<Below> sub_folders_;
+    std::unordered_map<std::string, std::uint64_t> sub_folders_;
     std::string folder_path_;  // of the folder in hand
     std::uint64_t folder_first_batch_ = 0;
     bool folder_renamed_in_ = false;
