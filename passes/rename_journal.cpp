@@ -303,23 +303,32 @@ bool RenameJournal::open_file() {
                  U"last 30 days.");
         }
     }
-    for (int attempt = 0; fd_ < 0; ++attempt) {
-        path_ = directory_ + "/" + journal_name(attempt);
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-        if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
-            const int error = errno;
-            std::string tried = std::move(path_);
-            path_.clear();
-            fail(error, std::move(tried));
+    // Made whole under a name no reader takes, then given its own: a journal
+    // always begins with its header, even after a kill or a power loss.
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        const std::string path = directory_ + "/" + journal_name(attempt);
+        const std::string made = path + ".new";
+        fd_ = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        int error = fd_ < 0 ? errno : write_all(fd_, header_);
+        if (error == 0 && ::fdatasync(fd_) != 0) error = errno;
+        if (error == 0 &&
+            ::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+            path_ = path;
+            break;
+        }
+        if (error == 0) error = errno;
+        if (fd_ >= 0) {
+            ::unlink(made.c_str());
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (error != EEXIST || attempt == 100) {
+            fail(error, error == EEXIST ? path : made);
             return false;
         }
     }
-    // The header at once, and the file's entry in its folder on the disk:
-    // after a crash or a power loss, the file is there and tells whose it is.
-    int error = write_all(fd_, header_);
-    if (error == 0 && ::fdatasync(fd_) != 0) error = errno;
-    if (error == 0) error = sync_folder(directory_);
-    if (error != 0) {
+    // The file's entry in its folder on the disk too.
+    if (const int error = sync_folder(directory_); error != 0) {
         fail(error, path_);
         return false;
     }

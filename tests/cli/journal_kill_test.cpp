@@ -63,7 +63,8 @@ std::string newest_journal(const std::string& journals) {
     std::string newest;
     if (!fs::exists(journals)) return newest;
     for (const fs::directory_entry& entry : fs::directory_iterator(journals)) {
-        newest = std::max(newest, entry.path().string());
+        // Not one still being made.
+        if (entry.path().extension() == ".jsonl") newest = std::max(newest, entry.path().string());
     }
     return newest;
 }
