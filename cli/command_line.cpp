@@ -60,6 +60,8 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
     if (options.command == Command::undo) {
         if (options.list) {
             list_passes(terminal);
+        } else if (options.pass != 0) {
+            undo_numbered_pass(terminal, file_system, options.pass, outcome);
         } else {
             undo_path(terminal, file_system, options.paths.front(), outcome);
         }

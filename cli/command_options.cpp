@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -16,10 +17,22 @@ using Command = CommandOptions::Command;
 struct Option {
     std::string_view long_name;
     char short_name;
-    enum class Does { help, version, check, apply, undo, list, recursive, strict, json, null } does;
+    enum class Does {
+        help,
+        version,
+        check,
+        apply,
+        undo,
+        list,
+        pass,
+        recursive,
+        strict,
+        json,
+        null
+    } does;
 };
 
-constexpr std::array<Option, 11> option_table = {{
+constexpr std::array<Option, 12> option_table = {{
     {"--help", 'h', Option::Does::help},
     {"--version", 'V', Option::Does::version},
     {"--check", 0, Option::Does::check},
@@ -27,6 +40,7 @@ constexpr std::array<Option, 11> option_table = {{
     {"--apply", 0, Option::Does::apply},
     {"--undo", 0, Option::Does::undo},
     {"--list", 0, Option::Does::list},
+    {"--pass", 0, Option::Does::pass},
     {"--recursive", 'r', Option::Does::recursive},
     {"--strict", 0, Option::Does::strict},
     {"--json", 0, Option::Does::json},
@@ -130,6 +144,7 @@ std::optional<std::string> take(const Option& option, CommandOptions& into) {
             return set_form(OutputForm::null);
         case Option::Does::help:
         case Option::Does::version:
+        case Option::Does::pass:  // with its number, by the caller
             break;
     }
     return std::nullopt;
@@ -162,7 +177,8 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
 
     CommandOptions options;
     bool only_paths = false;
-    for (const std::string& argument : arguments) {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
         if (only_paths || !is_option_argument(argument)) {
             if (argument.empty()) return usage_error("a path argument is empty");
             options.paths.push_back(argument);
@@ -177,9 +193,24 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
         for (const Option* option : reading.options) {
             if (auto error = take(*option, options)) return usage_error(std::move(*error));
         }
+        // The one option with a value: the next argument, a number from 1.
+        if (reading.options.size() == 1 && reading.options.front()->does == Option::Does::pass) {
+            const std::string number = index + 1 < arguments.size() ? arguments[++index] : "";
+            std::size_t pass = 0;
+            const auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), pass);
+            if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+                pass == 0) {
+                return usage_error("--pass takes the number --undo --list gives a pass");
+            }
+            options.pass = pass;
+        }
     }
     if (options.list && options.command != Command::undo) {
         return usage_error("--list goes with --undo only");
+    }
+    if (options.pass != 0 && options.command != Command::undo) {
+        return usage_error("--pass goes with --undo only");
     }
     if (options.command == Command::none)
         return usage_error("give --check (-n), --apply or --undo");
@@ -194,9 +225,17 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
         if (options.list && !options.paths.empty()) {
             return usage_error("--undo --list takes no folder");
         }
+        if (options.pass != 0 && options.list) {
+            return usage_error("--list and --pass cannot be given together");
+        }
+        if (options.pass != 0 && !options.paths.empty()) {
+            return usage_error("--undo --pass takes no folder");
+        }
         if (options.paths.size() > 1) return usage_error("--undo takes one folder");
         // The current folder by default.
-        if (options.paths.empty() && !options.list) options.paths.push_back(".");
+        if (options.paths.empty() && !options.list && options.pass == 0) {
+            options.paths.push_back(".");
+        }
         return options;
     }
     if (options.paths.empty()) return usage_error("no folder or file given");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ struct CommandOptions {
     bool strict = false;
     OutputForm form = OutputForm::text;
     bool list = false;               // --undo --list: show the passes the journal keeps
+    std::size_t pass = 0;            // --undo --pass N: the pass numbered N by --list; 0: none
     std::vector<std::string> paths;  // raw bytes, as given
     std::string usage_error;         // when not empty: what is wrong, in a plain sentence
 };

@@ -47,6 +47,11 @@ void apply_entries(Terminal& terminal, FileSystem& file_system, PassProgress& pr
 void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
                Outcome& outcome);
 
+// Renames back what the pass numbered `number` by list_passes did, in the
+// folder where it ran, provided it is still that folder.
+void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::size_t number,
+                        Outcome& outcome);
+
 // Prints the rename passes the journal keeps, newest first: when each began,
 // how many renames it made, whether it can still be undone, and its folder.
 void list_passes(Terminal& terminal);

@@ -46,28 +46,55 @@ std::u32string state_of(const JournalSummary& journal) {
     return state;
 }
 
+// The status of the folder at `path`, or nothing, said as the window says it.
+std::optional<EntryStatus> folder_status(Terminal& terminal, FileSystem& file_system,
+                                         const std::string& path, Outcome& outcome) {
+    const std::u32string path_text = decode_entry_name(path);
+    EntryStatus folder;
+    const OpenedFolder opened = file_system.open_folder(path);
+    const int error = opened.error != 0 ? opened.error : opened.folder->stat_entry(".", folder);
+    if (error != 0) {
+        TerminalDialogs(terminal, path_text)
+            .show_error(U"Error", U"Cannot read directory:\n" + path_text + U"\n\n" +
+                                      system_error_text(error, path_text));
+        outcome.errors = true;
+        return std::nullopt;
+    }
+    return folder;
+}
+
+// Undoes the pass of `journal` in the folder at `path_text`.
+void undo_journal(Terminal& terminal, FileSystem& file_system, const std::string& journal,
+                  std::u32string path_text, Outcome& outcome) {
+    RenameRecord record;
+    JournalProblem problem;
+    if (read_journal(journal, record, &problem) != 0) {
+        terminal.print_error(journal_problem_text(journal, problem));
+        outcome.errors = true;
+        return;
+    }
+    TerminalView view(terminal, path_text, U"");
+    TerminalDialogs dialogs(terminal, path_text);
+    // The folder found by its identity, by the path it has now.
+    record.set_folder_text(std::move(path_text));
+    PassContext context{view, dialogs, file_system};
+    undo_rename(context, record);
+    if (view.showed_error() || dialogs.showed_error()) outcome.errors = true;
+}
+
 }  // namespace
 
 void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
                Outcome& outcome) {
     const std::u32string path_text = decode_entry_name(path);
-    TerminalView view(terminal, path_text, U"");
-    TerminalDialogs dialogs(terminal, path_text);
-    EntryStatus folder;
-    const OpenedFolder opened = file_system.open_folder(path);
-    const int error = opened.error != 0 ? opened.error : opened.folder->stat_entry(".", folder);
-    if (error != 0) {
-        dialogs.show_error(U"Error", U"Cannot read directory:\n" + path_text + U"\n\n" +
-                                         system_error_text(error, path_text));
-        outcome.errors = true;
-        return;
-    }
-    const PassesOfFolder passes = passes_in(journal_directory(), folder.identity);
+    const std::optional<EntryStatus> folder = folder_status(terminal, file_system, path, outcome);
+    if (!folder) return;
+    const PassesOfFolder passes = passes_in(journal_directory(), folder->identity);
     // Journals that cannot be read may be this folder's: each is named.
     bool own_unreadable = false;
     for (const JournalSummary& journal : passes.unreadable) {
         terminal.print_error(journal_problem_text(journal.path, journal.problem));
-        own_unreadable = own_unreadable || journal.folder == folder.identity;
+        own_unreadable = own_unreadable || journal.folder == folder->identity;
     }
     if (!passes.to_undo) {
         if (own_unreadable) {
@@ -86,18 +113,43 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
         }
         return;
     }
-    RenameRecord record;
-    JournalProblem problem;
-    if (read_journal(passes.to_undo->path, record, &problem) != 0) {
-        terminal.print_error(journal_problem_text(passes.to_undo->path, problem));
+    undo_journal(terminal, file_system, passes.to_undo->path, path_text, outcome);
+}
+
+void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::size_t number,
+                        Outcome& outcome) {
+    const std::vector<JournalSummary> journals = list_journals(journal_directory());
+    const std::u32string numbered = U"Rename pass " + ascii(std::to_string(number));
+    if (number > journals.size()) {
+        terminal.print_error(U"No rename pass numbered " + ascii(std::to_string(number)) +
+                             U" is kept in the journal (see --undo --list).");
         outcome.errors = true;
         return;
     }
-    // The folder found by its identity, by the path it has now.
-    record.set_folder_text(path_text);
-    PassContext context{view, dialogs, file_system};
-    undo_rename(context, record);
-    if (view.showed_error() || dialogs.showed_error()) outcome.errors = true;
+    const JournalSummary& journal = journals[number - 1];
+    if (journal.problem) {
+        terminal.print_error(journal_problem_text(journal.path, journal.problem));
+        outcome.errors = true;
+        return;
+    }
+    if (journal.left == 0) {
+        terminal.print(numbered + (journal.renames == 0
+                                       ? U" was cut short before its journal kept a rename."
+                                       : U" is undone already."));
+        return;
+    }
+    // In its folder by the path it had, only while that is still the folder.
+    const std::string path = encode_entry_name(journal.folder_text);
+    const std::optional<EntryStatus> folder = folder_status(terminal, file_system, path, outcome);
+    if (!folder) return;
+    if (folder->identity != journal.folder) {
+        terminal.print_error(numbered + U" ran in a folder that is no longer at " +
+                             quote_path(journal.folder_text) +
+                             U"; undo it from where that folder is now: velmora --undo FOLDER");
+        outcome.errors = true;
+        return;
+    }
+    undo_journal(terminal, file_system, journal.path, journal.folder_text, outcome);
 }
 
 void list_passes(Terminal& terminal) {
