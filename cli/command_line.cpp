@@ -93,13 +93,16 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
                        tally, outcome);
         }
     }
+    if (options.command == Command::check && terminal.records_everything()) {
+        terminal.record({.action = "summary",
+                         .fields = {{"errors", outcome.error_count},
+                                    {"to_rename", outcome.to_rename},
+                                    {"warnings", outcome.warning_count}}});
+    }
     if (options.command == Command::apply) {
         if (terminal.records_everything()) {
-            Record summary;
-            summary.action = "summary";
-            summary.renamed = tally.renamed;
-            summary.errors = tally.errors;
-            terminal.record(summary);
+            terminal.record({.action = "summary",
+                             .fields = {{"errors", tally.errors}, {"renamed", tally.renamed}}});
         } else {
             terminal.print(U"--- " + decimal(tally.renamed) + U" Files Renamed. Errors: " +
                                decimal(tally.errors) + U" ---",

@@ -49,6 +49,23 @@ std::vector<QJsonObject> parse_lines(const std::string& out) {
     return objects;
 }
 
+// Takes off the last record, which must be the summary, and returns it.
+QJsonObject take_summary(std::vector<QJsonObject>& records) {
+    EXPECT_FALSE(records.empty());
+    if (records.empty()) return {};
+    QJsonObject summary = records.back();
+    records.pop_back();
+    EXPECT_EQ(summary.value(QStringLiteral("action")).toString(), QStringLiteral("summary"));
+    return summary;
+}
+
+QJsonObject check_summary(int errors, int to_rename, int warnings) {
+    return {{"action", "summary"},
+            {"errors", errors},
+            {"to_rename", to_rename},
+            {"warnings", warnings}};
+}
+
 // A name field's exact bytes: X_base64 where there is one, else X's UTF-8.
 std::string exact(const QJsonObject& object, const QString& key) {
     const QJsonValue base64 = object.value(key + QStringLiteral("_base64"));
@@ -83,7 +100,9 @@ TEST(Json, CheckRecordsEveryRenameExactlyAndChangesNothing) {
     EXPECT_EQ(run.err, "");
     std::map<std::string, std::string> renames;
     std::vector<std::string> warned;
-    for (const QJsonObject& object : parse_lines(run.out)) {
+    std::vector<QJsonObject> records = parse_lines(run.out);
+    EXPECT_EQ(take_summary(records), check_summary(0, 4, 1));
+    for (const QJsonObject& object : records) {
         const QString action = object.value(QStringLiteral("action")).toString();
         if (action == QStringLiteral("rename")) {
             const std::string path = exact(object, QStringLiteral("path"));
@@ -109,7 +128,8 @@ TEST(Json, NamesThatAreNotUtf8CarryTheirBytesInBase64) {
     TempFolder folder;
     create_entries(folder.path(), {not_utf8});
     const CliRun run = run_cli({"-n", "--json", folder / not_utf8});
-    const std::vector<QJsonObject> records = parse_lines(run.out);
+    std::vector<QJsonObject> records = parse_lines(run.out);
+    EXPECT_EQ(take_summary(records), check_summary(0, 1, 0));
     ASSERT_EQ(records.size(), 1u) << run.out;
     const QJsonObject& record = records[0];
     EXPECT_EQ(record.value(QStringLiteral("path")).toString().toStdString(),
@@ -121,8 +141,8 @@ TEST(Json, NamesThatAreNotUtf8CarryTheirBytesInBase64) {
     EXPECT_EQ(exact(record, QStringLiteral("new")), "bad\xff\xfe-x");
     // A UTF-8 name has no second field.
     create_entries(folder.path(), {"a:b"});
-    const std::vector<QJsonObject> utf8 =
-        parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    std::vector<QJsonObject> utf8 = parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    take_summary(utf8);
     ASSERT_EQ(utf8.size(), 1u);
     EXPECT_EQ(exact(utf8[0], QStringLiteral("path")), folder / "a:b");
     EXPECT_FALSE(utf8[0].contains(QStringLiteral("path_base64")));
@@ -168,8 +188,8 @@ TEST(Json, ApplyRecordsWhatItDidAndTheFolderAgrees) {
 TEST(Json, CheckSaysWhyEachNameChanges) {
     TempFolder folder;
     create_entries(folder.path(), {"a:b", "a-b"});
-    const std::vector<QJsonObject> records =
-        parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    std::vector<QJsonObject> records = parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    EXPECT_EQ(take_summary(records), check_summary(0, 1, 0));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].value(QStringLiteral("why")).toArray(),
               (QJsonArray{QStringLiteral("\u2018:\u2019 replaced"),
@@ -181,7 +201,8 @@ TEST(Json, ErrorsAreRecordsToo) {
     const CliRun run = run_cli({"--check", "--json", folder / "missing"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "");
-    const std::vector<QJsonObject> records = parse_lines(run.out);
+    std::vector<QJsonObject> records = parse_lines(run.out);
+    EXPECT_EQ(take_summary(records), check_summary(1, 0, 0));
     ASSERT_EQ(records.size(), 1u) << run.out;
     EXPECT_EQ(records[0].value(QStringLiteral("action")).toString(), QStringLiteral("error"));
     EXPECT_EQ(exact(records[0], QStringLiteral("path")), folder / "missing");
@@ -218,13 +239,10 @@ TEST(Json, AFolderTheWalkCannotReadIsAnErrorRecordWithItsPath) {
              QString::fromStdString("[Errno 13] Permission denied: '" + folder / "locked" + "'")}};
         // The two folders come in listing order; the summary comes last.
         std::vector<QJsonObject> records = parse_lines(run.out);
-        if (apply) {
-            ASSERT_FALSE(records.empty());
-            EXPECT_EQ(records.back(),
-                      (QJsonObject{{"action", "summary"}, {"renamed", 1}, {"errors", 1}}))
-                << run.out;
-            records.pop_back();
-        }
+        EXPECT_EQ(take_summary(records),
+                  (apply ? QJsonObject{{"action", "summary"}, {"renamed", 1}, {"errors", 1}}
+                         : check_summary(1, 1, 0)))
+            << run.out;
         ASSERT_EQ(records.size(), 2u) << run.out;
         const bool error_first = records[0].value("action") == "error";
         EXPECT_EQ(records[error_first ? 0 : 1], error) << run.out;
