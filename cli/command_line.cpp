@@ -39,6 +39,18 @@ TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_termi
     return {allowed, allowed && stderr_is_terminal};
 }
 
+TerminalSettings colors_for(Colors colors, TerminalSettings automatic) {
+    switch (colors) {
+        case Colors::automatic:
+            return automatic;
+        case Colors::always:
+            return {true, true};
+        case Colors::never:
+            break;
+    }
+    return {};
+}
+
 namespace {
 
 int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& file_system,
@@ -118,7 +130,7 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
                      std::ostream& err, TerminalSettings settings, FileSystem& file_system,
                      PassProgress& progress) {
     const CommandOptions options = parse_command_options(arguments);
-    Terminal terminal(out, err, settings, options.form);
+    Terminal terminal(out, err, colors_for(options.colors, settings), options.form);
     const int status = run_parsed(options, terminal, file_system, progress);
     // The lines and records are a script's only account of what was done:
     // output that could not be written, say to a full disk, is an error,

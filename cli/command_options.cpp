@@ -16,10 +16,22 @@ using Command = CommandOptions::Command;
 struct Option {
     std::string_view long_name;
     char short_name;
-    enum class Does { help, version, check, apply, undo, list, recursive, strict, json, null } does;
+    enum class Does {
+        help,
+        version,
+        check,
+        apply,
+        undo,
+        list,
+        recursive,
+        strict,
+        json,
+        null,
+        color
+    } does;
 };
 
-constexpr std::array<Option, 11> option_table = {{
+constexpr std::array<Option, 12> option_table = {{
     {"--help", 'h', Option::Does::help},
     {"--version", 'V', Option::Does::version},
     {"--check", 0, Option::Does::check},
@@ -31,7 +43,11 @@ constexpr std::array<Option, 11> option_table = {{
     {"--strict", 0, Option::Does::strict},
     {"--json", 0, Option::Does::json},
     {"--null", '0', Option::Does::null},
+    {"--color", 0, Option::Does::color},
 }};
+
+// The one option that takes a value, and only after '=': "--color=never".
+constexpr std::string_view color_prefix = "--color=";
 
 const Option* long_option(std::string_view argument) {
     const auto found = std::find_if(option_table.begin(), option_table.end(),
@@ -50,13 +66,17 @@ bool is_bundle(std::string_view argument) {
 }
 
 // The options an argument stands for, in order, or the unknown option it
-// holds: "-rx" holds "-x".
+// holds: "-rx" holds "-x"; and the value given after '=', if any.
 struct Reading {
     std::vector<const Option*> options;
     std::optional<std::string> unknown;
+    std::optional<std::string_view> value{};
 };
 
 Reading read_option(std::string_view argument) {
+    if (argument.starts_with(color_prefix)) {
+        return {{long_option("--color")}, std::nullopt, argument.substr(color_prefix.size())};
+    }
     if (!is_bundle(argument)) {
         if (const Option* option = long_option(argument)) return {{option}, std::nullopt};
         return {{}, std::string(argument)};
@@ -91,9 +111,18 @@ CommandOptions only(Command command) {
     return options;
 }
 
-// Sets what one option does; returns a usage error when it conflicts with an
-// option before it.
-std::optional<std::string> take(const Option& option, CommandOptions& into) {
+std::optional<Colors> colors_named(std::string_view value) {
+    if (value == "auto") return Colors::automatic;
+    if (value == "always") return Colors::always;
+    if (value == "never") return Colors::never;
+    return std::nullopt;
+}
+
+// Sets what one option does, with the value given after '=' if any; returns
+// a usage error when the value is wrong or the option conflicts with one
+// before it.
+std::optional<std::string> take(const Option& option, std::optional<std::string_view> value,
+                                CommandOptions& into) {
     const auto set_command = [&](Command command) -> std::optional<std::string> {
         if (into.command != Command::none && into.command != command) {
             return "only one of --check (-n, --dry-run), --apply and --undo can be given";
@@ -128,6 +157,14 @@ std::optional<std::string> take(const Option& option, CommandOptions& into) {
             return set_form(OutputForm::json);
         case Option::Does::null:
             return set_form(OutputForm::null);
+        case Option::Does::color: {
+            const std::optional<Colors> colors = value ? colors_named(*value) : Colors::always;
+            if (!colors) {
+                return "--color takes auto, always or never, not '" + std::string(*value) + "'";
+            }
+            into.colors = *colors;
+            return std::nullopt;
+        }
         case Option::Does::help:
         case Option::Does::version:
             break;
@@ -175,7 +212,9 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
         const Reading reading = read_option(argument);
         if (reading.unknown) return usage_error("unknown option '" + *reading.unknown + "'");
         for (const Option* option : reading.options) {
-            if (auto error = take(*option, options)) return usage_error(std::move(*error));
+            if (auto error = take(*option, reading.value, options)) {
+                return usage_error(std::move(*error));
+            }
         }
     }
     if (options.list && options.command != Command::undo) {
@@ -188,8 +227,8 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
     }
     if (options.command == Command::undo) {
         if (options.recursive) return usage_error("--recursive goes with --check or --apply");
-        if (options.form != OutputForm::text) {
-            return usage_error("--json and --null go with --check or --apply");
+        if (options.form == OutputForm::null) {
+            return usage_error("--null (-0) goes with --check or --apply");
         }
         if (options.list && !options.paths.empty()) {
             return usage_error("--undo --list takes no folder");

@@ -30,20 +30,46 @@ std::u32string local_time(FileTime time) {
     return ascii(std::string(text, length));
 }
 
+// A pass's start in UTC for scripts, "2026-05-14T08:32:07Z".
+std::u32string utc_time(FileTime time) {
+    const std::time_t seconds = static_cast<std::time_t>(time / 1'000'000'000);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return ascii(std::string(text, length));
+}
+
+// Whether a pass can still be undone, in the words of --json.
+std::u32string_view state_word(const JournalSummary& journal) {
+    if (journal.renames == 0) return U"nothing to undo";
+    if (journal.left == 0) return U"undone";
+    if (journal.left == journal.renames) return U"can be undone";
+    return U"partly undone";
+}
+
 std::u32string state_of(const JournalSummary& journal) {
-    std::u32string state;
-    if (journal.renames == 0) {
-        state = U"nothing to undo";
-    } else if (journal.left == 0) {
-        state = U"undone";
-    } else if (journal.left == journal.renames) {
-        state = U"can be undone";
-    } else {
-        state = grouped(journal.left) + U" left to undo";
-    }
+    std::u32string state =
+        journal.renames != 0 && journal.left != 0 && journal.left != journal.renames
+            ? grouped(journal.left) + U" left to undo"
+            : std::u32string(state_word(journal));
     // A pass cut short, by a crash or a kill: its journal ends before the pass did.
     if (!journal.ended) state += U", cut short";
     return state;
+}
+
+// An error of the undo itself: a record in JSON, else a line on standard error.
+void report_error(Terminal& terminal, std::u32string_view text, const std::string& path) {
+    if (terminal.records_everything()) {
+        terminal.record({.action = "error", .path = path, .reason = std::u32string(text)});
+    } else {
+        terminal.print_error(text);
+    }
+}
+
+void record_summary(Terminal& terminal, std::uint64_t restored, std::uint64_t errors) {
+    if (!terminal.records_everything()) return;
+    terminal.record({.action = "summary", .fields = {{"errors", errors}, {"restored", restored}}});
 }
 
 }  // namespace
@@ -60,23 +86,28 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
         dialogs.show_error(U"Error", U"Cannot read directory:\n" + path_text + U"\n\n" +
                                          system_error_text(error, path_text));
         outcome.errors = true;
+        record_summary(terminal, 0, 1);
         return;
     }
     const PassesOfFolder passes = passes_in(journal_directory(), folder.identity);
     // Journals that cannot be read may be this folder's: each is named.
     bool own_unreadable = false;
+    std::uint64_t errors = 0;
     for (const JournalSummary& journal : passes.unreadable) {
-        terminal.print_error(journal_problem_text(journal.path, journal.problem));
+        report_error(terminal, journal_problem_text(journal.path, journal.problem), journal.path);
         own_unreadable = own_unreadable || journal.folder == folder.identity;
+        ++errors;
     }
     if (!passes.to_undo) {
         if (own_unreadable) {
             // Its pass comes before any older one.
             outcome.errors = true;
         } else if (!passes.newest) {
-            terminal.print_error(U"No rename pass in " + quote_path(path_text) +
-                                 U" is kept in the journal.");
+            report_error(
+                terminal,
+                U"No rename pass in " + quote_path(path_text) + U" is kept in the journal.", path);
             outcome.errors = true;
+            ++errors;
         } else if (passes.newest->renames == 0) {
             terminal.print(U"The last rename pass in " + quote_path(path_text) +
                            U" was cut short before its journal kept a rename.");
@@ -84,13 +115,16 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
             terminal.print(U"The last rename pass in " + quote_path(path_text) +
                            U" is undone already.");
         }
+        record_summary(terminal, 0, errors);
         return;
     }
     RenameRecord record;
     JournalProblem problem;
     if (read_journal(passes.to_undo->path, record, &problem) != 0) {
-        terminal.print_error(journal_problem_text(passes.to_undo->path, problem));
+        report_error(terminal, journal_problem_text(passes.to_undo->path, problem),
+                     passes.to_undo->path);
         outcome.errors = true;
+        record_summary(terminal, 0, errors + 1);
         return;
     }
     // The folder found by its identity, by the path it has now.
@@ -98,6 +132,9 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
     PassContext context{view, dialogs, file_system};
     undo_rename(context, record);
     if (view.showed_error() || dialogs.showed_error()) outcome.errors = true;
+    // A box ends the undo before its own summary.
+    record_summary(terminal, view.restored(),
+                   errors + view.errors() + (dialogs.showed_error() ? 1 : 0));
 }
 
 void list_passes(Terminal& terminal) {
@@ -109,9 +146,28 @@ void list_passes(Terminal& terminal) {
         return;
     }
     // Numbered newest first, as --undo --pass takes them.
-    std::size_t number = 0;
+    std::uint64_t number = 0;
     for (const JournalSummary& journal : journals) {
-        std::u32string line = ascii(std::to_string(++number)) + U"  ";
+        ++number;
+        if (terminal.records_everything()) {
+            if (journal.problem) {
+                terminal.record({.action = "error",
+                                 .path = journal.path,
+                                 .reason = journal_problem_text(journal.path, journal.problem),
+                                 .fields = {{"number", number}}});
+                continue;
+            }
+            terminal.record({.action = "pass",
+                             .folder = encode_entry_name(journal.folder_text),
+                             .fields = {{"number", number},
+                                        {"started", utc_time(journal.started)},
+                                        {"renames", journal.renames},
+                                        {"left", journal.left},
+                                        {"state", std::u32string(state_word(journal))},
+                                        {"cut_short", !journal.ended}}});
+            continue;
+        }
+        std::u32string line = ascii(std::to_string(number)) + U"  ";
         if (journal.problem) {
             line += journal_problem_text(journal.path, journal.problem);
         } else {

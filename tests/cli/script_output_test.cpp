@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,95 @@ TEST(Json, AFolderTheWalkCannotReadIsAnErrorRecordWithItsPath) {
         const bool error_first = records[0].value("action") == "error";
         EXPECT_EQ(records[error_first ? 0 : 1], error) << run.out;
         EXPECT_EQ(records[error_first ? 1 : 0], rename) << run.out;
+    }
+}
+
+// --undo --json: one record per entry given back, the new name being the
+// one restored, then the summary; the folder is as before the pass.
+TEST(Json, UndoRecordsEachRestoredEntryThenItsSummary) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {not_utf8, "x?", "clean"});
+    const auto before = snapshot(folder.path());
+    ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+
+    const CliRun undo = run_cli({"--undo", "--json", folder.path()});
+
+    EXPECT_EQ(undo.status, 0) << ::testing::PrintToString(undo);
+    EXPECT_EQ(undo.err, "");
+    std::vector<QJsonObject> records = parse_lines(undo.out);
+    EXPECT_EQ(take_summary(records),
+              (QJsonObject{{"action", "summary"}, {"errors", 0}, {"restored", 2}}));
+    std::map<std::string, std::string> restored;
+    for (const QJsonObject& record : records) {
+        EXPECT_EQ(record.value("action").toString(), QStringLiteral("restored")) << undo.out;
+        restored[exact(record, QStringLiteral("path"))] = exact(record, QStringLiteral("new"));
+    }
+    EXPECT_EQ(restored, (std::map<std::string, std::string>{{folder / "bad\xff\xfe-x", not_utf8},
+                                                            {folder / "x-", "x?"}}));
+    EXPECT_EQ(snapshot(folder.path()), before);
+
+    // Nothing left to undo: a summary of nothing, the note as text on standard error.
+    const CliRun again = run_cli({"--undo", "--json", folder.path()});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(parse_lines(again.out),
+              (std::vector<QJsonObject>{{{"action", "summary"}, {"errors", 0}, {"restored", 0}}}));
+    EXPECT_EQ(again.err, "The last rename pass in '" + folder.path() + "' is undone already.\n");
+}
+
+TEST(Json, UndoWithoutAPassIsAnErrorRecord) {
+    StateHome state;
+    TempFolder folder;
+    const CliRun undo = run_cli({"--undo", "--json", folder.path()});
+    EXPECT_EQ(undo.status, 2);
+    EXPECT_EQ(undo.err, "");
+    EXPECT_EQ(parse_lines(undo.out),
+              (std::vector<QJsonObject>{
+                  {{"action", "error"},
+                   {"path", QString::fromStdString(folder.path())},
+                   {"reason", QString::fromStdString("No rename pass in '" + folder.path() +
+                                                     "' is kept in the journal.")}},
+                  {{"action", "summary"}, {"errors", 1}, {"restored", 0}}}));
+}
+
+// --undo --list --json: one record per pass the journal keeps, newest first,
+// with its number, start, renames, state and folder.
+TEST(Json, UndoListRecordsEachPass) {
+    StateHome state;
+    TempFolder older;
+    TempFolder newer;
+    create_entries(older.path(), {"a:b", "c?"});
+    create_entries(newer.path(), {not_utf8});
+    ASSERT_EQ(run_cli({"--apply", older.path()}).status, 0);
+    ASSERT_EQ(run_cli({"--apply", newer.path()}).status, 0);
+    ASSERT_EQ(run_cli({"--undo", older.path()}).status, 0);
+
+    const CliRun list = run_cli({"--undo", "--list", "--json"});
+
+    EXPECT_EQ(list.status, 0) << ::testing::PrintToString(list);
+    EXPECT_EQ(list.err, "");
+    const std::vector<QJsonObject> records = parse_lines(list.out);
+    ASSERT_EQ(records.size(), 2u) << list.out;
+    const struct {
+        const TempFolder& folder;
+        int renames;
+        int left;
+        const char* state;
+    } expected[] = {{newer, 1, 1, "can be undone"}, {older, 2, 0, "undone"}};
+    const QRegularExpression utc(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        QJsonObject record = records[i];
+        EXPECT_TRUE(utc.match(record.take("started").toString()).hasMatch()) << list.out;
+        EXPECT_EQ(exact(record, QStringLiteral("folder")), expected[i].folder.path());
+        record.remove("folder");
+        EXPECT_EQ(record, (QJsonObject{{"action", "pass"},
+                                       {"number", static_cast<int>(i + 1)},
+                                       {"renames", expected[i].renames},
+                                       {"left", expected[i].left},
+                                       {"state", expected[i].state},
+                                       {"cut_short", false}}))
+            << list.out;
     }
 }
 
