@@ -9,5 +9,9 @@ complete -c velmora -s r -l recursive -d 'Also the entries of every sub-folder'
 complete -c velmora -l strict -d 'With --check: any warning makes the exit status 1'
 complete -c velmora -l json -d 'One JSON object per line on standard output'
 complete -c velmora -s 0 -l null -d 'NUL-ended records on standard output'
+complete -c velmora -l color -d 'Colour the lines: --color=auto, always or never'
+# Its value comes after '=' only, never as an argument of its own.
+complete -c velmora -n 'string match -q -- "--color=*" (commandline -ct)' -f \
+    -a '--color=auto --color=always --color=never'
 complete -c velmora -s h -l help -d 'Show the help and exit'
 complete -c velmora -s V -l version -d 'Show the version and exit'
