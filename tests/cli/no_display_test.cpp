@@ -284,6 +284,21 @@ TEST(NoDisplay, AStartUpArgumentErrorCarriesNoEscapeSequence) {
     EXPECT_EQ(run.err.find_first_of("\x1b\a"), std::string::npos) << run.err;
 }
 
+// Several PATHs are for the command line: the window says so before it
+// looks for a display.
+TEST(NoDisplay, TheWindowTakesOneFolder) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", "c?"});
+    const ProgramRun run = run_program({folder / "a:b", folder / "c?"}, {"DISPLAY=:987"});
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "velmora: the window opens one folder; give several PATHs to --check or --apply "
+              "(see 'velmora --help')\n");
+    EXPECT_EQ(snapshot(folder.path()).size(), 2u);
+    EXPECT_EQ(snapshot(folder.path()).count("a:b"), 1u);
+}
+
 // A bundle of short options with a letter no option has: the letter is named.
 TEST(NoDisplay, ABundleNamesItsUnknownLetter) {
     const ProgramRun run = run_program({"-rz"});
