@@ -46,8 +46,10 @@ constexpr std::array<Option, 12> option_table = {{
     {"--color", 0, Option::Does::color},
 }};
 
-// The one option that takes a value, and only after '=': "--color=never".
-constexpr std::string_view color_prefix = "--color=";
+// Whether the option takes a value after '=' ("--color=never").
+bool takes_value(const Option& option) {
+    return option.does == Option::Does::color;
+}
 
 const Option* long_option(std::string_view argument) {
     const auto found = std::find_if(option_table.begin(), option_table.end(),
@@ -74,8 +76,13 @@ struct Reading {
 };
 
 Reading read_option(std::string_view argument) {
-    if (argument.starts_with(color_prefix)) {
-        return {{long_option("--color")}, std::nullopt, argument.substr(color_prefix.size())};
+    if (const std::size_t equals = argument.find('=');
+        argument.starts_with("--") && equals != std::string_view::npos) {
+        const Option* option = long_option(argument.substr(0, equals));
+        if (option != nullptr && takes_value(*option)) {
+            return {{option}, std::nullopt, argument.substr(equals + 1)};
+        }
+        return {{}, std::string(argument)};
     }
     if (!is_bundle(argument)) {
         if (const Option* option = long_option(argument)) return {{option}, std::nullopt};
