@@ -109,6 +109,8 @@ const char* const help_text =
     "          TIME is in UTC (2026-05-14T08:32:07Z); STATE is \"can be undone\",\n"
     "          \"partly undone\" (L renames left), \"undone\" or \"nothing to undo\";\n"
     "          a journal that cannot be read is an error record with its number.\n"
+    "          An error of a failed system call may carry \"errno\":N and its\n"
+    "          name, \"error\":\"EACCES\".\n"
     "          A name field X whose bytes are not UTF-8 holds the text with each\n"
     "          byte that is not as U+FFFD, and X_base64 holds the exact bytes in\n"
     "          base64.\n"

@@ -10,6 +10,8 @@
 
 #include <variant>
 
+#include <string.h>
+
 namespace velmora {
 
 namespace {
@@ -48,6 +50,12 @@ std::string json_line(const Record& record) {
     if (record.other) put_name(object, QStringLiteral("other"), *record.other);
     if (record.folder) put_name(object, QStringLiteral("folder"), *record.folder);
     if (!record.reason.empty()) object.insert(QStringLiteral("reason"), json_text(record.reason));
+    if (record.error_number != 0) {
+        object.insert(QStringLiteral("errno"), record.error_number);
+        if (const char* name = ::strerrorname_np(record.error_number)) {
+            object.insert(QStringLiteral("error"), QString::fromLatin1(name));
+        }
+    }
     if (!record.why.empty()) {
         QJsonArray why;
         for (const std::u32string& rule : record.why) why.append(json_text(rule));

@@ -26,6 +26,7 @@ struct Record {
     std::optional<std::string> other{};     // a warning's other entry, exact bytes
     std::optional<std::string> folder{};    // "pass": its folder, exact bytes
     std::u32string reason{};                // errors and warnings
+    int error_number = 0;                   // errors: the system's error number, 0 when none
     std::vector<std::u32string> why{};      // "rename": the rules that change the name
     std::vector<RecordField> fields{};      // "summary" and "pass": their counts and states
 };
@@ -33,7 +34,8 @@ struct Record {
 // The record as one compact JSON object and a line feed. Names are exact:
 // a name field X is a JSON string when its bytes are UTF-8; otherwise X holds
 // the text with each byte that is not as U+FFFD, and X_base64 holds the
-// exact bytes in base64. Pure.
+// exact bytes in base64. An error with a system error number carries it as
+// "errno" and its symbolic name ("EACCES") as "error". Pure.
 std::string json_line(const Record& record);
 
 // A rename for -0: the path, a NUL byte, the new name, a NUL byte. Pure.

@@ -59,12 +59,21 @@ std::u32string state_of(const JournalSummary& journal) {
 }
 
 // An error of the undo itself: a record in JSON, else a line on standard error.
-void report_error(Terminal& terminal, std::u32string_view text, const std::string& path) {
+void report_error(Terminal& terminal, std::u32string_view text, const std::string& path,
+                  int error_number = 0) {
     if (terminal.records_everything()) {
-        terminal.record({.action = "error", .path = path, .reason = std::u32string(text)});
+        terminal.record({.action = "error",
+                         .path = path,
+                         .reason = std::u32string(text),
+                         .error_number = error_number});
     } else {
         terminal.print_error(text);
     }
+}
+
+// The errno of a journal that cannot be read, when a call failed.
+int error_number_of(const JournalProblem& problem) {
+    return problem.kind == JournalProblem::Kind::system_error ? problem.error : 0;
 }
 
 void record_summary(Terminal& terminal, std::uint64_t restored, std::uint64_t errors) {
@@ -94,14 +103,15 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
     bool own_unreadable = false;
     std::uint64_t errors = 0;
     for (const JournalSummary& journal : passes.unreadable) {
-        report_error(terminal, journal_problem_text(journal.path, journal.problem), journal.path);
+        report_error(terminal, journal_problem_text(journal.path, journal.problem), journal.path,
+                     error_number_of(journal.problem));
         own_unreadable = own_unreadable || journal.folder == folder.identity;
-        ++errors;
     }
     if (!passes.to_undo) {
         if (own_unreadable) {
             // Its pass comes before any older one.
             outcome.errors = true;
+            ++errors;
         } else if (!passes.newest) {
             report_error(
                 terminal,
@@ -122,7 +132,7 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
     JournalProblem problem;
     if (read_journal(passes.to_undo->path, record, &problem) != 0) {
         report_error(terminal, journal_problem_text(passes.to_undo->path, problem),
-                     passes.to_undo->path);
+                     passes.to_undo->path, error_number_of(problem));
         outcome.errors = true;
         record_summary(terminal, 0, errors + 1);
         return;
@@ -154,6 +164,7 @@ void list_passes(Terminal& terminal) {
                 terminal.record({.action = "error",
                                  .path = journal.path,
                                  .reason = journal_problem_text(journal.path, journal.problem),
+                                 .error_number = error_number_of(journal.problem),
                                  .fields = {{"number", number}}});
                 continue;
             }

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora::testing {
@@ -338,6 +339,52 @@ TEST(Json, UndoListRecordsEachPass) {
                                        {"cut_short", false}}))
             << list.out;
     }
+}
+
+// A journal that cannot be read is an error record, with its system error
+// number and that number's name where a call failed.
+TEST(Json, AJournalThatCannotBeReadIsAnErrorRecordWithItsErrno) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b"});
+    ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+    const std::string fifo = state.journals() + "/2099-01-01T00-00-00.000000000Z.jsonl";
+    const std::string link = state.journals() + "/2098-01-01T00-00-00.000000000Z.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", link.c_str()), 0);
+    const QJsonObject not_regular{{"action", "error"},
+                                  {"path", QString::fromStdString(fifo)},
+                                  {"reason", QString::fromStdString("The rename journal '" + fifo +
+                                                                    "' is not a regular file.")}};
+    QJsonObject looping{
+        {"action", "error"},
+        {"path", QString::fromStdString(link)},
+        {"reason", QString::fromStdString("The rename journal cannot be read ([Errno 40] Too "
+                                          "many levels of symbolic links: '" +
+                                          link + "').")},
+        {"errno", ELOOP},
+        {"error", "ELOOP"}};
+
+    std::vector<QJsonObject> listed = parse_lines(run_cli({"--undo", "--list", "--json"}).out);
+    ASSERT_EQ(listed.size(), 3u);
+    QJsonObject numbered = not_regular;
+    numbered.insert("number", 1);
+    EXPECT_EQ(listed[0], numbered);
+    numbered = looping;
+    numbered.insert("number", 2);
+    EXPECT_EQ(listed[1], numbered);
+    EXPECT_EQ(listed[2].value("action"), QStringLiteral("pass"));
+
+    // They may be this folder's: named, and the folder's own pass undone.
+    const CliRun undo = run_cli({"--undo", "--json", folder.path()});
+    EXPECT_EQ(undo.status, 0) << ::testing::PrintToString(undo);
+    EXPECT_EQ(parse_lines(undo.out),
+              (std::vector<QJsonObject>{not_regular,
+                                        looping,
+                                        {{"action", "restored"},
+                                         {"path", QString::fromStdString(folder / "a-b")},
+                                         {"new", "a:b"}},
+                                        {{"action", "summary"}, {"errors", 0}, {"restored", 1}}}));
 }
 
 // Splits -0 output into its records: path and new name, each ended by NUL.
