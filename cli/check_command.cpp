@@ -90,6 +90,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
         }
         if (fails) {
             outcome.errors = true;
+            ++outcome.error_count;
             if (!terminal.records_everything()) {
                 terminal.print_error((planned.sanitize_error ? U"SANITIZE ERROR: " : U"ERROR: ") +
                                      folder_text() + name + U" (" + planned.error + U")");
@@ -97,6 +98,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
             continue;
         }
         outcome.needs_fix = true;
+        ++outcome.to_rename;
         if (!terminal.records_renames()) {
             terminal.print(folder_text() + name + U"  \u2192  " + planned.new_name);
         }
@@ -132,6 +134,7 @@ void show_warnings(Terminal& terminal, const std::vector<PendingWarning>& warnin
         }
     }
     if (!warnings.empty()) outcome.warnings = true;
+    outcome.warning_count += warnings.size();
 }
 
 }  // namespace
@@ -146,8 +149,10 @@ void check_path(Terminal& terminal, FileSystem& file_system, PassProgress& progr
     const auto check = [&](PassContext&, WalkedFolder& walked) {
         check_folder(terminal, walked, clean_name, naming, nullptr, warnings, outcome);
     };
-    if (walk_path(terminal, file_system, progress, path, recursive, check) > 0) {
+    if (const std::size_t failures =
+            walk_path(terminal, file_system, progress, path, recursive, check)) {
         outcome.errors = true;
+        outcome.error_count += failures;
     }
     show_warnings(terminal, warnings, outcome);
 }
@@ -162,8 +167,10 @@ void check_entries(Terminal& terminal, FileSystem& file_system, PassProgress& pr
     const auto check = [&](PassContext&, WalkedFolder& walked) {
         check_folder(terminal, walked, clean_name, naming, &entries.names, warnings, outcome);
     };
-    if (walk_named_entries(terminal, file_system, progress, entries, check) > 0) {
+    if (const std::size_t failures =
+            walk_named_entries(terminal, file_system, progress, entries, check)) {
         outcome.errors = true;
+        outcome.error_count += failures;
     }
     show_warnings(terminal, warnings, outcome);
 }

@@ -28,11 +28,12 @@ struct Option {
         recursive,
         strict,
         json,
-        null
+        null,
+        color
     } does;
 };
 
-constexpr std::array<Option, 12> option_table = {{
+constexpr std::array<Option, 13> option_table = {{
     {"--help", 'h', Option::Does::help},
     {"--version", 'V', Option::Does::version},
     {"--check", 0, Option::Does::check},
@@ -45,7 +46,13 @@ constexpr std::array<Option, 12> option_table = {{
     {"--strict", 0, Option::Does::strict},
     {"--json", 0, Option::Does::json},
     {"--null", '0', Option::Does::null},
+    {"--color", 0, Option::Does::color},
 }};
+
+// Whether the option takes a value after '=' ("--color=never").
+bool takes_value(const Option& option) {
+    return option.does == Option::Does::color;
+}
 
 const Option* long_option(std::string_view argument) {
     const auto found = std::find_if(option_table.begin(), option_table.end(),
@@ -64,13 +71,22 @@ bool is_bundle(std::string_view argument) {
 }
 
 // The options an argument stands for, in order, or the unknown option it
-// holds: "-rx" holds "-x".
+// holds: "-rx" holds "-x"; and the value given after '=', if any.
 struct Reading {
     std::vector<const Option*> options;
     std::optional<std::string> unknown;
+    std::optional<std::string_view> value{};
 };
 
 Reading read_option(std::string_view argument) {
+    if (const std::size_t equals = argument.find('=');
+        argument.starts_with("--") && equals != std::string_view::npos) {
+        const Option* option = long_option(argument.substr(0, equals));
+        if (option != nullptr && takes_value(*option)) {
+            return {{option}, std::nullopt, argument.substr(equals + 1)};
+        }
+        return {{}, std::string(argument)};
+    }
     if (!is_bundle(argument)) {
         if (const Option* option = long_option(argument)) return {{option}, std::nullopt};
         return {{}, std::string(argument)};
@@ -105,9 +121,18 @@ CommandOptions only(Command command) {
     return options;
 }
 
-// Sets what one option does; returns a usage error when it conflicts with an
-// option before it.
-std::optional<std::string> take(const Option& option, CommandOptions& into) {
+std::optional<Colors> colors_named(std::string_view value) {
+    if (value == "auto") return Colors::automatic;
+    if (value == "always") return Colors::always;
+    if (value == "never") return Colors::never;
+    return std::nullopt;
+}
+
+// Sets what one option does, with the value given after '=' if any; returns
+// a usage error when the value is wrong or the option conflicts with one
+// before it.
+std::optional<std::string> take(const Option& option, std::optional<std::string_view> value,
+                                CommandOptions& into) {
     const auto set_command = [&](Command command) -> std::optional<std::string> {
         if (into.command != Command::none && into.command != command) {
             return "only one of --check (-n, --dry-run), --apply and --undo can be given";
@@ -142,6 +167,14 @@ std::optional<std::string> take(const Option& option, CommandOptions& into) {
             return set_form(OutputForm::json);
         case Option::Does::null:
             return set_form(OutputForm::null);
+        case Option::Does::color: {
+            const std::optional<Colors> colors = value ? colors_named(*value) : Colors::always;
+            if (!colors) {
+                return "--color takes auto, always or never, not '" + std::string(*value) + "'";
+            }
+            into.colors = *colors;
+            return std::nullopt;
+        }
         case Option::Does::help:
         case Option::Does::version:
         case Option::Does::pass:  // with its number, by the caller
@@ -191,7 +224,9 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
         const Reading reading = read_option(argument);
         if (reading.unknown) return usage_error("unknown option '" + *reading.unknown + "'");
         for (const Option* option : reading.options) {
-            if (auto error = take(*option, options)) return usage_error(std::move(*error));
+            if (auto error = take(*option, reading.value, options)) {
+                return usage_error(std::move(*error));
+            }
         }
         // The one option with a value: the next argument, a number from 1.
         if (reading.options.size() == 1 && reading.options.front()->does == Option::Does::pass) {
@@ -219,8 +254,8 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
     }
     if (options.command == Command::undo) {
         if (options.recursive) return usage_error("--recursive goes with --check or --apply");
-        if (options.form != OutputForm::text) {
-            return usage_error("--json and --null go with --check or --apply");
+        if (options.form == OutputForm::null) {
+            return usage_error("--null (-0) goes with --check or --apply");
         }
         if (options.list && !options.paths.empty()) {
             return usage_error("--undo --list takes no folder");

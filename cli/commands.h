@@ -15,6 +15,10 @@ struct Outcome {
     bool needs_fix = false;  // --check: an entry would be renamed
     bool warnings = false;   // --check: a name Windows would still object to
     bool errors = false;     // anything went to standard error
+    // --check's summary: the entries it would rename, its errors and warnings.
+    std::uint64_t to_rename = 0;
+    std::uint64_t error_count = 0;
+    std::uint64_t warning_count = 0;
 };
 
 // Prints the renames a pass would make in the folder `path` (raw bytes) and

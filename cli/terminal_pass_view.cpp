@@ -91,6 +91,25 @@ void TerminalView::entry_outcome(const EntryOutcome& outcome) {
     outcome_recorded_ = true;
 }
 
+void TerminalView::log_line(const LogLine& line) {
+    if (terminal_.records_everything()) {
+        if (line.kind == LogLine::Kind::restored) {
+            Record record;
+            record.action = "restored";
+            record.path = encode_entry_name(path_prefix_ + line.name);
+            record.new_name = encode_entry_name(line.other);
+            terminal_.record(record);
+            return;
+        }
+        if (line.kind == LogLine::Kind::restored_summary) {
+            restored_ += line.count;
+            errors_ += line.total;
+            return;
+        }
+    }
+    PassView::log_line(line);
+}
+
 void TerminalView::log_message(std::u32string_view message, LogTag tag) {
     // The line that tells an outcome already recorded.
     if (std::exchange(outcome_recorded_, false) &&

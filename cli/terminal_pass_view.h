@@ -31,12 +31,16 @@ public:
     void show_needing_fix(std::size_t) override {}
     void clear_log() override {}
     void log_message(std::u32string_view message, LogTag tag) override;
+    // In JSON, an undo's restored entries are records and its summary is
+    // kept for the command's own.
+    void log_line(const LogLine& line) override;
     void set_status(std::u32string_view) override {}
     void entry_outcome(const EntryOutcome& outcome) override;
 
     // What the pass's summary told; the command sums these over every folder.
     std::uint64_t renamed() const { return renamed_; }
     std::uint64_t errors() const { return errors_; }
+    std::uint64_t restored() const { return restored_; }
     // Whether any line went to standard error.
     bool showed_error() const { return showed_error_; }
 
@@ -48,6 +52,7 @@ private:
     bool outcome_recorded_ = false;  // the log line that follows says nothing new
     std::uint64_t renamed_ = 0;
     std::uint64_t errors_ = 0;
+    std::uint64_t restored_ = 0;
     bool showed_error_ = false;
 };
 
