@@ -12,14 +12,29 @@ namespace {
 using Command = CommandOptions::Command;
 
 // One option: its long name, its short letter (0 when it has none) and what
-// it sets. An option that takes a value of its own would get a row here too.
+// it sets; and whether it takes a value ("--for windows" or "--for=windows").
 struct Option {
     std::string_view long_name;
     char short_name;
-    enum class Does { help, version, check, apply, undo, list, recursive, strict, json, null } does;
+    enum class Does {
+        help,
+        version,
+        check,
+        apply,
+        undo,
+        list,
+        recursive,
+        strict,
+        json,
+        null,
+        destination,
+        under,
+        only_refused,
+    } does;
+    bool takes_value = false;
 };
 
-constexpr std::array<Option, 11> option_table = {{
+constexpr std::array<Option, 14> option_table = {{
     {"--help", 'h', Option::Does::help},
     {"--version", 'V', Option::Does::version},
     {"--check", 0, Option::Does::check},
@@ -31,6 +46,9 @@ constexpr std::array<Option, 11> option_table = {{
     {"--strict", 0, Option::Does::strict},
     {"--json", 0, Option::Does::json},
     {"--null", '0', Option::Does::null},
+    {"--for", 0, Option::Does::destination, true},
+    {"--under", 0, Option::Does::under, true},
+    {"--only-refused", 0, Option::Does::only_refused},
 }};
 
 const Option* long_option(std::string_view argument) {
@@ -56,9 +74,19 @@ struct Reading {
     std::optional<std::string> unknown;
 };
 
+// A long option given with its value, as "--for=windows": the option's part.
+std::string_view option_part(std::string_view argument) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string_view::npos || is_bundle(argument)) return argument;
+    const Option* option = long_option(argument.substr(0, equals));
+    return option != nullptr && option->takes_value ? argument.substr(0, equals) : argument;
+}
+
 Reading read_option(std::string_view argument) {
     if (!is_bundle(argument)) {
-        if (const Option* option = long_option(argument)) return {{option}, std::nullopt};
+        if (const Option* option = long_option(option_part(argument))) {
+            return {{option}, std::nullopt};
+        }
         return {{}, std::string(argument)};
     }
     Reading reading;
@@ -91,9 +119,10 @@ CommandOptions only(Command command) {
     return options;
 }
 
-// Sets what one option does; returns a usage error when it conflicts with an
-// option before it.
-std::optional<std::string> take(const Option& option, CommandOptions& into) {
+// Sets what one option does, with its value for one that takes one; returns a
+// usage error when it conflicts with an option before it or the value is wrong.
+std::optional<std::string> take(const Option& option, std::string_view value,
+                                CommandOptions& into) {
     const auto set_command = [&](Command command) -> std::optional<std::string> {
         if (into.command != Command::none && into.command != command) {
             return "only one of --check (-n, --dry-run), --apply and --undo can be given";
@@ -128,6 +157,21 @@ std::optional<std::string> take(const Option& option, CommandOptions& into) {
             return set_form(OutputForm::json);
         case Option::Does::null:
             return set_form(OutputForm::null);
+        case Option::Does::destination: {
+            const std::optional<Destination> destination = parse_destination(value);
+            if (!destination) {
+                return "--for takes windows, usb or onedrive, not '" + std::string(value) + "'";
+            }
+            into.destination.destination = *destination;
+            return std::nullopt;
+        }
+        case Option::Does::under:
+            if (value.empty()) return "--under takes the destination folder, such as 'D:\\Backup'";
+            into.destination_folder = value;
+            return std::nullopt;
+        case Option::Does::only_refused:
+            into.destination.only_refused = true;
+            return std::nullopt;
         case Option::Does::help:
         case Option::Does::version:
             break;
@@ -162,7 +206,8 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
 
     CommandOptions options;
     bool only_paths = false;
-    for (const std::string& argument : arguments) {
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string& argument = arguments[at];
         if (only_paths || !is_option_argument(argument)) {
             if (argument.empty()) return usage_error("a path argument is empty");
             options.paths.push_back(argument);
@@ -175,7 +220,18 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
         const Reading reading = read_option(argument);
         if (reading.unknown) return usage_error("unknown option '" + *reading.unknown + "'");
         for (const Option* option : reading.options) {
-            if (auto error = take(*option, options)) return usage_error(std::move(*error));
+            std::string_view value;
+            if (option->takes_value) {
+                const std::string_view given = option_part(argument);
+                if (given.size() < argument.size()) {
+                    value = std::string_view(argument).substr(given.size() + 1);
+                } else if (at + 1 < arguments.size()) {
+                    value = arguments[++at];
+                } else {
+                    return usage_error(std::string(option->long_name) + " takes a value");
+                }
+            }
+            if (auto error = take(*option, value, options)) return usage_error(std::move(*error));
         }
     }
     if (options.list && options.command != Command::undo) {
@@ -183,10 +239,18 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
     }
     if (options.command == Command::none)
         return usage_error("give --check (-n), --apply or --undo");
-    if (options.strict && options.command != Command::check) {
-        return usage_error("--strict goes with --check only");
+    if (options.strict && options.command != Command::check && options.command != Command::apply) {
+        return usage_error("--strict goes with --check or --apply");
+    }
+    const bool for_destination = options.destination.destination != Destination::rules_only;
+    if (options.destination.only_refused && !for_destination) {
+        return usage_error("--only-refused goes with --for");
     }
     if (options.command == Command::undo) {
+        if (for_destination || options.destination.only_refused ||
+            !options.destination_folder.empty()) {
+            return usage_error("--for, --under and --only-refused go with --check or --apply");
+        }
         if (options.recursive) return usage_error("--recursive goes with --check or --apply");
         if (options.form != OutputForm::text) {
             return usage_error("--json and --null go with --check or --apply");

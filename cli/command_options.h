@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/destination.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,12 @@ struct CommandOptions {
     bool recursive = false;
     bool strict = false;
     OutputForm form = OutputForm::text;
-    bool list = false;               // --undo --list: show the passes the journal keeps
+    bool list = false;  // --undo --list: show the passes the journal keeps
+    // --for and --only-refused: where the files are going, and how names change for it.
+    DestinationChoice destination;
+    // --under: the destination folder as the destination writes it ("D:\\Backup");
+    // empty: "D:\\" and the chosen folder's own name.
+    std::string destination_folder;
     std::vector<std::string> paths;  // raw bytes, as given
     std::string usage_error;         // when not empty: what is wrong, in a plain sentence
 };

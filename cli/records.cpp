@@ -50,6 +50,13 @@ std::string json_line(const Record& record) {
         for (const std::u32string& rule : record.why) why.append(json_text(rule));
         object.insert(QStringLiteral("why"), why);
     }
+    if (!record.refusals.empty()) {
+        QJsonArray refusals;
+        for (const std::string_view kind : record.refusals) {
+            refusals.append(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())));
+        }
+        object.insert(QStringLiteral("refusals"), refusals);
+    }
     if (record.action == "summary") {
         object.insert(QStringLiteral("renamed"), static_cast<qint64>(record.renamed));
         object.insert(QStringLiteral("errors"), static_cast<qint64>(record.errors));

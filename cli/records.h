@@ -17,8 +17,10 @@ struct Record {
     std::optional<std::string> other;     // a warning's other entry, exact bytes
     std::u32string reason;                // errors and warnings
     std::vector<std::u32string> why;      // "rename": the rules that change the name
-    std::uint64_t renamed = 0;            // "summary"
-    std::uint64_t errors = 0;             // "summary"
+    // "warning": what the destination refuses, by its kind ("device_name", ...)
+    std::vector<std::string_view> refusals;
+    std::uint64_t renamed = 0;  // "summary"
+    std::uint64_t errors = 0;   // "summary"
 };
 
 // The record as one compact JSON object and a line feed. Names are exact:

@@ -5,7 +5,17 @@ _velmora() {
 
     # Every option --help lists; a test holds the two to the same set.
     local options='--check --dry-run --apply --undo --list --recursive --strict --json
-        --null --help --version -n -r -0 -h -V --'
+        --null --help --version --for --under --only-refused -n -r -0 -h -V --'
+
+    case $prev in
+        --for)
+            COMPREPLY=($(compgen -W 'windows usb onedrive' -- "$cur"))
+            return
+            ;;
+        --under)
+            return
+            ;;
+    esac
 
     local i command=window after_dashes=
     for ((i = 1; i < cword; i++)); do
