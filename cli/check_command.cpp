@@ -39,7 +39,9 @@ struct Checked {
 // why it has a number, if it has one.
 std::vector<std::u32string> why(const PlannedRename& planned, std::u32string_view name,
                                 const Checked& checked, const DestinationFolder& destination) {
-    std::vector<std::u32string> texts = describe_reasons(planned.reasons);
+    // Changing only what the destination refuses, the cleaning rules give no reasons.
+    std::vector<std::u32string> texts;
+    if (!checked.setting.choice.only_refused) texts = describe_reasons(planned.reasons);
     if (checked.setting.choice.destination != Destination::rules_only) {
         try {
             for (const DestinationReason& reason :

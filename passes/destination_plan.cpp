@@ -6,6 +6,7 @@
 #include "names/destination_refusals.h"
 #include "names/entry_name.h"
 #include "names/folded_names.h"
+#include "names/name_cut.h"
 #include "names/sanitize.h"
 #include "names/utf16_length.h"
 
@@ -214,31 +215,48 @@ std::u32string DestinationFolder::plan(std::u32string_view name, const CleanName
     }
     PathToFit path{.destination_folder = state.destination_folder,
                    .names = {},
-                   .first_to_cut = state.above.size(),
+                   .first_to_cut = 0,
                    .is_folder = below != nullptr,
                    .longest_file_below = below != nullptr ? below->file : 0,
                    .longest_folder_below = below != nullptr ? below->folder : 0};
     std::size_t length = state.prefix + utf16_length(planned);
-    const std::size_t file_end = length + path.longest_file_below;
-    const bool over = below == nullptr
-                          ? length > state.limits.file
-                          : length > state.limits.folder ||
-                                (path.longest_file_below > 0 && file_end > state.limits.file) ||
-                                (path.longest_folder_below > 0 &&
-                                 length + path.longest_folder_below > state.limits.folder);
+    const bool rules_only = state.choice.destination == Destination::rules_only;
+    // Without a destination only the entry's own path is shown: what lies
+    // below it has its own warnings.
+    std::size_t over = length > (below == nullptr ? state.limits.file : state.limits.folder)
+                           ? length - (below == nullptr ? state.limits.file : state.limits.folder)
+                           : 0;
+    if (below != nullptr && !rules_only) {
+        if (below->file > 0 && length + below->file > state.limits.file) {
+            over = std::max(over, length + below->file - state.limits.file);
+        }
+        if (below->folder > 0 && length + below->folder > state.limits.folder) {
+            over = std::max(over, length + below->folder - state.limits.folder);
+        }
+    }
     DestinationReasons shown;
-    if (over) {
+    if (over > 0) {
         path.names = state.above;
         path.names.push_back(planned);
+        path.first_to_cut = rules_only ? path.names.size() - 1 : 0;
+        if (rules_only) path.longest_file_below = path.longest_folder_below = 0;
         FittedPath fitted = fit_path(path, state.choice.destination,
                                      [](std::size_t, std::u32string_view) { return false; });
-        if (fitted.reason && fitted.reason->fixed) {
-            planned = std::move(fitted.names.back());
-            fixed.push_back(std::move(*fitted.reason));
-            length = state.prefix + utf16_length(planned);
-        } else if (fitted.reason && !refuses_length(planned)) {
+        if (fitted.reason && !fitted.reason->fixed) {
             // A name too long for any path says so itself.
-            shown.push_back(std::move(*fitted.reason));
+            if (!refuses_length(planned)) shown.push_back(std::move(*fitted.reason));
+        } else if (fitted.reason) {
+            // The path can fit: this name is cut as far as it needs, never
+            // below 8 characters of base, and the folders above, planned
+            // after it, cut themselves for what is still over.
+            const std::size_t units = utf16_length(planned);
+            std::u32string cut = cut_name(planned, units > over ? units - over : 0,
+                                          shortest_cut_base, state.choice.destination);
+            if (utf16_length(cut) < units) {
+                planned = std::move(cut);
+                fixed.push_back({Refusal::path_too_long, true, {}, over});
+                length = state.prefix + utf16_length(planned);
+            }
         }
     }
 
