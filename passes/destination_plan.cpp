@@ -292,6 +292,24 @@ DestinationReasons DestinationFolder::fixed_reasons(std::u32string_view name) co
     return found == state_->fixed.end() ? DestinationReasons{} : found->second;
 }
 
+bool DestinationFolder::fixed_any() const {
+    return !state_->fixed.empty();
+}
+
+void log_still_refused(PassContext& context, const std::vector<RefusedEntry>& refused,
+                       std::u32string_view relative_folder) {
+    for (const RefusedEntry& entry : refused) {
+        context.view.log_line({.kind = LogLine::Kind::still_refused,
+                               .name = std::u32string(relative_folder) + entry.name,
+                               .reasons = entry.reasons});
+    }
+}
+
+const DestinationReasons* DestinationFolder::refused_in_order(std::string_view bytes) {
+    if (next_refused_ >= refused_.size() || refused_[next_refused_].listed != bytes) return nullptr;
+    return &refused_[next_refused_++].reasons;
+}
+
 void DestinationFolder::measured_done() {
     if (state_->measured != nullptr) {
         state_->measured->add(state_->relative_folder, state_->below);

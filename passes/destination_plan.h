@@ -2,8 +2,10 @@
 
 #include "names/destination.h"
 #include "names/destination_reasons.h"
+#include "passes/destination_setting.h"
 #include "passes/file_system.h"
 #include "passes/pass_steps.h"
+#include "passes/passes.h"
 
 #include <cstddef>
 #include <memory>
@@ -13,15 +15,6 @@
 #include <vector>
 
 namespace velmora {
-
-// Where the entries of a pass are going: the destination, how names change
-// for it, and the folder there that they go into.
-struct DestinationSetting {
-    DestinationChoice choice;
-    // As the destination writes it ("D:\Backup\Photos"); empty: "D:\" and
-    // the chosen folder's own name.
-    std::u32string folder;
-};
 
 // The destination folder of a pass on the folder named `chosen_folder_name`.
 std::u32string destination_folder_of(const DestinationSetting& setting,
@@ -42,6 +35,11 @@ struct RefusedEntry {
     std::u32string name;  // the name it will have, before any number a taken name adds
     DestinationReasons reasons;
 };
+
+// Logs one line for each entry of `refused` that the destination will still
+// refuse, named by `relative_folder` and its name.
+void log_still_refused(PassContext& context, const std::vector<RefusedEntry>& refused,
+                       std::u32string_view relative_folder = {});
 
 // How long the paths below a folder are at the destination, beyond its own:
 // see PathToFit.
@@ -91,9 +89,15 @@ public:
     // What it fixed beyond name_for_destination in the entry listed as
     // `name` (a case clash numbered, a path shortened); empty for most.
     DestinationReasons fixed_reasons(std::u32string_view name) const;
+    // Whether any entry has such reasons.
+    bool fixed_any() const;
     // Every entry it will still refuse, among those cleaned so far, in
     // listing order.
     const std::vector<RefusedEntry>& refused() const { return refused_; }
+    // For a caller that visits the listing in order: what it will still
+    // refuse in the entry listed as `bytes`, or null. Asked of each entry
+    // once, in listing order, after its cleaning.
+    const DestinationReasons* refused_in_order(std::string_view bytes);
     // Hands what was measured below this folder to the walk's record.
     void measured_done();
 
@@ -104,6 +108,7 @@ private:
     struct State;
     std::unique_ptr<State> state_;
     std::vector<RefusedEntry> refused_;
+    std::size_t next_refused_ = 0;
 };
 
 }  // namespace velmora

@@ -226,6 +226,9 @@ QString log_words(const LogLine& line) {
         case LogLine::Kind::note:
         case LogLine::Kind::error_note:
             return detail();
+        case LogLine::Kind::still_refused:
+            // Worded in the window's own words once the window shows the destination.
+            return display_text(english_text(line));
     }
     return detail();
 }
