@@ -1,5 +1,6 @@
 #include "passes/destination_plan.h"
 
+#include "names/candidates.h"
 #include "names/case_clashes.h"
 #include "names/destination_fixes.h"
 #include "names/destination_paths.h"
@@ -269,7 +270,10 @@ std::u32string DestinationFolder::plan(std::u32string_view name, const CleanName
         if (below->file > 0) state.below.file = std::max(state.below.file, own + below->file);
     }
 
-    if (refuses(planned, state.choice.destination)) {
+    // "." and ".." are never names: the pass numbers them; and a name holding
+    // '/' is refused by the pass itself, which keeps the entry's name.
+    if (!is_dot_or_dot_dot(planned) && planned.find(U'/') == std::u32string::npos &&
+        refuses(planned, state.choice.destination)) {
         DestinationReasons refusals = name_refusals(planned, state.choice.destination);
         shown.insert(shown.begin(), refusals.begin(), refusals.end());
     }
