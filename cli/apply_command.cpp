@@ -24,6 +24,7 @@ struct Destined {
     std::u32string shown_prefix;
     std::u32string recorded_prefix;
     const std::vector<std::string>* warned = nullptr;
+    bool recursive = false;
     MeasuredFolders measured;
     std::vector<PendingWarning> warnings;
 };
@@ -35,7 +36,7 @@ PathVisitor renaming(Destined& destined, RenameRecord& record, ApplyTally& tally
     return [&destined, &record, &tally, &outcome](PassContext& context, WalkedFolder& walked) {
         DestinationFolder destination(destined.setting.choice, destined.destination_folder,
                                       walked.relative_folder(), walked.names(), &walked.folder(),
-                                      &destined.measured);
+                                      destined.recursive ? &destined.measured : nullptr);
         const CleanName clean_name =
             destined.narrow(destination.clean_name(clean_name_for(destined.setting.choice)));
         // The rename pass works on the handle the walk opened, with its listing.
@@ -108,6 +109,7 @@ void apply_path(Terminal& terminal, FileSystem& file_system, PassProgress& progr
                       U"",
                       join_path(decode_entry_name(path), U""),
                       nullptr,
+                      recursive,
                       {},
                       {}};
     {
@@ -130,6 +132,7 @@ void apply_entries(Terminal& terminal, FileSystem& file_system, PassProgress& pr
         prefix,
         prefix,
         &entries.names,
+        false,
         {},
         {}};
     {

@@ -31,7 +31,7 @@ struct Naming {
 struct Checked {
     const DestinationSetting& setting;
     std::u32string_view destination_folder;
-    MeasuredFolders& measured;
+    MeasuredFolders* measured;  // null for a folder alone: nothing below it is planned
     std::function<CleanName(CleanName)> narrow;
 };
 
@@ -70,7 +70,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const Checked& check
     const Destination destination = checked.setting.choice.destination;
     DestinationFolder for_destination(checked.setting.choice, checked.destination_folder,
                                       walked.relative_folder(), names, &walked.folder(),
-                                      &checked.measured);
+                                      checked.measured);
     const CleanName clean_name =
         checked.narrow(for_destination.clean_name(clean_name_for(checked.setting.choice)));
     // The reasons only go out in JSON. Each entry's plan is printed as it
@@ -170,7 +170,7 @@ void check_path(Terminal& terminal, FileSystem& file_system, PassProgress& progr
     const std::u32string destination_folder =
         destination_folder_of(destination, own_folder_name(path));
     MeasuredFolders measured;
-    const Checked checked{destination, destination_folder, measured,
+    const Checked checked{destination, destination_folder, recursive ? &measured : nullptr,
                           [](CleanName clean) { return clean; }};
     // Lines name an entry by its path from PATH, records by PATH and that path.
     const Naming naming{U"", join_path(decode_entry_name(path), U"")};
@@ -189,8 +189,7 @@ void check_entries(Terminal& terminal, FileSystem& file_system, PassProgress& pr
     std::vector<PendingWarning> warnings;
     const std::u32string destination_folder =
         destination_folder_of(destination, own_folder_name(entries.folder));
-    MeasuredFolders measured;
-    const Checked checked{destination, destination_folder, measured, [&](CleanName clean) {
+    const Checked checked{destination, destination_folder, nullptr, [&](CleanName clean) {
                               return only_entries(entries.names, std::move(clean));
                           }};
     // Each entry as its PATH named it.

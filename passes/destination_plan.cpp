@@ -154,18 +154,21 @@ void DestinationFolder::number_case_clashes(const CleanName& rules) {
     state.clashes_planned = true;
     // Names Windows takes for one share a key: most folders have none, and
     // only the names of those that do are cleaned here.
-    FoldedNames::Keys keys;
-    keys.reserve(state.names.size());
-    FoldedNames table;
-    table.reserve(state.names.size());
-    for (const std::string& bytes : state.names) {
-        keys.push_back(FoldedNames::key_of_bytes(bytes));
-        table.add(keys.back());
+    // Sorted by their first hash, the names of one key lie side by side.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> firsts;
+    firsts.reserve(state.names.size());
+    for (std::size_t index = 0; index < state.names.size(); ++index) {
+        firsts.emplace_back(FoldedNames::key_of_bytes(state.names[index]).first,
+                            static_cast<std::uint32_t>(index));
     }
+    std::sort(firsts.begin(), firsts.end());
     std::vector<std::size_t> clashing;
-    for (std::size_t index = 0; index < keys.size(); ++index) {
-        if (table.clashes(keys[index], keys[index])) clashing.push_back(index);
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        const bool same_as_next = i + 1 < firsts.size() && firsts[i + 1].first == firsts[i].first;
+        const bool same_as_previous = i > 0 && firsts[i - 1].first == firsts[i].first;
+        if (same_as_next || same_as_previous) clashing.push_back(firsts[i].second);
     }
+    std::sort(clashing.begin(), clashing.end());
     if (clashing.empty()) return;
     std::vector<PlannedName> planned;
     std::vector<std::u32string> listed;
@@ -220,7 +223,13 @@ std::u32string DestinationFolder::plan(std::u32string_view name, const CleanName
                    .is_folder = below != nullptr,
                    .longest_file_below = below != nullptr ? below->file : 0,
                    .longest_folder_below = below != nullptr ? below->folder : 0};
-    std::size_t length = state.prefix + utf16_length(planned);
+    // A name has at most twice as many UTF-16 units as code points: most
+    // paths are short enough that counting them is not needed.
+    const bool measuring = state.measured != nullptr;
+    const bool may_be_over = state.prefix + 2 * planned.size() > state.limits.folder;
+    std::size_t length =
+        state.prefix +
+        (measuring || may_be_over || below != nullptr ? utf16_length(planned) : planned.size());
     const bool rules_only = state.choice.destination == Destination::rules_only;
     // Without a destination only the entry's own path is shown: what lies
     // below it has its own warnings.
