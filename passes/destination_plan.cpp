@@ -154,21 +154,52 @@ void DestinationFolder::number_case_clashes(const CleanName& rules) {
     state.clashes_planned = true;
     // Names Windows takes for one share a key: most folders have none, and
     // only the names of those that do are cleaned here.
-    // Sorted by their first hash, the names of one key lie side by side.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> firsts;
-    firsts.reserve(state.names.size());
-    for (std::size_t index = 0; index < state.names.size(); ++index) {
-        firsts.emplace_back(FoldedNames::key_of_bytes(state.names[index]).first,
-                            static_cast<std::uint32_t>(index));
+    // Each name's first folded hash in a flat table, open addressing at most
+    // half full: one pass, one probe or two per name. Only the names whose
+    // hash is met twice are looked at again.
+    std::size_t size = 16;
+    while (size < 2 * state.names.size()) size *= 2;
+    constexpr std::uint32_t free_slot = UINT32_MAX;
+    struct Slot {
+        std::uint32_t hash;  // the hash's high half: its low half picks the slot
+        std::uint32_t index;
+    };
+    // Its memory serves folder after folder: a fresh table's pages cost more
+    // than the names' hashes.
+    thread_local std::vector<Slot> slots;
+    slots.assign(size, Slot{0, free_slot});
+    // All hashes first, so that each slot's memory is fetched a few names
+    // ahead of its probe: a large folder's table is larger than the caches.
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(state.names.size());
+    for (const std::string& bytes : state.names) {
+        hashes.push_back(FoldedNames::key_of_bytes(bytes).first);
     }
-    std::sort(firsts.begin(), firsts.end());
+    constexpr std::size_t ahead = 8;
     std::vector<std::size_t> clashing;
-    for (std::size_t i = 0; i < firsts.size(); ++i) {
-        const bool same_as_next = i + 1 < firsts.size() && firsts[i + 1].first == firsts[i].first;
-        const bool same_as_previous = i > 0 && firsts[i - 1].first == firsts[i].first;
-        if (same_as_next || same_as_previous) clashing.push_back(firsts[i].second);
+    for (std::size_t index = 0; index < hashes.size(); ++index) {
+        if (index + ahead < hashes.size()) {
+            __builtin_prefetch(
+                &slots[static_cast<std::size_t>(hashes[index + ahead]) & (size - 1)]);
+        }
+        const std::uint64_t full = hashes[index];
+        const auto hash = static_cast<std::uint32_t>(full >> 32);
+        std::size_t at = static_cast<std::size_t>(full) & (size - 1);
+        // A slot holds a name of the same low half, so both halves match.
+        while (slots[at].index != free_slot &&
+               (slots[at].hash != hash ||
+                (hashes[slots[at].index] & (size - 1)) != (full & (size - 1)))) {
+            at = (at + 1) & (size - 1);
+        }
+        if (slots[at].index == free_slot) {
+            slots[at] = {hash, static_cast<std::uint32_t>(index)};
+            continue;
+        }
+        clashing.push_back(slots[at].index);
+        clashing.push_back(index);
     }
     std::sort(clashing.begin(), clashing.end());
+    clashing.erase(std::unique(clashing.begin(), clashing.end()), clashing.end());
     if (clashing.empty()) return;
     std::vector<PlannedName> planned;
     std::vector<std::u32string> listed;
