@@ -6,10 +6,10 @@ namespace velmora {
 // holds the three to the same options.
 const char* const help_text =
     "Usage: velmora [FOLDER]\n"
-    "       velmora --check [-r] [--strict] [--for WHERE [--under DEST] [--only-refused]]\n"
-    "                       [--json | -0] [--] PATH...\n"
-    "       velmora --apply [-r] [--strict] [--for WHERE [--under DEST] [--only-refused]]\n"
-    "                       [--json | -0] [--] PATH...\n"
+    "       velmora --check [-r] [--strict] [--json | -0]\n"
+    "                       [--for WHERE [--under DEST] [--only-refused]] [--] PATH...\n"
+    "       velmora --apply [-r] [--strict] [--json | -0]\n"
+    "                       [--for WHERE [--under DEST] [--only-refused]] [--] PATH...\n"
     "       velmora --undo [--] [FOLDER]\n"
     "       velmora --undo --list\n"
     "\n"
