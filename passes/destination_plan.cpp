@@ -152,16 +152,15 @@ DestinationFolder::~DestinationFolder() = default;
 void DestinationFolder::number_case_clashes(const CleanName& rules) {
     State& state = *state_;
     state.clashes_planned = true;
-    // Names Windows takes for one share a key: most folders have none, and
-    // only the names of those that do are cleaned here.
-    // Each name's first folded hash in a flat table, open addressing at most
-    // half full: one pass, one probe or two per name. Only the names whose
-    // hash is met twice are looked at again.
+    // Names Windows takes for one share a folded hash: each name's in a flat
+    // table, open addressing at most half full, one probe or two per name.
+    // Most folders have no two alike, and only the names of those that do
+    // are cleaned here.
     std::size_t size = 16;
     while (size < 2 * state.names.size()) size *= 2;
     constexpr std::uint32_t free_slot = UINT32_MAX;
     struct Slot {
-        std::uint32_t hash;  // the hash's high half: its low half picks the slot
+        std::uint32_t hash;  // the hash's high half, which tells most names apart at once
         std::uint32_t index;
     };
     // Its memory serves folder after folder: a fresh table's pages cost more
@@ -185,10 +184,8 @@ void DestinationFolder::number_case_clashes(const CleanName& rules) {
         const std::uint64_t full = hashes[index];
         const auto hash = static_cast<std::uint32_t>(full >> 32);
         std::size_t at = static_cast<std::size_t>(full) & (size - 1);
-        // A slot holds a name of the same low half, so both halves match.
         while (slots[at].index != free_slot &&
-               (slots[at].hash != hash ||
-                (hashes[slots[at].index] & (size - 1)) != (full & (size - 1)))) {
+               (slots[at].hash != hash || hashes[slots[at].index] != full)) {
             at = (at + 1) & (size - 1);
         }
         if (slots[at].index == free_slot) {
