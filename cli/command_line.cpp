@@ -80,6 +80,8 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
         return exit_status(outcome, false);
     }
     ApplyTally tally;
+    const DestinationSetting destination{options.destination,
+                                         decode_entry_name(options.destination_folder)};
     const std::vector<Target> targets = targets_of(file_system, options.paths);
     // Records name each entry by its whole path: they need no headings.
     const bool headed = targets.size() > 1 && options.form == OutputForm::text;
@@ -95,16 +97,18 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
         const bool check = options.command == Command::check;
         if (target.entries) {
             if (check) {
-                check_entries(terminal, file_system, progress, *target.entries, outcome);
+                check_entries(terminal, file_system, progress, *target.entries, destination,
+                              outcome);
             } else {
-                apply_entries(terminal, file_system, progress, *target.entries, tally, outcome);
+                apply_entries(terminal, file_system, progress, *target.entries, destination, tally,
+                              outcome);
             }
         } else if (check) {
             check_path(terminal, file_system, progress, target.folder_path, options.recursive,
-                       outcome);
+                       destination, outcome);
         } else {
             apply_path(terminal, file_system, progress, target.folder_path, options.recursive,
-                       tally, outcome);
+                       destination, tally, outcome);
         }
     }
     if (options.command == Command::check && terminal.records_everything()) {

@@ -40,6 +40,7 @@ LogTag LogLine::tag() const {
         case Kind::not_entered:
         case Kind::left_out:
         case Kind::note:
+        case Kind::still_refused:
             return LogTag::note;
     }
     return LogTag::none;
@@ -80,6 +81,8 @@ std::u32string english_text(const LogLine& line) {
         case LogLine::Kind::note:
         case LogLine::Kind::error_note:
             return line.detail;
+        case LogLine::Kind::still_refused:
+            return joined({U"WARNING: ", line.name, U": the destination still refuses it"});
     }
     return line.detail;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/destination_reasons.h"
 #include "passes/needs_fix_rows.h"
 
 #include <cstddef>
@@ -34,6 +35,7 @@ struct LogLine {
         restored_summary,  // --- COUNT Files Restored. Errors: TOTAL ---
         note,              // DETAIL, as it is
         error_note,        // DETAIL, as it is, coloured as an error
+        still_refused,     // NAME, which the destination will still refuse: REASONS
     };
 
     Kind kind = Kind::note;
@@ -42,6 +44,7 @@ struct LogLine {
     std::u32string detail{};
     std::uint64_t count = 0;
     std::uint64_t total = 0;
+    DestinationReasons reasons{};  // still_refused: each shown, none fixed
 
     // The tag that colours the line.
     LogTag tag() const;
@@ -78,6 +81,8 @@ public:
     virtual void append_rows(NeedsFixRows rows) = 0;
     // A preview has ended: `count` entries need a fix.
     virtual void show_needing_fix(std::size_t count) = 0;
+    // Then: `count` entries the destination will still refuse.
+    virtual void show_still_refused(std::size_t /*count*/) {}
 
     virtual void clear_log() = 0;
     // Appends one line; never fails towards the caller.

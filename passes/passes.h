@@ -1,5 +1,6 @@
 #pragma once
 
+#include "passes/destination_setting.h"
 #include "passes/file_system.h"
 #include "passes/pass_progress.h"
 #include "passes/pass_view.h"
@@ -13,13 +14,14 @@ namespace velmora {
 
 // Everything a pass works on: the window, its dialogs, the file system and
 // what shows its progress; and where a rename pass that fills a record writes
-// it down, if anywhere.
+// it down, if anywhere; and where the entries are going.
 struct PassContext {
     PassView& view;
     Dialogs& dialogs;
     FileSystem& file_system;
     PassProgress& progress = no_progress();
     RenameJournal* journal = nullptr;
+    DestinationSetting destination = {};
 };
 
 // Opens the directory chooser; a chosen folder goes into the folder field and

@@ -1,6 +1,7 @@
 #include "names/entry_name.h"
 #include "names/sanitize.h"
 #include "names/system_error_text.h"
+#include "passes/destination_plan.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 #include "passes/rename_plan.h"
@@ -116,8 +117,23 @@ void log_stop(PassContext& context, std::size_t done, std::size_t total) {
     context.view.log_line({.kind = LogLine::Kind::stopped, .count = done, .total = total});
 }
 
+std::optional<DestinationReasons> destination_row_reasons(DestinationFolder& destination,
+                                                          std::string_view bytes,
+                                                          const PlannedRename* planned) {
+    const DestinationReasons* refused = destination.refused_in_order(bytes);
+    if (planned == nullptr) {
+        if (refused == nullptr) return std::nullopt;
+        return *refused;
+    }
+    DestinationReasons reasons;
+    if (destination.fixed_any()) reasons = destination.fixed_reasons(decode_entry_name(bytes));
+    if (refused != nullptr) reasons.insert(reasons.end(), refused->begin(), refused->end());
+    return reasons;
+}
+
 bool add_row(PassContext& context, NeedsFixRows& rows, std::string_view shown_name,
-             PlannedRename& planned, std::string_view new_name_bytes) {
+             PlannedRename& planned, std::string_view new_name_bytes,
+             DestinationReasons destination) {
     if (planned.cleaning_failed) {
         const std::u32string name = decode_entry_name(shown_name);
         context.view.entry_outcome({EntryOutcome::Kind::preview_error, name, {}, planned.error});
@@ -127,7 +143,7 @@ bool add_row(PassContext& context, NeedsFixRows& rows, std::string_view shown_na
         return false;
     }
     rows.add(NeedsFixRow::Kind::entry, shown_name, new_name_bytes, planned.number,
-             planned.taken_by_case, std::move(planned.error));
+             planned.taken_by_case, std::move(planned.error), std::move(destination));
     return true;
 }
 
@@ -138,19 +154,24 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     }
     context.view.clear_list();
     std::size_t needing_fix = 0;
+    std::size_t still_refused = 0;
 
     std::optional<ListedFolder> listed = list_folder(context, folder);
     if (!listed) {
         return;
     }
     const std::size_t name_max_bytes = listed->folder->name_max_bytes();
+    DestinationFolder destination(
+        context.destination.choice,
+        destination_folder_of(context.destination, own_folder_name(encode_entry_name(folder))), U"",
+        listed->names, listed->folder.get(), nullptr);
     listed->folder.reset();  // only the names are needed
     std::vector<std::uint64_t>().swap(listed->inodes);
     std::vector<bool>().swap(listed->not_folders);
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
-    RenamePlanner planner(listed->names, clean_name,
+    RenamePlanner planner(listed->names, destination.clean_name(clean_name),
                           {.name_max_bytes = name_max_bytes, .new_names = false});
     // Rows go to the view in pieces, which the window gathers into few
     // updates of the list; a huge folder's names are never all held twice.
@@ -166,9 +187,16 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
         PlannedRename* planned = planner.plan(index);
         ++done;
         context.progress.report(PassProgress::Stage::scanning, done, total);
-        if (!planned) continue;
-
-        if (add_row(context, rows, listed->names[index], *planned, planner.new_name_bytes())) {
+        std::optional<DestinationReasons> reasons =
+            destination_row_reasons(destination, listed->names[index], planned);
+        if (!reasons) continue;
+        if (!planned) {
+            // Refused, with nothing to rename.
+            rows.add(NeedsFixRow::Kind::entry, listed->names[index], {}, 0, false, {},
+                     std::move(*reasons), false);
+            ++still_refused;
+        } else if (add_row(context, rows, listed->names[index], *planned, planner.new_name_bytes(),
+                           std::move(*reasons))) {
             ++needing_fix;
         }
         std::string().swap(listed->names[index]);  // the planner is done with it
@@ -179,15 +207,18 @@ void preview_files(PassContext& context, const CleanName& clean_name) {
     }
     if (stopped) {
         log_stop(context, *listed, done);
-    } else if (needing_fix == 0) {
+    } else if (needing_fix == 0 && still_refused == 0) {
         rows.add(NeedsFixRow::Kind::all_ok, {});
     }
     context.view.append_rows(std::move(rows));
-    if (!stopped) context.view.show_needing_fix(needing_fix);
+    if (!stopped) {
+        context.view.show_needing_fix(needing_fix);
+        context.view.show_still_refused(still_refused);
+    }
 }
 
 void preview_files(PassContext& context) {
-    preview_files(context, sanitize_filename);
+    preview_files(context, clean_name_for(context.destination.choice));
 }
 
 void browse_directory(PassContext& context, const std::function<void(PassContext&)>& preview) {

@@ -5,6 +5,7 @@
 #include "names/sanitize.h"
 #include "names/system_error_text.h"
 #include "passes/cleaned_names.h"
+#include "passes/destination_plan.h"
 #include "passes/free_name.h"
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
@@ -296,8 +297,14 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
     }
     RenameCounts counters;
     std::size_t left_out_count = 0;
+    std::vector<RefusedEntry> refused;
     {
-        RenamePass pass(context, clean_name, {*listed->folder, listed->names, folder}, record);
+        DestinationFolder destination(
+            context.destination.choice,
+            destination_folder_of(context.destination, own_folder_name(encode_entry_name(folder))),
+            U"", listed->names, listed->folder.get(), nullptr);
+        RenamePass pass(context, destination.clean_name(clean_name),
+                        {*listed->folder, listed->names, folder}, record);
         if (record != nullptr) {
             const EntryStatus status = recorded_status(*listed->folder);
             record->start(folder, status.identity, started, context.journal);
@@ -327,6 +334,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
             log_stop(context, *listed, done);
         }
         counters = pass.counters();
+        refused = destination.refused();
     }
     if (record != nullptr) {
         record->end_once_change_steps_passed();
@@ -336,6 +344,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
 
     preview_files(context, clean_name);
 
+    log_still_refused(context, refused);
     if (left_out_count > 0) log_left_out(context, left_out_count);
     report_summary(context, {.kind = LogLine::Kind::renamed_summary,
                              .count = counters.renamed,
@@ -383,7 +392,7 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
 }
 
 void apply_rename(PassContext& context, RenameRecord* record, const LeftOut* left_out) {
-    apply_rename(context, sanitize_filename, record, left_out);
+    apply_rename(context, clean_name_for(context.destination.choice), record, left_out);
 }
 
 }  // namespace velmora

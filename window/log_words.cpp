@@ -242,6 +242,9 @@ QString worded(const LogLine& line, bool marked) {
         case LogLine::Kind::note:
         case LogLine::Kind::error_note:
             return detail();
+        case LogLine::Kind::still_refused:
+            // Worded in the window's own words once the window shows the destination.
+            return display_text(english_text(line));
     }
     return detail();
 }
