@@ -38,10 +38,9 @@ void add_walk_failures(std::size_t failures, ApplyTally& tally, Outcome& outcome
 class JournalledPass {
 public:
     JournalledPass(Terminal& terminal, FileSystem& file_system, const std::string& folder)
-        : journal_(
-              journal_directory(),
-              [&terminal](std::u32string_view line) { terminal.print_error(line); },
-              U"this pass cannot be undone with --undo") {
+        : journal_(journal_directory(), [&terminal](const Why& why) {
+              terminal.print_error(english_journal_line(why, journal_undo_on_command_line));
+          }) {
         // The folder as it is when the pass begins: --undo finds it by this.
         // Taken before any listing, which every entry listed was born before.
         const FileTime started = file_system_now();

@@ -72,13 +72,14 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
         if (!found) continue;
         const PlannedRename& planned = *found;
         const std::u32string& name = final_names[planned.index];
-        const bool fails = !planned.error.empty() || planned.new_name.empty();
+        const bool fails = planned.error.has_value() || planned.new_name.empty();
+        const std::u32string reason = planned.error ? english_text(*planned.error) : U"";
         if (terminal.records_everything() || (!fails && terminal.records_renames())) {
             Record record;
             record.action = fails ? "error" : "rename";
             record.path = record_path(name);
             if (fails) {
-                record.reason = planned.error;
+                record.reason = reason;
             } else {
                 record.new_name = encode_entry_name(planned.new_name);
                 record.why = why(planned);
@@ -89,7 +90,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
             outcome.errors = true;
             if (!terminal.records_everything()) {
                 terminal.print_error((planned.sanitize_error ? U"SANITIZE ERROR: " : U"ERROR: ") +
-                                     folder_text() + name + U" (" + planned.error + U")");
+                                     folder_text() + name + U" (" + reason + U")");
             }
             continue;
         }
@@ -109,9 +110,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
         pending.text = warning_text(warning, final_names, folder_text());
         pending.record.action = "warning";
         pending.record.path = record_path(final_names[warning.index]);
-        // The text after "WARNING: NAME: ".
-        const std::u32string bare = warning_text(warning, final_names, U"");
-        pending.record.reason = bare.substr(9 + final_names[warning.index].size() + 2);
+        pending.record.reason = warning_reason(warning, final_names, U"");
         if (warning.kind == NameWarning::Kind::case_clash) {
             pending.record.other = record_path(final_names[warning.other]);
         }

@@ -128,7 +128,7 @@ std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system,
         // Gone since it was named.
         ++failures;
         const std::u32string name = decode_entry_name(bytes);
-        log_entry_error(context, name, system_error_text(ENOENT, prefix + name));
+        log_entry_error(context, name, {.error = ENOENT, .path = prefix + name});
     }
     // The folder alone: its sub-folders are only entries of it.
     TreeWalkOptions options;

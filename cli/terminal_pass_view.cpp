@@ -4,67 +4,10 @@
 #include "names/entry_name.h"
 #include "names/name_parts.h"
 
-#include <array>
 #include <optional>
 #include <utility>
 
 namespace velmora {
-
-namespace {
-
-// How the passes' log lines that name an entry begin: the name follows at once.
-constexpr std::array<std::u32string_view, 4> entry_prefixes = {
-    U"Renamed: ", U"ERROR: ", U"SANITIZE ERROR: ", U"PREVIEW ERROR on "};
-
-struct Tally {
-    std::uint64_t renamed = 0;
-    std::uint64_t errors = 0;
-};
-
-// Reads a decimal number at the front of `text` and takes it off.
-std::optional<std::uint64_t> take_number(std::u32string_view& text) {
-    std::uint64_t number = 0;
-    std::size_t digits = 0;
-    while (digits < text.size() && digits < 19 && text[digits] >= U'0' && text[digits] <= U'9') {
-        number = number * 10 + (text[digits] - U'0');
-        ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    text.remove_prefix(digits);
-    return number;
-}
-
-bool take_text(std::u32string_view& text, std::u32string_view expected) {
-    if (!text.starts_with(expected)) return false;
-    text.remove_prefix(expected.size());
-    return true;
-}
-
-// The rename pass's summary, "--- N Files Renamed. Errors: M ---".
-std::optional<Tally> read_summary(std::u32string_view text) {
-    if (!take_text(text, U"--- ")) return std::nullopt;
-    const auto renamed = take_number(text);
-    if (!renamed || !take_text(text, U" Files Renamed. Errors: ")) return std::nullopt;
-    const auto errors = take_number(text);
-    if (!errors || text != U" ---") return std::nullopt;
-    return Tally{*renamed, *errors};
-}
-
-}  // namespace
-
-std::u32string with_relative_folder(std::u32string_view message,
-                                    std::u32string_view relative_folder) {
-    if (relative_folder.empty()) return std::u32string(message);
-    for (const std::u32string_view prefix : entry_prefixes) {
-        if (message.starts_with(prefix)) {
-            std::u32string line(prefix);
-            line += relative_folder;
-            line += message.substr(prefix.size());
-            return line;
-        }
-    }
-    return std::u32string(message);
-}
 
 TerminalView::TerminalView(Terminal& terminal, std::u32string folder_text,
                            std::u32string relative_folder,
@@ -85,19 +28,36 @@ void TerminalView::entry_outcome(const EntryOutcome& outcome) {
     if (renamed) {
         record.new_name = encode_entry_name(outcome.new_name);
     } else {
-        record.reason = outcome.reason;
+        record.reason = english_text(*outcome.reason);
     }
     terminal_.record(record);
     outcome_recorded_ = true;
 }
 
-void TerminalView::log_message(std::u32string_view message, LogTag tag) {
+void TerminalView::log_line(const LogLine& line) {
     // The line that tells an outcome already recorded.
     if (std::exchange(outcome_recorded_, false) &&
-        (tag == LogTag::success || tag == LogTag::error)) {
-        if (tag == LogTag::error) showed_error_ = true;
+        (line.tag() == LogTag::success || line.tag() == LogTag::error)) {
+        if (line.tag() == LogTag::error) showed_error_ = true;
         return;
     }
+    // The command prints one summary for all its folders.
+    if (line.kind == LogLine::Kind::renamed_summary) {
+        renamed_ += line.count;
+        errors_ += line.total;
+        return;
+    }
+    if (line.is_entry_outcome() && !relative_folder_.empty()) {
+        // The entry named by its path from the folder the user gave.
+        LogLine named = line;
+        named.name.insert(0, relative_folder_);
+        log_message(english_text(named), line.tag());
+        return;
+    }
+    log_message(english_text(line), line.tag());
+}
+
+void TerminalView::log_message(std::u32string_view message, LogTag tag) {
     if (tag == LogTag::error && terminal_.records_everything()) {
         showed_error_ = true;
         Record record;
@@ -108,29 +68,18 @@ void TerminalView::log_message(std::u32string_view message, LogTag tag) {
     }
     switch (tag) {
         case LogTag::summary:
-            // The command prints one summary for all its folders.
-            if (const auto tally = read_summary(message)) {
-                renamed_ += tally->renamed;
-                errors_ += tally->errors;
-                return;
-            }
             terminal_.print(message, LineKind::summary);
             return;
         case LogTag::error:
             showed_error_ = true;
-            terminal_.print_error(with_relative_folder(message, relative_folder_));
+            terminal_.print_error(message);
             return;
         case LogTag::success:
-            // Most lines of a large pass; in the folder given they need no copy.
-            if (relative_folder_.empty()) {
-                terminal_.print(message, LineKind::success);
-            } else {
-                terminal_.print(with_relative_folder(message, relative_folder_), LineKind::success);
-            }
+            terminal_.print(message, LineKind::success);
             return;
         case LogTag::none:
         case LogTag::note:
-            terminal_.print(with_relative_folder(message, relative_folder_));
+            terminal_.print(message);
             return;
     }
 }
@@ -138,44 +87,37 @@ void TerminalView::log_message(std::u32string_view message, LogTag tag) {
 TerminalDialogs::TerminalDialogs(Terminal& terminal, std::u32string folder_text)
     : terminal_(terminal), folder_text_(std::move(folder_text)) {}
 
-void TerminalDialogs::show_error(std::u32string_view, std::u32string_view message) {
-    show(message);
-}
-
-void TerminalDialogs::show_warning(std::u32string_view, std::u32string_view message) {
-    show(message);
-}
-
-void TerminalDialogs::show_information(std::u32string_view, std::u32string_view message) {
-    show(message);
-}
-
-void TerminalDialogs::show(std::u32string_view message) {
+void TerminalDialogs::show_box(const PassBox& box) {
     showed_error_ = true;
     if (terminal_.records_everything()) {
-        // The box's last line says why: "Cannot read directory:", the
-        // folder, an empty line, the system error text.
         Record record;
         record.action = "error";
         record.path = encode_entry_name(folder_text_);
-        record.reason = message.substr(message.rfind(U'\n') + 1);
+        record.reason =
+            box.kind == PassBox::Kind::no_folder ? english_text(box) : english_text(box.why);
         terminal_.record(record);
         return;
     }
-    std::u32string text(message);
-    if (!folder_text_.empty()) {
-        const std::size_t at = text.find(folder_text_);
-        if (at != std::u32string::npos)
-            text.replace(at, folder_text_.size(), tk_safe(folder_text_));
+    switch (box.kind) {
+        case PassBox::Kind::no_folder:
+            terminal_.print_error(english_text(box));
+            return;
+        case PassBox::Kind::cannot_read_folder:
+            terminal_.print_error(U"Cannot read directory:");
+            break;
+        case PassBox::Kind::cannot_undo:
+            terminal_.print_error(U"Cannot undo the renames in:");
+            break;
     }
     // Each line of the box is one line on the terminal.
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(U'\n', start);
-        terminal_.print_error(std::u32string_view(text).substr(start, end - start));
-        if (end == std::u32string::npos) break;
-        start = end + 1;
-    }
+    terminal_.print_error(tk_safe(box.folder));
+    terminal_.print_error(U"");
+    terminal_.print_error(english_text(box.why));
+}
+
+void TerminalDialogs::show_information(std::u32string_view, std::u32string_view message) {
+    showed_error_ = true;
+    terminal_.print_error(message);
 }
 
 }  // namespace velmora

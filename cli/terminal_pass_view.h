@@ -31,6 +31,7 @@ public:
     void show_needing_fix(std::size_t) override {}
     void clear_log() override {}
     void log_message(std::u32string_view message, LogTag tag) override;
+    void log_line(const LogLine& line) override;
     void set_status(std::u32string_view) override {}
     void entry_outcome(const EntryOutcome& outcome) override;
 
@@ -58,8 +59,7 @@ class TerminalDialogs final : public Dialogs {
 public:
     TerminalDialogs(Terminal& terminal, std::u32string folder_text);
 
-    void show_error(std::u32string_view title, std::u32string_view message) override;
-    void show_warning(std::u32string_view title, std::u32string_view message) override;
+    void show_box(const PassBox& box) override;
     void show_information(std::u32string_view title, std::u32string_view message) override;
     // There is no one to ask.
     std::u32string choose_directory() override { return {}; }
@@ -67,17 +67,9 @@ public:
     bool showed_error() const { return showed_error_; }
 
 private:
-    void show(std::u32string_view message);
-
     Terminal& terminal_;
     std::u32string folder_text_;
     bool showed_error_ = false;
 };
-
-// A log line with the entry's folder, relative to the folder the user gave,
-// put before the entry's name: "Renamed: a:b  →  a-b" in "sub" becomes
-// "Renamed: sub/a:b  →  a-b". Lines that name no entry stay as they are.
-std::u32string with_relative_folder(std::u32string_view message,
-                                    std::u32string_view relative_folder);
 
 }  // namespace velmora

@@ -55,8 +55,9 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
     const OpenedFolder opened = file_system.open_folder(path);
     const int error = opened.error != 0 ? opened.error : opened.folder->stat_entry(".", folder);
     if (error != 0) {
-        dialogs.show_error(U"Error", U"Cannot read directory:\n" + path_text + U"\n\n" +
-                                         system_error_text(error, path_text));
+        dialogs.show_box({.kind = PassBox::Kind::cannot_read_folder,
+                          .folder = path_text,
+                          .why = {.error = error, .path = path_text}});
         outcome.errors = true;
         return;
     }

@@ -32,7 +32,7 @@ void clean_into(std::string_view bytes, const CleanName& clean_name, bool explai
     cleaned.changed = false;
     cleaned.failed = false;
     cleaned.clean.clear();
-    cleaned.error.clear();
+    cleaned.error = Why();
     cleaned.reasons = CleaningReasons();
     cleaned.clean_bytes.clear();
     cleaned.unexpected = nullptr;
@@ -356,7 +356,7 @@ void CleanedNames::clean_chunk() {
                                      record.clean_end - record.name_end);
                 cleaned.clean_key = record.key;
                 cleaned.clean_exact = record.exact;
-                cleaned.error.clear();
+                cleaned.error = Why();
                 if (!cleaned.reasons.rules.empty()) cleaned.reasons = CleaningReasons();
                 cleaned.unexpected = nullptr;
                 break;

@@ -88,8 +88,8 @@ std::u32string grouped(std::size_t number);
 // A number in decimal.
 std::u32string decimal(std::uint64_t number);
 
-// Logs an outcome of the rename or undo pass in red: "ERROR: name (text)".
-void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text);
+// Logs an outcome of the rename or undo pass in red: "ERROR: name (why)".
+void log_entry_error(PassContext& context, std::u32string_view name, const Why& why);
 
 // How many candidates a rename pass tries for one entry of a folder of
 // `entries`: a folder of n entries leaves at most n of them taken, and the
@@ -99,8 +99,8 @@ std::uint64_t candidate_limit(std::size_t entries);
 
 // The reasons given for a clean name that holds '/' and for a search that ran
 // out of candidates.
-std::u32string slash_refusal(std::u32string_view clean_name);
-std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name);
+Why slash_refusal(std::u32string_view clean_name);
+Why no_free_name(std::uint64_t limit, std::u32string_view clean_name);
 
 // Logs how many entries the user left out of a rename pass.
 void log_left_out(PassContext& context, std::size_t count);
@@ -108,7 +108,7 @@ void log_left_out(PassContext& context, std::size_t count);
 // Sets the status line to the summary and adds it to the log.
 void report_summary(PassContext& context, const LogLine& summary);
 
-// The text of a caught exception as code points.
-std::u32string exception_text(const std::exception& exception);
+// A caught exception of the cleaning rules or the candidate walk as a reason.
+Why exception_text(const std::exception& exception);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "passes/needs_fix_rows.h"
+#include "passes/pass_events.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,46 +10,6 @@
 #include <vector>
 
 namespace velmora {
-
-// `note` is for lines that report no outcome of their own, such as how many
-// entries the user left out.
-enum class LogTag { none, success, error, summary, note };
-
-// A line of the rename log as a pass means it, so that each view words it:
-// the window in the user's language, the command line and the tests in
-// English (english_text). Names are shown as they are; `detail` is an error
-// text, in English like the system's own.
-struct LogLine {
-    enum class Kind {
-        renamed,           // Renamed: NAME  →  OTHER
-        restored,          // Restored: NAME  →  OTHER
-        error,             // ERROR: NAME (DETAIL)
-        sanitize_error,    // SANITIZE ERROR: NAME (DETAIL)
-        preview_error,     // PREVIEW ERROR on NAME: DETAIL
-        not_entered,       // Not entered: NAME (DETAIL)
-        stopped,           // Stopped after COUNT of TOTAL entries.
-        stopped_listing,   // Stopped while listing the folder, after COUNT entries.
-        stopped_tree,      // Stopped after COUNT entries.
-        left_out,          // Left out: COUNT entries
-        renamed_summary,   // --- COUNT Files Renamed. Errors: TOTAL ---
-        restored_summary,  // --- COUNT Files Restored. Errors: TOTAL ---
-        note,              // DETAIL, as it is
-        error_note,        // DETAIL, as it is, coloured as an error
-    };
-
-    Kind kind = Kind::note;
-    std::u32string name{};
-    std::u32string other{};
-    std::u32string detail{};
-    std::uint64_t count = 0;
-    std::uint64_t total = 0;
-
-    // The tag that colours the line.
-    LogTag tag() const;
-};
-
-// The line in the log's English words.
-std::u32string english_text(const LogLine& line);
 
 // One entry's outcome in a pass, in parts, for a view that shows outcomes
 // otherwise than as log lines (the command line's JSON).
@@ -60,7 +21,7 @@ struct EntryOutcome {
     // empty for that folder itself.
     std::u32string_view name;
     std::u32string_view new_name;  // renamed: the name it has now
-    std::u32string_view reason;    // the errors: why
+    const Why* reason = nullptr;   // the errors: why
 };
 
 // What the passes read from and write to the main window. The window applies
@@ -100,8 +61,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    virtual void show_error(std::u32string_view title, std::u32string_view message) = 0;
-    virtual void show_warning(std::u32string_view title, std::u32string_view message) = 0;
+    // A box a pass shows.
+    virtual void show_box(const PassBox& box) = 0;
     virtual void show_information(std::u32string_view title, std::u32string_view message) = 0;
     // Returns the chosen folder, or an empty text when the user cancels.
     virtual std::u32string choose_directory() = 0;

@@ -1,6 +1,5 @@
 #include "names/entry_name.h"
 #include "names/sanitize.h"
-#include "names/system_error_text.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 #include "passes/rename_plan.h"
@@ -17,13 +16,10 @@ namespace {
 // Rows go over in small pieces whose memory is used again and again.
 constexpr std::size_t row_batch = 1 << 10;
 
-void show_listing_error(PassContext& context, std::u32string_view folder_text,
-                        std::u32string_view reason) {
-    std::u32string message = U"Cannot read directory:\n";
-    message += folder_text;
-    message += U"\n\n";
-    message += reason;
-    context.dialogs.show_error(U"Error", message);
+void show_listing_error(PassContext& context, std::u32string_view folder_text, Why why) {
+    context.dialogs.show_box({.kind = PassBox::Kind::cannot_read_folder,
+                              .folder = std::u32string(folder_text),
+                              .why = std::move(why)});
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ void show_listing_error(PassContext& context, std::u32string_view folder_text,
 std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text) {
     // The system would see only the text before a null byte, and so another folder.
     if (folder_text.find(U'\0') != std::u32string_view::npos) {
-        show_listing_error(context, folder_text, U"embedded null byte");
+        show_listing_error(context, folder_text, {.reason = Why::Reason::null_byte_in_folder});
         return std::nullopt;
     }
     OpenedFolder opened = context.file_system.open_folder(encode_entry_name(folder_text));
@@ -48,14 +44,15 @@ std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_vie
                   listing.inodes_trusted,   std::move(listing.not_folders)};
     }
     if (error != 0) {
-        show_listing_error(context, folder_text, system_error_text(error, folder_text));
+        show_listing_error(context, folder_text,
+                           {.error = error, .path = std::u32string(folder_text)});
         return std::nullopt;
     }
     return listed;
 }
 
-std::u32string exception_text(const std::exception& exception) {
-    return decode_entry_name(exception.what());
+Why exception_text(const std::exception& exception) {
+    return {.reason = Why::Reason::rules_failed, .name = decode_entry_name(exception.what())};
 }
 
 std::u32string grouped(std::size_t number) {
@@ -73,24 +70,22 @@ std::u32string decimal(std::uint64_t number) {
     return std::u32string(digits.begin(), digits.end());
 }
 
-void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text) {
-    context.view.entry_outcome({EntryOutcome::Kind::error, name, {}, text});
-    context.view.log_line({.kind = LogLine::Kind::error,
-                           .name = std::u32string(name),
-                           .detail = std::u32string(text)});
+void log_entry_error(PassContext& context, std::u32string_view name, const Why& why) {
+    context.view.entry_outcome({EntryOutcome::Kind::error, name, {}, &why});
+    context.view.log_line({.kind = LogLine::Kind::error, .name = std::u32string(name), .why = why});
 }
 
 std::uint64_t candidate_limit(std::size_t entries) {
     return entries + 1000;
 }
 
-std::u32string slash_refusal(std::u32string_view clean_name) {
-    return U"clean name " + quote_path(clean_name) + U" contains '/'";
+Why slash_refusal(std::u32string_view clean_name) {
+    return {.reason = Why::Reason::slash_in_clean_name, .name = std::u32string(clean_name)};
 }
 
-std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name) {
-    return U"no free name among the first " + decimal(limit) + U" candidates for " +
-           quote_path(clean_name);
+Why no_free_name(std::uint64_t limit, std::u32string_view clean_name) {
+    return {
+        .reason = Why::Reason::no_free_name, .name = std::u32string(clean_name), .count = limit};
 }
 
 void log_left_out(PassContext& context, std::size_t count) {
@@ -120,9 +115,9 @@ bool add_row(PassContext& context, NeedsFixRows& rows, std::string_view shown_na
              PlannedRename& planned, std::string_view new_name_bytes) {
     if (planned.cleaning_failed) {
         const std::u32string name = decode_entry_name(shown_name);
-        context.view.entry_outcome({EntryOutcome::Kind::preview_error, name, {}, planned.error});
+        context.view.entry_outcome({EntryOutcome::Kind::preview_error, name, {}, &*planned.error});
         context.view.log_line(
-            {.kind = LogLine::Kind::preview_error, .name = name, .detail = planned.error});
+            {.kind = LogLine::Kind::preview_error, .name = name, .why = *planned.error});
         rows.add(NeedsFixRow::Kind::unreadable, shown_name, {}, 0, false, std::move(planned.error));
         return false;
     }

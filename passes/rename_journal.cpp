@@ -1,7 +1,6 @@
 #include "passes/rename_journal.h"
 
 #include "names/entry_name.h"
-#include "names/system_error_text.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -336,13 +335,9 @@ std::string journal_directory() {
     return home + "/.local/state/velmora";
 }
 
-RenameJournal::RenameJournal(std::string directory,
-                             std::function<void(std::u32string_view line)> tell,
-                             std::u32string consequence, Clock clock)
-    : directory_(std::move(directory)),
-      tell_(std::move(tell)),
-      consequence_(std::move(consequence)),
-      clock_(clock) {}
+RenameJournal::RenameJournal(std::string directory, std::function<void(const Why&)> tell,
+                             Clock clock)
+    : directory_(std::move(directory)), tell_(std::move(tell)), clock_(clock) {}
 
 RenameJournal::~RenameJournal() {
     if (fd_ >= 0) {
@@ -449,10 +444,7 @@ void RenameJournal::fail(int error, const std::string& what) {
     // Half a journal would undo half a pass: none is kept.
     if (!path_.empty()) ::unlink(path_.c_str());
     path_.clear();
-    if (tell_) {
-        tell_(U"The rename journal cannot be written (" +
-              system_error_text(error, decode_entry_name(what)) + U"); " + consequence_ + U".");
-    }
+    if (tell_) tell_(Why{.error = error, .path = decode_entry_name(what)});
 }
 
 std::vector<JournalSummary> list_journals(const std::string& directory) {

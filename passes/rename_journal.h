@@ -1,6 +1,7 @@
 #pragma once
 
 #include "passes/file_system.h"
+#include "passes/pass_events.h"
 #include "passes/rename_record.h"
 
 #include <chrono>
@@ -49,16 +50,15 @@ constexpr std::chrono::milliseconds journal_batch_time{200};
 // Writes the journal of one rename pass, as a RenameRecord hands it what the
 // pass does. The file is made at the first rename, so a pass that renames
 // nothing leaves none; making it prunes old journals. A journal that cannot
-// be written never stops the pass: `tell` gets one line that says so and
-// ends with `consequence`, and the journal writes nothing more and removes
-// what it wrote.
+// be written never stops the pass: `tell` is told why, once, and the journal
+// writes nothing more and removes what it wrote.
 class RenameJournal {
 public:
     // What tells the age of a batch; tests hand in their own.
     using Clock = std::chrono::steady_clock::time_point (*)();
 
-    RenameJournal(std::string directory, std::function<void(std::u32string_view line)> tell,
-                  std::u32string consequence, Clock clock = &std::chrono::steady_clock::now);
+    RenameJournal(std::string directory, std::function<void(const Why& why)> tell,
+                  Clock clock = &std::chrono::steady_clock::now);
     ~RenameJournal();
     RenameJournal(const RenameJournal&) = delete;
     RenameJournal& operator=(const RenameJournal&) = delete;
@@ -79,8 +79,7 @@ private:
     void fail(int error, const std::string& what);
 
     std::string directory_;
-    std::function<void(std::u32string_view)> tell_;
-    std::u32string consequence_;
+    std::function<void(const Why&)> tell_;
     Clock clock_;
     std::string path_;
     int fd_ = -1;

@@ -4,7 +4,6 @@
 #include "names/folded_names.h"
 #include "names/name_parts.h"
 #include "names/sanitize.h"
-#include "names/system_error_text.h"
 #include "passes/cleaned_names.h"
 #include "passes/folded_listing.h"
 #include "passes/no_replace_rename.h"
@@ -73,8 +72,8 @@ private:
                                         const std::u32string& candidate,
                                         const std::string& new_bytes,
                                         FoldedNames::Key candidate_key);
-    void log_error(std::u32string_view name, std::u32string_view text);
-    void log_sanitize_error(std::u32string_view name, std::u32string_view text);
+    void log_error(std::u32string_view name, const Why& why);
+    void log_sanitize_error(std::u32string_view name, const Why& why);
     // Enters the record's folder at the first entry to rename, and reads the
     // entry's inode number where the record reads it again once renamed.
     void read_before_rename(const std::string& bytes);
@@ -137,17 +136,16 @@ std::u32string RenamePass::path_of(std::u32string_view name) const {
     return walked_ != nullptr ? walked_->path_text(name) : join_path(folder_text_, name);
 }
 
-void RenamePass::log_error(std::u32string_view name, std::u32string_view text) {
+void RenamePass::log_error(std::u32string_view name, const Why& why) {
     ++counters_.errors;
-    log_entry_error(context_, shown(name), text);
+    log_entry_error(context_, shown(name), why);
 }
 
-void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_view text) {
+void RenamePass::log_sanitize_error(std::u32string_view name, const Why& why) {
     ++counters_.errors;
     const std::u32string entry = shown(name);
-    context_.view.entry_outcome({EntryOutcome::Kind::sanitize_error, entry, {}, text});
-    context_.view.log_line(
-        {.kind = LogLine::Kind::sanitize_error, .name = entry, .detail = std::u32string(text)});
+    context_.view.entry_outcome({EntryOutcome::Kind::sanitize_error, entry, {}, &why});
+    context_.view.log_line({.kind = LogLine::Kind::sanitize_error, .name = entry, .why = why});
 }
 
 void RenamePass::enter_record_folder(std::string_view relative_folder, const EntryStatus& folder,
@@ -300,7 +298,7 @@ CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u
         context_.view.log_line(line);
         return CandidateWalk::Answer::used;
     }
-    log_error(name, result.error_text(path_of(name), path_of(candidate)));
+    log_error(name, result.why(path_of(name), path_of(candidate)));
     return CandidateWalk::Answer::failed;
 }
 
@@ -318,7 +316,7 @@ void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecor
                   const LeftOut* left_out) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
-        context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
+        context.dialogs.show_box({.kind = PassBox::Kind::no_folder});
         return;
     }
     context.view.clear_log();

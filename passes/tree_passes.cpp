@@ -73,7 +73,7 @@ void apply_rename_tree(PassContext& context, const CleanName& clean_name, const 
                        RenameRecord* record) {
     const std::u32string folder = context.view.directory_text();
     if (folder.empty()) {
-        context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
+        context.dialogs.show_box({.kind = PassBox::Kind::no_folder});
         return;
     }
     context.view.clear_log();

@@ -2,7 +2,6 @@
 
 #include "names/entry_name.h"
 #include "names/name_parts.h"
-#include "names/system_error_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -89,9 +88,9 @@ private:
     // The entry `name` of the innermost folder, for messages.
     std::u32string relative_entry(std::string_view name) const;
     // An error about the entry at `relative` from the top, "" for the top itself.
-    void log_error(std::u32string_view relative, std::u32string_view text);
+    void log_error(std::u32string_view relative, const Why& why);
     void log_error_for_entry(const std::string& name, int error);
-    void log_not_entered(const std::string& name, std::u32string_view why);
+    void log_not_entered(const std::string& name, Why::Reason why);
 
     PassContext& context_;
     std::u32string top_text_;
@@ -120,7 +119,7 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
                 top.inodes_trusted,    std::move(top.not_folders)};
     if (options_.subfolders) {
         if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
-            log_error(U"", system_error_text(error, top_text_));
+            log_error(U"", {.error = error, .path = top_text_});
             return outcome_;
         }
         on_the_way_.insert(level.place.status.identity);
@@ -154,7 +153,7 @@ bool TreeWalk::enter_next_subfolder() {
         // Gone since the listing: deleted, or renamed by another program, in
         // which case its tree is left unwalked, and the log says so.
         if (error == ENOENT) {
-            log_not_entered(name, U"no longer there under this name");
+            log_not_entered(name, Why::Reason::gone);
             continue;
         }
         if (error != 0) {
@@ -164,11 +163,11 @@ bool TreeWalk::enter_next_subfolder() {
         // Links, files and the rest are only entries of their folder.
         if (!tested.status.is_directory) continue;
         if (!same_mount(tested, level.place)) {
-            log_not_entered(name, U"a mount point: the walk stays on one mount");
+            log_not_entered(name, Why::Reason::mount_point);
             continue;
         }
         if (on_the_way_.contains(tested.status.identity)) {
-            log_not_entered(name, U"the same folder as one that holds it");
+            log_not_entered(name, Why::Reason::holds_itself);
             continue;
         }
         if (enter(name, tested)) return true;
@@ -192,7 +191,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
     }
     // Replaced by a link or a file since the test: the link is never followed.
     if (opened.error == ELOOP || opened.error == ENOTDIR) {
-        log_error(relative_entry(name), U"not entered: it is no longer the folder the walk found");
+        log_error(relative_entry(name), {.reason = Why::Reason::not_the_folder_found});
         return false;
     }
     if (opened.error != 0) {
@@ -208,11 +207,11 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
         return false;
     }
     if (!same_mount(level.place, levels_.back().place)) {
-        log_not_entered(name, U"a mount point: the walk stays on one mount");
+        log_not_entered(name, Why::Reason::mount_point);
         return false;
     }
     if (level.place.status.identity != tested.status.identity) {
-        log_error(relative_entry(name), U"not entered: it is no longer the folder the walk found");
+        log_error(relative_entry(name), {.reason = Why::Reason::not_the_folder_found});
         return false;
     }
 
@@ -283,9 +282,9 @@ bool TreeWalk::reopen_parent_of_innermost() {
     if (!relative.empty()) relative.pop_back();  // the '/' after it
     const std::u32string path = relative.empty() ? top_text_ : join_path(top_text_, relative);
     // Every folder that holds it is closed as well: the walk ends here.
-    const std::u32string text =
-        error != 0 ? system_error_text(error, path) : U"moved or replaced while the walk ran";
-    log_error(relative, text + U"; nothing more is done in it or in the folders that hold it");
+    log_error(relative, {.reason = Why::Reason::walk_gave_up,
+                         .error = error,
+                         .path = error != 0 ? path : std::u32string()});
     return false;
 }
 
@@ -329,25 +328,23 @@ void TreeWalk::entry_done(PassProgress::Stage stage) {
     context_.progress.report(stage, ++done_, 0);
 }
 
-void TreeWalk::log_error(std::u32string_view relative, std::u32string_view text) {
+void TreeWalk::log_error(std::u32string_view relative, const Why& why) {
     ++outcome_.failures;
-    context_.view.entry_outcome({EntryOutcome::Kind::error, relative, {}, text});
+    context_.view.entry_outcome({EntryOutcome::Kind::error, relative, {}, &why});
     // The top folder is named by its own text.
     const std::u32string_view shown = relative.empty() ? std::u32string_view(top_text_) : relative;
-    context_.view.log_line({.kind = LogLine::Kind::error,
-                            .name = std::u32string(shown),
-                            .detail = std::u32string(text)});
+    context_.view.log_line(
+        {.kind = LogLine::Kind::error, .name = std::u32string(shown), .why = why});
 }
 
 void TreeWalk::log_error_for_entry(const std::string& name, int error) {
     const std::u32string shown = relative_entry(name);
-    log_error(shown, system_error_text(error, join_path(top_text_, shown)));
+    log_error(shown, {.error = error, .path = join_path(top_text_, shown)});
 }
 
-void TreeWalk::log_not_entered(const std::string& name, std::u32string_view why) {
-    context_.view.log_line({.kind = LogLine::Kind::not_entered,
-                            .name = relative_entry(name),
-                            .detail = std::u32string(why)});
+void TreeWalk::log_not_entered(const std::string& name, Why::Reason why) {
+    context_.view.log_line(
+        {.kind = LogLine::Kind::not_entered, .name = relative_entry(name), .why = {.reason = why}});
 }
 
 Folder& WalkedFolder::folder() {

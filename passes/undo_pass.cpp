@@ -1,7 +1,6 @@
 #include "names/entry_name.h"
 #include "names/name_parts.h"
 #include "names/sanitize.h"
-#include "names/system_error_text.h"
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
@@ -23,9 +22,6 @@ struct Counters {
     std::uint64_t errors = 0;
 };
 
-const std::u32string folder_replaced =
-    U"The folder was moved or replaced since the renames; nothing was renamed back.";
-
 // Whether an opened folder is still the one the renames were made in.
 bool is_recorded_folder(Folder& folder, const RecordedFolder& recorded, int& error) {
     EntryStatus status;
@@ -39,21 +35,22 @@ bool is_recorded_folder(Folder& folder, const RecordedFolder& recorded, int& err
 std::unique_ptr<Folder> open_same_folder(PassContext& context, const RenameRecord& record) {
     const std::u32string& folder_text = record.folder_text();
     OpenedFolder opened = context.file_system.open_folder(encode_entry_name(folder_text));
-    std::u32string reason;
+    std::optional<Why> reason;
     int error = opened.error;
     if (error != 0) {
-        reason = system_error_text(error, folder_text);
+        reason = Why{.error = error, .path = folder_text};
     } else if (const RecordedFolder* top = record.top_folder();
                top != nullptr && !is_recorded_folder(*opened.folder, *top, error)) {
-        reason = error != 0 ? system_error_text(error, folder_text) : folder_replaced;
+        reason = error != 0 ? Why{.error = error, .path = folder_text}
+                            : Why{.reason = Why::Reason::top_folder_replaced};
     }
     // Without renames of its own in the record, the folder is not checked
     // here: each of its sub-folders is, when opened.
-    if (reason.empty()) {
+    if (!reason) {
         return std::move(opened.folder);
     }
-    context.dialogs.show_error(U"Error",
-                               U"Cannot undo the renames in:\n" + folder_text + U"\n\n" + reason);
+    context.dialogs.show_box(
+        {.kind = PassBox::Kind::cannot_undo, .folder = folder_text, .why = std::move(*reason)});
     return nullptr;
 }
 
@@ -61,7 +58,7 @@ std::unique_ptr<Folder> open_same_folder(PassContext& context, const RenameRecor
 // a time and never through a link, provided it is still the folder the
 // renames were made in. Otherwise returns nothing and the reason.
 std::unique_ptr<Folder> open_sub_folder(Folder& top, const RecordedFolder& recorded,
-                                        std::u32string_view path_text, std::u32string& reason) {
+                                        std::u32string_view path_text, Why& reason) {
     std::unique_ptr<Folder> folder;
     std::string_view rest = recorded.relative_path;
     while (!rest.empty()) {
@@ -70,16 +67,15 @@ std::unique_ptr<Folder> open_sub_folder(Folder& top, const RecordedFolder& recor
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         OpenedFolder opened = (folder ? *folder : top).open_subfolder(name);
         if (opened.error != 0) {
-            reason = system_error_text(opened.error, path_text);
+            reason = {.error = opened.error, .path = std::u32string(path_text)};
             return nullptr;
         }
         folder = std::move(opened.folder);
     }
     int error = 0;
     if (!is_recorded_folder(*folder, recorded, error)) {
-        reason = error != 0 ? system_error_text(error, path_text)
-                            : U"the folder was moved or replaced since the renames; its renames "
-                              U"are not undone";
+        reason = error != 0 ? Why{.error = error, .path = std::u32string(path_text)}
+                            : Why{.reason = Why::Reason::folder_replaced};
         return nullptr;
     }
     return folder;
@@ -88,17 +84,17 @@ std::unique_ptr<Folder> open_sub_folder(Folder& top, const RecordedFolder& recor
 // Why the entry that has the new name now may not be the one the pass
 // renamed, or nothing when it is. A file system hands an inode number out
 // again once its entry is deleted: the number alone proves nothing.
-std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& record,
-                                          const RenameRecord::Rename& rename,
-                                          const std::string& new_bytes, const EntryStatus& now) {
-    const std::u32string not_restored =
-        U"; " + quote_path(decode_entry_name(rename.old_name)) + U" is not restored";
-    const std::u32string another = U"another entry has this name now" + not_restored;
-    const std::u32string unsure =
-        U"cannot tell it from an entry created since the renames" + not_restored;
+std::optional<Why> doubt_about(Folder& folder, const RenameRecord& record,
+                               const RenameRecord::Rename& rename, const std::string& new_bytes,
+                               const EntryStatus& now) {
+    const auto doubt = [&rename](Why::Reason reason) {
+        return Why{.reason = reason, .name = decode_entry_name(rename.old_name)};
+    };
+    const Why another = doubt(Why::Reason::another_entry);
+    const Why unsure = doubt(Why::Reason::cannot_tell);
     // The pass could not read the entry after its rename, or found another.
     if (rename.inode == 0) {
-        return U"it could not be confirmed as the entry renamed" + not_restored;
+        return doubt(Why::Reason::not_confirmed);
     }
     if (now.identity != EntryIdentity{rename.folder->identity.device, rename.inode}) {
         return another;
@@ -107,7 +103,7 @@ std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& re
         if (!now.birth) return unsure;
         // The renamed entry was listed, so born before the pass began.
         if (*now.birth >= record.started()) {
-            return U"an entry created since the renames has this name now" + not_restored;
+            return doubt(Why::Reason::created_since);
         }
         return std::nullopt;
     }
@@ -120,7 +116,7 @@ std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& re
         }
         case EntryStamp::Kind::change_time:
             if (now.change != rename.stamp.value) {
-                return U"it changed since the renames and may be another entry" + not_restored;
+                return doubt(Why::Reason::changed_since);
             }
             // An entry made after the pass within the step of the rename's
             // change time would show the same one; a pass waits that out
@@ -160,11 +156,10 @@ Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
             old.identity.inode == rename.inode) {
             return Restored::back_already;
         }
-        log_entry_error(context, new_name, system_error_text(error, new_path));
+        log_entry_error(context, new_name, {.error = error, .path = new_path});
         return Restored::failed;
     }
-    if (const std::optional<std::u32string> doubt =
-            doubt_about(folder, record, rename, new_bytes, now)) {
+    if (const std::optional<Why> doubt = doubt_about(folder, record, rename, new_bytes, now)) {
         log_entry_error(context, new_name, *doubt);
         return Restored::failed;
     }
@@ -173,9 +168,9 @@ Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
     if (result.error == EEXIST) {
         log_entry_error(
             context, new_name,
-            U"the old name " + quote_path(decode_entry_name(rename.old_name)) + U" is taken now");
+            {.reason = Why::Reason::old_name_taken, .name = decode_entry_name(rename.old_name)});
     } else if (result.error != 0) {
-        log_entry_error(context, new_name, result.error_text(new_path, old_path));
+        log_entry_error(context, new_name, result.why(new_path, old_path));
     } else {
         context.view.log_line({.kind = LogLine::Kind::restored,
                                .name = new_name,
@@ -191,13 +186,12 @@ public:
     explicit FolderInHand(Folder& top) : top_(top) {}
 
     // The folder of `rename`, or nothing when it cannot be used, with the reason.
-    Folder* open(const RenameRecord& record, const RenameRecord::Rename& rename,
-                 std::u32string& reason) {
+    Folder* open(const RenameRecord& record, const RenameRecord::Rename& rename, Why& reason) {
         if (recorded_ && *recorded_ == *rename.folder) return in_hand();
         recorded_ = *rename.folder;
         sub_folder_.reset();
         renamer_.reset();
-        reason.clear();
+        reason = Why();
         if (!recorded_->relative_path.empty()) {
             const std::u32string path_text =
                 join_path(record.folder_text(), decode_entry_name(recorded_->relative_path));
@@ -230,8 +224,7 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
         const std::optional<std::uint64_t> left = renames_left(journal);
         while (left && record.size() > *left) record.remove_last();
         if (left && *left == 0) {
-            context.view.log_line(
-                {.kind = LogLine::Kind::note, .detail = U"This rename pass was undone already."});
+            context.view.log_line({.kind = LogLine::Kind::undone_already});
         }
     }
     const std::unique_ptr<Folder> top = open_same_folder(context, record);
@@ -252,7 +245,7 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
             break;
         }
         const RenameRecord::Rename rename = record.last();
-        std::u32string reason;
+        Why reason;
         Folder* folder = in_hand.open(record, rename, reason);
         if (folder == nullptr) {
             // One line for the folder; none of its renames can be undone.
@@ -287,10 +280,8 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
         const int error =
             mark_undone(journal, std::max(record.size(), kept_for_retry), file_system_now());
         if (error != 0 && error != ENOENT) {
-            context.view.log_line({.kind = LogLine::Kind::error_note,
-                                   .detail = U"The rename journal cannot note this undo (" +
-                                             system_error_text(error, decode_entry_name(journal)) +
-                                             U"); the pass may be offered for undo again."});
+            context.view.log_line({.kind = LogLine::Kind::journal_undo_unnoted,
+                                   .why = {.error = error, .path = decode_entry_name(journal)}});
         }
     }
 

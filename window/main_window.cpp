@@ -215,14 +215,9 @@ class MainWindow::LogShowingDialogs : public Dialogs {
 public:
     LogShowingDialogs(MainWindow& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
 
-    void show_error(std::u32string_view title, std::u32string_view message) override {
+    void show_box(const PassBox& box) override {
         show_log();
-        dialogs_.show_error(title, message);
-        window_.box_closed();
-    }
-    void show_warning(std::u32string_view title, std::u32string_view message) override {
-        show_log();
-        dialogs_.show_warning(title, message);
+        dialogs_.show_box(box);
         window_.box_closed();
     }
     void show_information(std::u32string_view title, std::u32string_view message) override {

@@ -124,18 +124,9 @@ public:
         set_status(from_qstring(log_words(line)));
     }
 
-    void show_error(std::u32string_view title, std::u32string_view message) override {
-        ask([&dialogs = runner_.dialogs_, title = std::u32string(title),
-             message = std::u32string(message)] {
-            dialogs.show_error(title, message);
-            return std::u32string();
-        });
-    }
-
-    void show_warning(std::u32string_view title, std::u32string_view message) override {
-        ask([&dialogs = runner_.dialogs_, title = std::u32string(title),
-             message = std::u32string(message)] {
-            dialogs.show_warning(title, message);
+    void show_box(const PassBox& box) override {
+        ask([&dialogs = runner_.dialogs_, box] {
+            dialogs.show_box(box);
             return std::u32string();
         });
     }

@@ -11,11 +11,9 @@ namespace velmora {
 
 namespace {
 
-void show_box(QWidget* parent, QMessageBox::Icon icon, std::u32string_view title,
-              std::u32string_view message) {
-    // In the user's language; folder names and system error texts as they are.
-    QMessageBox box(icon, box_title_words(title), box_message_words(title, message),
-                    QMessageBox::Ok, parent);
+void exec_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+              const QString& message) {
+    QMessageBox box(icon, title, message, QMessageBox::Ok, parent);
     // Folder and entry names are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -23,16 +21,15 @@ void show_box(QWidget* parent, QMessageBox::Icon icon, std::u32string_view title
 
 }  // namespace
 
-void QtDialogs::show_error(std::u32string_view title, std::u32string_view message) {
-    show_box(parent_, QMessageBox::Critical, title, message);
-}
-
-void QtDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
-    show_box(parent_, QMessageBox::Warning, title, message);
+void QtDialogs::show_box(const PassBox& box) {
+    // In the user's language; folder names and system error texts as they are.
+    const QMessageBox::Icon icon =
+        box.kind == PassBox::Kind::no_folder ? QMessageBox::Warning : QMessageBox::Critical;
+    exec_box(parent_, icon, box_title_words(box), box_message_words(box));
 }
 
 void QtDialogs::show_information(std::u32string_view title, std::u32string_view message) {
-    show_box(parent_, QMessageBox::Information, title, message);
+    exec_box(parent_, QMessageBox::Information, to_qstring(title), to_qstring(message));
 }
 
 std::u32string QtDialogs::choose_directory() {

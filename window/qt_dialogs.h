@@ -15,8 +15,7 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
 
-    void show_error(std::u32string_view title, std::u32string_view message) override;
-    void show_warning(std::u32string_view title, std::u32string_view message) override;
+    void show_box(const PassBox& box) override;
     void show_information(std::u32string_view title, std::u32string_view message) override;
     std::u32string choose_directory() override;
 

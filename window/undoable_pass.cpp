@@ -12,13 +12,9 @@ UndoablePass::UndoablePass(std::string journal_directory)
     : journal_directory_(std::move(journal_directory)) {}
 
 void UndoablePass::rename(PassContext& context, const LeftOut* left_out, bool tree) {
-    RenameJournal journal(
-        journal_directory_,
-        [&context](std::u32string_view line) {
-            context.view.log_line(
-                {.kind = LogLine::Kind::error_note, .detail = std::u32string(line)});
-        },
-        U"undo of this pass will not outlive the window");
+    RenameJournal journal(journal_directory_, [&context](const Why& why) {
+        context.view.log_line({.kind = LogLine::Kind::journal_unwritable, .why = why});
+    });
     context.journal = &journal;
     if (tree) {
         apply_rename_tree(context, left_out, &pass_record_);

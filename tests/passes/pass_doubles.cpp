@@ -110,14 +110,11 @@ void FakeView::set_status(std::u32string_view text) {
     status = encode_entry_name(text);
 }
 
-void FakeDialogs::show_error(std::u32string_view title, std::u32string_view message) {
-    journal_.push_back("show_error");
-    boxes.push_back({"error", encode_entry_name(title), encode_entry_name(message)});
-}
-
-void FakeDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
-    journal_.push_back("show_warning");
-    boxes.push_back({"warning", encode_entry_name(title), encode_entry_name(message)});
+void FakeDialogs::show_box(const PassBox& box) {
+    const bool warning = box.kind == PassBox::Kind::no_folder;
+    journal_.push_back(warning ? "show_warning" : "show_error");
+    boxes.push_back({warning ? "warning" : "error", encode_entry_name(english_title(box)),
+                     encode_entry_name(english_text(box))});
 }
 
 void FakeDialogs::show_information(std::u32string_view title, std::u32string_view message) {

@@ -70,8 +70,7 @@ class FakeDialogs final : public Dialogs {
 public:
     explicit FakeDialogs(Journal& journal) : journal_(journal) {}
 
-    void show_error(std::u32string_view title, std::u32string_view message) override;
-    void show_warning(std::u32string_view title, std::u32string_view message) override;
+    void show_box(const PassBox& box) override;
     void show_information(std::u32string_view title, std::u32string_view message) override;
     std::u32string choose_directory() override;
 

@@ -133,7 +133,9 @@ void TranslationsTest::the_window_speaks_the_users_language() {
     // A row of a name that could not be cleaned, and a failed command's line.
     velmora::NeedsFixModel model;
     velmora::NeedsFixRows rows;
-    rows.add(velmora::NeedsFixRow::Kind::unreadable, "e:", {}, 0, false, U"normalization failed");
+    rows.add(velmora::NeedsFixRow::Kind::unreadable, "e:", {}, 0, false,
+             velmora::Why{.reason = velmora::Why::Reason::rules_failed,
+                          .name = U"normalization failed"});
     model.append(std::move(rows));
     const QString unreadable = model.index(0, velmora::NeedsFixModel::NeedsFix).data().toString();
     QVERIFY2(unreadable.endsWith(QStringLiteral("e:")), qPrintable(unreadable));

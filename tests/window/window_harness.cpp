@@ -1,5 +1,7 @@
 #include "tests/window/window_harness.h"
 
+#include "window/log_words.h"
+
 #include "window/display_text.h"
 #include "window/translations.h"
 
@@ -56,13 +58,10 @@ struct ScratchStateHome {
 
 }  // namespace
 
-void RecordingDialogs::show_error(std::u32string_view title, std::u32string_view message) {
-    boxes.push_back({QStringLiteral("error"), to_qstring(title), to_qstring(message)});
-    if (while_shown) while_shown();
-}
-
-void RecordingDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
-    boxes.push_back({QStringLiteral("warning"), to_qstring(title), to_qstring(message)});
+void RecordingDialogs::show_box(const PassBox& box) {
+    const bool warning = box.kind == PassBox::Kind::no_folder;
+    boxes.push_back({warning ? QStringLiteral("warning") : QStringLiteral("error"),
+                     box_title_words(box), box_message_words(box)});
     if (while_shown) while_shown();
 }
 

@@ -38,8 +38,7 @@ struct ShownBox {
 // waits on a modal dialog.
 class RecordingDialogs final : public Dialogs {
 public:
-    void show_error(std::u32string_view title, std::u32string_view message) override;
-    void show_warning(std::u32string_view title, std::u32string_view message) override;
+    void show_box(const PassBox& box) override;
     void show_information(std::u32string_view title, std::u32string_view message) override;
     std::u32string choose_directory() override;
 
