@@ -18,13 +18,14 @@
 #include "names/sanitize.h"
 #include "passes/file_system.h"
 #include "passes/freed_memory.h"
-#include "passes/pass_view.h"
+#include "window/dialogs.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -68,9 +69,7 @@ double seconds_of(const std::function<void()>& work) {
 
 class SilentDialogs : public velmora::Dialogs {
 public:
-    void show_error(std::u32string_view, std::u32string_view) override { ++boxes; }
-    void show_warning(std::u32string_view, std::u32string_view) override { ++boxes; }
-    void show_information(std::u32string_view, std::u32string_view) override { ++boxes; }
+    void show_box(Box, const QString&, const QString&) override { ++boxes; }
     std::u32string choose_directory() override { return {}; }
     int boxes = 0;
 };
@@ -219,7 +218,8 @@ struct Window {
         });
     }
     void click(const char* button_name, const std::string& folder) {
-        window.set_directory_text(velmora::decode_entry_name(folder));
+        window.findChild<QLineEdit*>(QStringLiteral("directory_entry"))
+            ->setText(QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())));
         since_beat.start();
         heartbeat.start();
         // The event loop sleeps until there is work, as the program's own does:

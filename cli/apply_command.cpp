@@ -15,10 +15,11 @@ namespace {
 // rename recorded in `record`.
 PathVisitor renaming(const CleanName& clean_name, RenameRecord& record, ApplyTally& tally,
                      Outcome& outcome) {
-    return [&clean_name, &record, &tally, &outcome](PassContext& context, WalkedFolder& walked) {
+    return [&clean_name, &record, &tally, &outcome](const PassRequest& request, PassSink& sink,
+                                                    WalkedFolder& walked) {
         // The rename pass works on the handle the walk opened, with its listing.
         const RenameCounts counts =
-            rename_walked_folder(context, walked, clean_name, nullptr, &record);
+            rename_walked_folder(request, sink, walked, clean_name, &record);
         tally.renamed += counts.renamed;
         tally.errors += counts.errors;
         if (counts.errors > 0) outcome.errors = true;

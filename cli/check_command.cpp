@@ -139,7 +139,7 @@ void check_path(Terminal& terminal, FileSystem& file_system, const std::string& 
     const CleanName clean_name = sanitize_filename;
     // Lines name an entry by its path from PATH, records by PATH and that path.
     const Naming naming{U"", join_path(decode_entry_name(path), U"")};
-    const auto check = [&](PassContext&, WalkedFolder& walked) {
+    const auto check = [&](const PassRequest&, PassSink&, WalkedFolder& walked) {
         check_folder(terminal, walked, clean_name, naming, nullptr, warnings, outcome);
     };
     if (walk_path(terminal, file_system, path, recursive, check) > 0) {
@@ -155,7 +155,7 @@ void check_entries(Terminal& terminal, FileSystem& file_system, const NamedEntri
     // Each entry as its PATH named it.
     const std::u32string prefix = decode_entry_name(entries.given_prefix);
     const Naming naming{prefix, prefix};
-    const auto check = [&](PassContext&, WalkedFolder& walked) {
+    const auto check = [&](const PassRequest&, PassSink&, WalkedFolder& walked) {
         check_folder(terminal, walked, clean_name, naming, &entries.names, warnings, outcome);
     };
     if (walk_named_entries(terminal, file_system, entries, check) > 0) {

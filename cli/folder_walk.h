@@ -11,9 +11,10 @@
 
 namespace velmora {
 
-// Hands over one folder of a command's walk, with the context whose view
-// prints its log lines on the terminal.
-using PathVisitor = std::function<void(PassContext& context, WalkedFolder& folder)>;
+// Hands over one folder of a command's walk, with the request of the walk and
+// the sink that prints its log lines on the terminal.
+using PathVisitor =
+    std::function<void(const PassRequest& request, PassSink& sink, WalkedFolder& folder)>;
 
 // Opens and lists the folder named by `path` (raw bytes) through
 // `file_system` and hands it to `visit`; when `recursive`, its whole tree

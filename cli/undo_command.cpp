@@ -1,6 +1,6 @@
 #include "cli/commands.h"
 
-#include "cli/terminal_pass_view.h"
+#include "cli/terminal_sink.h"
 #include "names/entry_name.h"
 #include "names/system_error_text.h"
 #include "passes/pass_steps.h"
@@ -49,15 +49,14 @@ std::u32string state_of(const JournalSummary& journal) {
 void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
                Outcome& outcome) {
     const std::u32string path_text = decode_entry_name(path);
-    TerminalView view(terminal, path_text, U"");
-    TerminalDialogs dialogs(terminal, path_text);
+    TerminalSink sink(terminal, path_text, U"");
     EntryStatus folder;
     const OpenedFolder opened = file_system.open_folder(path);
     const int error = opened.error != 0 ? opened.error : opened.folder->stat_entry(".", folder);
     if (error != 0) {
-        dialogs.show_box({.kind = PassBox::Kind::cannot_read_folder,
-                          .folder = path_text,
-                          .why = {.error = error, .path = path_text}});
+        sink.report(PassBox{.kind = PassBox::Kind::cannot_read_folder,
+                            .folder = path_text,
+                            .why = {.error = error, .path = path_text}});
         outcome.errors = true;
         return;
     }
@@ -82,9 +81,11 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
     }
     // The folder found by its identity, by the path it has now.
     record.set_folder_text(path_text);
-    PassContext context{view, dialogs, file_system};
-    undo_rename(context, record);
-    if (view.showed_error() || dialogs.showed_error()) outcome.errors = true;
+    PassRequest request;
+    request.folder = path_text;
+    request.file_system = &file_system;
+    undo_rename(request, sink, record);
+    if (sink.showed_error()) outcome.errors = true;
 }
 
 void list_passes(Terminal& terminal) {

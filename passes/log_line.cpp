@@ -1,7 +1,6 @@
 #include "names/system_error_text.h"
 #include "passes/pass_events.h"
 #include "passes/pass_steps.h"
-#include "passes/pass_view.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -195,14 +194,6 @@ std::u32string english_text(const PassBox& box) {
                 {U"Cannot undo the renames in:\n", box.folder, U"\n\n", english_text(box.why)});
     }
     return {};
-}
-
-void PassView::log_line(const LogLine& line) {
-    log_message(english_text(line), line.tag());
-}
-
-void PassView::set_status_line(const LogLine& line) {
-    set_status(english_text(line));
 }
 
 }  // namespace velmora

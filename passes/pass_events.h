@@ -46,7 +46,8 @@ struct Why {
 
 // A line of the rename log as a pass means it, so that each front end words
 // it. `name` is the entry's path from the folder the pass was given (its name
-// there, "sub/dir/name" below it, empty for that folder itself).
+// there, "sub/dir/name" below it), or that folder's own text when the line is
+// about the folder itself.
 struct LogLine {
     enum class Kind {
         renamed,               // Renamed: NAME  →  OTHER
@@ -72,6 +73,7 @@ struct LogLine {
     Why why{};
     std::uint64_t count = 0;
     std::uint64_t total = 0;
+    bool folder_itself = false;  // `name` is the text of the folder the pass was given
 
     // The tag that colours the line.
     LogTag tag() const;

@@ -42,9 +42,10 @@ constexpr std::size_t spare_descriptors = 8;
 
 class TreeWalk {
 public:
-    TreeWalk(PassContext& context, std::u32string_view top_text, const TreeVisitor& visit,
-             TreeWalkOptions options)
-        : context_(context),
+    TreeWalk(const PassRequest& request, PassSink& sink, std::u32string_view top_text,
+             const TreeVisitor& visit, TreeWalkOptions options)
+        : request_(request),
+          sink_(sink),
           top_text_(top_text),
           visit_(visit),
           options_(options),
@@ -92,7 +93,8 @@ private:
     void log_error_for_entry(const std::string& name, int error);
     void log_not_entered(const std::string& name, Why::Reason why);
 
-    PassContext& context_;
+    const PassRequest& request_;
+    PassSink& sink_;
     std::u32string top_text_;
     const TreeVisitor& visit_;
     TreeWalkOptions options_;
@@ -111,12 +113,14 @@ private:
 };
 
 TreeWalkOutcome TreeWalk::run(ListedFolder top) {
-    if (top.stopped) {
+    if (top.listing.stopped) {
         outcome_.stopped = true;
         return outcome_;
     }
-    Level level{std::move(top.folder), std::move(top.names),      0, {}, std::move(top.inodes),
-                top.inodes_trusted,    std::move(top.not_folders)};
+    Folder::Listing& listing = top.listing;
+    Level level{
+        std::move(top.folder),  std::move(listing.names),      0, {}, std::move(listing.inodes),
+        listing.inodes_trusted, std::move(listing.not_folders)};
     if (options_.subfolders) {
         if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
             log_error(U"", {.error = error, .path = top_text_});
@@ -142,7 +146,7 @@ bool TreeWalk::enter_next_subfolder() {
         if (stop_requested()) return false;
         const std::size_t index = level.next++;
         const std::string& name = level.names[index];
-        context_.progress.report(PassProgress::Stage::listing, ++tested_, 0);
+        sink_.report(PassProgress{PassProgress::Stage::listing, ++tested_, 0});
         // Entries the listing shows as files or links are never entered, so
         // they are not tested either: on a FUSE or network drive each test
         // is a round trip.
@@ -216,7 +220,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
     }
 
     const ListingProgress progress = [this](std::size_t names_so_far) {
-        context_.progress.report(PassProgress::Stage::listing, tested_ + names_so_far, 0);
+        sink_.report(PassProgress{PassProgress::Stage::listing, tested_ + names_so_far, 0});
         return !stop_requested();
     };
     Folder::Listing listing = level.folder->list(progress);
@@ -320,21 +324,24 @@ std::u32string TreeWalk::relative_entry(std::string_view name) const {
 }
 
 bool TreeWalk::stop_requested() {
-    if (!outcome_.stopped && context_.progress.take_stop_request()) outcome_.stopped = true;
+    if (!outcome_.stopped && request_.stop.stop_requested()) outcome_.stopped = true;
     return outcome_.stopped;
 }
 
 void TreeWalk::entry_done(PassProgress::Stage stage) {
-    context_.progress.report(stage, ++done_, 0);
+    // A walk of the top folder alone knows its size.
+    const std::size_t total = options_.subfolders ? 0 : levels_.front().names.size();
+    sink_.report(PassProgress{stage, ++done_, total});
 }
 
 void TreeWalk::log_error(std::u32string_view relative, const Why& why) {
     ++outcome_.failures;
-    context_.view.entry_outcome({EntryOutcome::Kind::error, relative, {}, &why});
     // The top folder is named by its own text.
     const std::u32string_view shown = relative.empty() ? std::u32string_view(top_text_) : relative;
-    context_.view.log_line(
-        {.kind = LogLine::Kind::error, .name = std::u32string(shown), .why = why});
+    sink_.report(LogLine{.kind = LogLine::Kind::error,
+                         .name = std::u32string(shown),
+                         .why = why,
+                         .folder_itself = relative.empty()});
 }
 
 void TreeWalk::log_error_for_entry(const std::string& name, int error) {
@@ -343,8 +350,8 @@ void TreeWalk::log_error_for_entry(const std::string& name, int error) {
 }
 
 void TreeWalk::log_not_entered(const std::string& name, Why::Reason why) {
-    context_.view.log_line(
-        {.kind = LogLine::Kind::not_entered, .name = relative_entry(name), .why = {.reason = why}});
+    sink_.report(LogLine{
+        .kind = LogLine::Kind::not_entered, .name = relative_entry(name), .why = {.reason = why}});
 }
 
 Folder& WalkedFolder::folder() {
@@ -383,9 +390,9 @@ void WalkedFolder::entry_done(PassProgress::Stage stage) {
     walk_.entry_done(stage);
 }
 
-TreeWalkOutcome walk_tree(PassContext& context, std::u32string_view top_text, ListedFolder top,
-                          const TreeVisitor& visit, TreeWalkOptions options) {
-    TreeWalk walk(context, top_text, visit, options);
+TreeWalkOutcome walk_tree(const PassRequest& request, PassSink& sink, std::u32string_view top_text,
+                          ListedFolder top, const TreeVisitor& visit, TreeWalkOptions options) {
+    TreeWalk walk(request, sink, top_text, visit, options);
     return walk.run(std::move(top));
 }
 

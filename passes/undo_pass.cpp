@@ -32,9 +32,10 @@ bool is_recorded_folder(Folder& folder, const RecordedFolder& recorded, int& err
 
 // Opens the pass's folder by the path it had, provided it is still the folder
 // where the pass ran. Otherwise shows why in an error box.
-std::unique_ptr<Folder> open_same_folder(PassContext& context, const RenameRecord& record) {
+std::unique_ptr<Folder> open_same_folder(const PassRequest& request, PassSink& sink,
+                                         const RenameRecord& record) {
     const std::u32string& folder_text = record.folder_text();
-    OpenedFolder opened = context.file_system.open_folder(encode_entry_name(folder_text));
+    OpenedFolder opened = request.file_system->open_folder(encode_entry_name(folder_text));
     std::optional<Why> reason;
     int error = opened.error;
     if (error != 0) {
@@ -49,8 +50,8 @@ std::unique_ptr<Folder> open_same_folder(PassContext& context, const RenameRecor
     if (!reason) {
         return std::move(opened.folder);
     }
-    context.dialogs.show_box(
-        {.kind = PassBox::Kind::cannot_undo, .folder = folder_text, .why = std::move(*reason)});
+    sink.report(PassBox{
+        .kind = PassBox::Kind::cannot_undo, .folder = folder_text, .why = std::move(*reason)});
     return nullptr;
 }
 
@@ -139,7 +140,7 @@ enum class Restored { yes, failed, back_already };
 // still that entry and the old name is free. An entry an earlier undo gave
 // its name back (its new name gone, its old name holding its inode number)
 // is left as it is, without a line.
-Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
+Restored restore(PassSink& sink, Folder& folder, NoReplaceRename& renamer,
                  const RenameRecord& record, const RenameRecord::Rename& rename) {
     const std::u32string relative = decode_entry_name(rename.folder->relative_path);
     const std::u32string in_folder = relative.empty() ? relative : relative + U"/";
@@ -156,25 +157,25 @@ Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
             old.identity.inode == rename.inode) {
             return Restored::back_already;
         }
-        log_entry_error(context, new_name, {.error = error, .path = new_path});
+        log_entry_error(sink, new_name, {.error = error, .path = new_path});
         return Restored::failed;
     }
     if (const std::optional<Why> doubt = doubt_about(folder, record, rename, new_bytes, now)) {
-        log_entry_error(context, new_name, *doubt);
+        log_entry_error(sink, new_name, *doubt);
         return Restored::failed;
     }
     const NoReplaceRename::Result result = renamer.rename(new_bytes, old_bytes);
     const std::u32string old_path = join_path(record.folder_text(), old_name);
     if (result.error == EEXIST) {
         log_entry_error(
-            context, new_name,
+            sink, new_name,
             {.reason = Why::Reason::old_name_taken, .name = decode_entry_name(rename.old_name)});
     } else if (result.error != 0) {
-        log_entry_error(context, new_name, result.why(new_path, old_path));
+        log_entry_error(sink, new_name, result.why(new_path, old_path));
     } else {
-        context.view.log_line({.kind = LogLine::Kind::restored,
-                               .name = new_name,
-                               .other = decode_entry_name(rename.old_name)});
+        sink.report(LogLine{.kind = LogLine::Kind::restored,
+                            .name = new_name,
+                            .other = decode_entry_name(rename.old_name)});
         return Restored::yes;
     }
     return Restored::failed;
@@ -214,9 +215,9 @@ private:
 
 }  // namespace
 
-void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name) {
-    context.view.set_directory_text(record.folder_text());
-    context.view.clear_log();
+void undo_rename(const PassRequest& request, PassSink& sink, RenameRecord& record,
+                 const CleanName& clean_name) {
+    sink.report(LogCleared{});
     const std::string& journal = record.journal_path();
     // Another undo of the same pass, say from the command line, may have
     // dealt with some of its renames since: its journal says how many.
@@ -224,10 +225,10 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
         const std::optional<std::uint64_t> left = renames_left(journal);
         while (left && record.size() > *left) record.remove_last();
         if (left && *left == 0) {
-            context.view.log_line({.kind = LogLine::Kind::undone_already});
+            sink.report(LogLine{.kind = LogLine::Kind::undone_already});
         }
     }
-    const std::unique_ptr<Folder> top = open_same_folder(context, record);
+    const std::unique_ptr<Folder> top = open_same_folder(request, sink, record);
     if (!top) {
         return;
     }
@@ -240,8 +241,8 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
     // undone, so that another undo, once the cause is dealt with, tries again.
     std::size_t kept_for_retry = 0;
     while (!record.empty()) {
-        if (context.progress.take_stop_request()) {
-            log_stop(context, done, total);
+        if (request.stop.stop_requested()) {
+            log_stop(sink, done, total);
             break;
         }
         const RenameRecord::Rename rename = record.last();
@@ -249,7 +250,7 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
         Folder* folder = in_hand.open(record, rename, reason);
         if (folder == nullptr) {
             // One line for the folder; none of its renames can be undone.
-            log_entry_error(context, decode_entry_name(rename.folder->relative_path), reason);
+            log_entry_error(sink, decode_entry_name(rename.folder->relative_path), reason);
             ++counters.errors;
             kept_for_retry = std::max(kept_for_retry, record.size());
             const RecordedFolder refused = *rename.folder;
@@ -258,7 +259,7 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
                 ++done;
             }
         } else {
-            switch (restore(context, *folder, in_hand.renamer(), record, rename)) {
+            switch (restore(sink, *folder, in_hand.renamer(), record, rename)) {
                 case Restored::yes:
                     ++counters.restored;
                     break;
@@ -272,7 +273,7 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
             record.remove_last();
             ++done;
         }
-        context.progress.report(PassProgress::Stage::restoring, done, total);
+        sink.report(PassProgress{PassProgress::Stage::restoring, done, total});
     }
     // Noted in the journal, so that the pass is not offered for undo again;
     // a journal pruned meanwhile has nothing to note.
@@ -280,19 +281,19 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
         const int error =
             mark_undone(journal, std::max(record.size(), kept_for_retry), file_system_now());
         if (error != 0 && error != ENOENT) {
-            context.view.log_line({.kind = LogLine::Kind::journal_undo_unnoted,
-                                   .why = {.error = error, .path = decode_entry_name(journal)}});
+            sink.report(LogLine{.kind = LogLine::Kind::journal_undo_unnoted,
+                                .why = {.error = error, .path = decode_entry_name(journal)}});
         }
     }
 
-    preview_files(context, clean_name);
-    report_summary(context, {.kind = LogLine::Kind::restored_summary,
-                             .count = counters.restored,
-                             .total = counters.errors});
+    preview_files(refresh_request(request, record.folder_text()), sink, clean_name);
+    sink.report(LogLine{.kind = LogLine::Kind::restored_summary,
+                        .count = counters.restored,
+                        .total = counters.errors});
 }
 
-void undo_rename(PassContext& context, RenameRecord& record) {
-    undo_rename(context, record, sanitize_filename);
+void undo_rename(const PassRequest& request, PassSink& sink, RenameRecord& record) {
+    undo_rename(request, sink, record, sanitize_filename);
 }
 
 }  // namespace velmora

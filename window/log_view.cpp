@@ -142,7 +142,11 @@ void LogView::log_message(std::u32string_view message, LogTag tag) noexcept {
             // Writing to the log never fails towards the pass that writes.
         }
     }
-    if (!batch_open_) scroll_to_end();
+    try {
+        scroll_to_end();
+    } catch (...) {
+        // Out of memory while measuring a line: the line is kept all the same.
+    }
 }
 
 void LogView::append_lines(const QString& lines, LogTag tag) {
@@ -156,7 +160,15 @@ void LogView::append_lines(const QString& lines, LogTag tag) {
         append_line(rest.first(end), tag);
         rest = rest.sliced(end + 1);
     }
-    if (!batch_open_) scroll_to_end();
+    scroll_to_end();
+}
+
+void LogView::show_lines(const QString& lines, LogTag tag) noexcept {
+    try {
+        append_lines(lines, tag);
+    } catch (...) {
+        log_message(U"\uFFFD");
+    }
 }
 
 void LogView::append_line(QStringView line, LogTag tag) {
@@ -190,25 +202,6 @@ void LogView::clear_log() {
 
 QString LogView::all_text() const {
     return lines_.text_between(0, lines_.end_position());
-}
-
-void LogView::open_batch() {
-    batch_open_ = true;
-}
-
-void LogView::close_batch() {
-    batch_open_ = false;
-    try {
-        scroll_to_end();
-    } catch (...) {
-        // Out of memory while measuring a line: the lines are kept all the same.
-    }
-}
-
-void LogView::flush_batch() {
-    if (!batch_open_) return;
-    close_batch();
-    open_batch();
 }
 
 void LogView::update_scroll_range() {

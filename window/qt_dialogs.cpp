@@ -1,7 +1,6 @@
 #include "window/qt_dialogs.h"
 
 #include "window/display_text.h"
-#include "window/log_words.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,27 +8,22 @@
 
 namespace velmora {
 
-namespace {
-
-void exec_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-              const QString& message) {
-    QMessageBox box(icon, title, message, QMessageBox::Ok, parent);
+void QtDialogs::show_box(Box kind, const QString& title, const QString& message) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (kind) {
+        case Box::error:
+            icon = QMessageBox::Critical;
+            break;
+        case Box::warning:
+            icon = QMessageBox::Warning;
+            break;
+        case Box::information:
+            break;
+    }
+    QMessageBox box(icon, title, message, QMessageBox::Ok, parent_);
     // Folder and entry names are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-}  // namespace
-
-void QtDialogs::show_box(const PassBox& box) {
-    // In the user's language; folder names and system error texts as they are.
-    const QMessageBox::Icon icon =
-        box.kind == PassBox::Kind::no_folder ? QMessageBox::Warning : QMessageBox::Critical;
-    exec_box(parent_, icon, box_title_words(box), box_message_words(box));
-}
-
-void QtDialogs::show_information(std::u32string_view title, std::u32string_view message) {
-    exec_box(parent_, QMessageBox::Information, to_qstring(title), to_qstring(message));
 }
 
 std::u32string QtDialogs::choose_directory() {

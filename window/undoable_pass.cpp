@@ -11,17 +11,13 @@ namespace velmora {
 UndoablePass::UndoablePass(std::string journal_directory)
     : journal_directory_(std::move(journal_directory)) {}
 
-void UndoablePass::rename(PassContext& context, const LeftOut* left_out, bool tree) {
-    RenameJournal journal(journal_directory_, [&context](const Why& why) {
-        context.view.log_line({.kind = LogLine::Kind::journal_unwritable, .why = why});
+void UndoablePass::rename(const PassRequest& request, PassSink& sink) {
+    RenameJournal journal(journal_directory_, [&sink](const Why& why) {
+        sink.report(LogLine{.kind = LogLine::Kind::journal_unwritable, .why = why});
     });
-    context.journal = &journal;
-    if (tree) {
-        apply_rename_tree(context, left_out, &pass_record_);
-    } else {
-        apply_rename(context, &pass_record_, left_out);
-    }
-    context.journal = nullptr;
+    PassRequest journalled = request;
+    journalled.journal = &journal;
+    apply_rename(journalled, sink, &pass_record_);
 }
 
 void UndoablePass::renamed() {
@@ -29,9 +25,9 @@ void UndoablePass::renamed() {
     pass_record_ = RenameRecord();
 }
 
-void UndoablePass::look_up(PassContext& context) {
+void UndoablePass::look_up(const PassRequest& request) {
     found_ = RenameRecord();
-    const std::u32string folder_text = context.view.directory_text();
+    const std::u32string& folder_text = request.folder;
     if (folder_text.empty()) return;
     // By its path, without touching the folder again: the undo checks that
     // each folder and entry is still the one renamed.
@@ -56,8 +52,8 @@ void UndoablePass::looked_up() {
     found_ = RenameRecord();
 }
 
-void UndoablePass::undo(PassContext& context) {
-    undo_rename(context, record_);
+void UndoablePass::undo(const PassRequest& request, PassSink& sink) {
+    undo_rename(request, sink, record_);
 }
 
 }  // namespace velmora

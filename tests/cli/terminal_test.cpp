@@ -1,6 +1,6 @@
 #include "cli/terminal.h"
 #include "cli/command_line.h"
-#include "cli/terminal_pass_view.h"
+#include "cli/terminal_sink.h"
 #include "cli/terminal_text.h"
 
 #include <gtest/gtest.h>
@@ -49,22 +49,23 @@ TEST(TerminalLine, PassesTheDisplayFilterSoANameStaysOnOneLine) {
 
 // Entries are named by their path from the folder the user gave: the folder
 // they lie in comes before their name, in the lines that name one entry.
-TEST(TerminalView, PutsTheFolderBeforeTheEntryName) {
+TEST(TerminalSink, PutsTheFolderBeforeTheEntryName) {
     using Kind = LogLine::Kind;
     std::ostringstream out;
     std::ostringstream err;
     {
         Terminal terminal(out, err, {});
-        TerminalView view(terminal, U"/top", U"sub/");
-        view.log_line({.kind = Kind::renamed, .name = U"a:b", .other = U"a-b"});
-        view.log_line({.kind = Kind::error, .name = U"a:b", .why = {.error = 13, .path = U"p"}});
-        view.log_line({.kind = Kind::sanitize_error,
-                       .name = U"a",
-                       .why = {.reason = Why::Reason::rules_failed, .name = U"text"}});
-        view.log_line({.kind = Kind::preview_error,
-                       .name = U"a",
-                       .why = {.reason = Why::Reason::rules_failed, .name = U"text"}});
-        view.log_line({.kind = Kind::stopped, .count = 1, .total = 2});
+        TerminalSink sink(terminal, U"/top", U"sub/");
+        sink.report(LogLine{.kind = Kind::renamed, .name = U"a:b", .other = U"a-b"});
+        sink.report(
+            LogLine{.kind = Kind::error, .name = U"a:b", .why = {.error = 13, .path = U"p"}});
+        sink.report(LogLine{.kind = Kind::sanitize_error,
+                            .name = U"a",
+                            .why = {.reason = Why::Reason::rules_failed, .name = U"text"}});
+        sink.report(LogLine{.kind = Kind::preview_error,
+                            .name = U"a",
+                            .why = {.reason = Why::Reason::rules_failed, .name = U"text"}});
+        sink.report(LogLine{.kind = Kind::stopped, .count = 1, .total = 2});
     }
     EXPECT_EQ(out.str(), "Renamed: sub/a:b  \xE2\x86\x92  a-b\nStopped after 1 of 2 entries.\n");
     EXPECT_EQ(err.str(),

@@ -59,7 +59,7 @@ TEST_P(PlanAgreesWithThePass, OnEveryEntry) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(plan, done(rig.view.log));
 }
@@ -207,7 +207,7 @@ TEST(Plan, KnowsTheLongestNameTheFileSystemTakes) {
     }
     PassRig rig;
     rig.view.directory = folder.path();
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     std::set<std::string> failed;
     for (const LogLine& line : rig.view.log) {

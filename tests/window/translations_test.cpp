@@ -126,7 +126,7 @@ void TranslationsTest::the_window_speaks_the_users_language() {
         return QCoreApplication::translate("velmora::MainWindow", text);
     };
     QPushButton* preview = ui.button("preview_button");
-    QCOMPARE(preview->text(), translated("&Preview"));
+    QCOMPARE(preview->text(), QCoreApplication::translate("velmora::BottomBar", "&Preview"));
     QCOMPARE(preview->text() != QStringLiteral("&Preview"), german);
     const QString heading = ui.file_list()->model()->headerData(1, Qt::Horizontal).toString();
     QCOMPARE(heading != QStringLiteral("New name"), german);
