@@ -89,6 +89,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // A position or a line number as Qt's int-based interfaces take it.
+    static int clamped_int(qsizetype value);
     void define_tags();
     QPalette inherited_palette() const;
     // Takes the colours of a new palette, light or dark, also for lines written.
