@@ -3,12 +3,13 @@
 #include "cli/terminal_text.h"
 #include "cli/window_display.h"
 #include "names/entry_name.h"
-#include "passes/freed_memory.h"
+#include "window/close_on_signals.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
 #include "window/translations.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -65,7 +66,6 @@ void pass_on_held_messages() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    velmora::keep_freed_memory_for_next_pass();
     const velmora::StartArguments start = velmora::parse_start_arguments(argc, argv);
     // The command line needs no display: no part of Qt's GUI is started.
     if (start.command_line) {
@@ -98,13 +98,22 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Velmoraapp"));
     // What the desktop and screen readers announce.
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // The desktop entry's name, by which Wayland desktops match the window to it.
+    QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     qt_handler = qInstallMessageHandler(hold_while_starting);
     QApplication application(argument_count, arguments.data());
     pass_on_held_messages();
     velmora::load_translations(application);
+    // The icon theme's, as installed; else the copy built into the program.
+    QIcon built_in;
+    built_in.addFile(QStringLiteral(":/icons/48x48/apps/" VELMORA_APP_ID ".png"));
+    built_in.addFile(QStringLiteral(":/icons/256x256/apps/" VELMORA_APP_ID ".png"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VELMORA_APP_ID), built_in));
 
     velmora::MainWindow root;
     root.show();
+    // SIGINT and SIGTERM close the window as the window manager would.
+    const velmora::CloseOnSignals close_on_signals(root);
     if (start.folder) {
         // The folder's bytes exactly as given; previewed once the window shows.
         const std::u32string folder = velmora::decode_entry_name(*start.folder);

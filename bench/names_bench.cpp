@@ -1,5 +1,6 @@
 // The cost of cleaning a realistic mix of names, next to the cost of ICU's
 // NFKC normalization alone on the same names (prepared as UTF-16 beforehand).
+#include "names/destination_fixes.h"
 #include "names/entry_name.h"
 #include "names/sanitize.h"
 
@@ -66,6 +67,26 @@ void BM_sanitize_filename(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(names.size()));
 }
 BENCHMARK(BM_sanitize_filename);
+
+// The same names made ready for a destination: the cleaning rules (or only
+// what it refuses) and the destination's fixes, to set beside the rules alone.
+void BM_name_for_destination(benchmark::State& state) {
+    const auto names = decoded_names();
+    const velmora::DestinationChoice choice{static_cast<velmora::Destination>(state.range(0)),
+                                            state.range(1) != 0};
+    for (auto _ : state) {
+        for (const auto& name : names) {
+            benchmark::DoNotOptimize(velmora::name_for_destination(name, choice));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(names.size()));
+}
+BENCHMARK(BM_name_for_destination)
+    ->ArgNames({"destination", "only_refused"})
+    ->Args({static_cast<int>(velmora::Destination::rules_only), 0})
+    ->Args({static_cast<int>(velmora::Destination::windows), 0})
+    ->Args({static_cast<int>(velmora::Destination::onedrive), 0})
+    ->Args({static_cast<int>(velmora::Destination::windows), 1});
 
 void BM_normalize_nfkc(benchmark::State& state) {
     const auto names = decoded_names();

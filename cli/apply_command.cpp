@@ -39,8 +39,12 @@ void add_walk_failures(std::size_t failures, ApplyTally& tally, Outcome& outcome
 class JournalledPass {
 public:
     JournalledPass(Terminal& terminal, FileSystem& file_system, const std::string& folder)
-        : journal_(journal_directory(), [&terminal](const Why& why) {
-              terminal.print_error(english_journal_line(why, journal_undo_on_command_line));
+        : journal_(journal_directory(), [&terminal](const LogLine& line) {
+              // In the command line's words: what a journal that fails means for --undo.
+              terminal.print_error(
+                  line.kind == LogLine::Kind::journal_unwritable
+                      ? english_journal_line(line.why, journal_undo_on_command_line)
+                      : english_text(line));
           }) {
         // The folder as it is when the pass begins: --undo finds it by this.
         // Taken before any listing, which every entry listed was born before.
@@ -64,20 +68,20 @@ private:
 
 }  // namespace
 
-void apply_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-                bool recursive, ApplyTally& tally, Outcome& outcome) {
+void apply_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                const std::string& path, bool recursive, ApplyTally& tally, Outcome& outcome) {
     JournalledPass pass(terminal, file_system, path);
     const CleanName clean_name = sanitize_filename;
-    add_walk_failures(walk_path(terminal, file_system, path, recursive,
+    add_walk_failures(walk_path(terminal, file_system, stop, path, recursive,
                                 renaming(clean_name, pass.record(), tally, outcome)),
                       tally, outcome);
 }
 
-void apply_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
-                   ApplyTally& tally, Outcome& outcome) {
+void apply_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                   const NamedEntries& entries, ApplyTally& tally, Outcome& outcome) {
     JournalledPass pass(terminal, file_system, entries.folder);
     const CleanName clean_name = only_entries(entries.names, sanitize_filename);
-    add_walk_failures(walk_named_entries(terminal, file_system, entries,
+    add_walk_failures(walk_named_entries(terminal, file_system, stop, entries,
                                          renaming(clean_name, pass.record(), tally, outcome)),
                       tally, outcome);
 }

@@ -8,8 +8,9 @@
 #include "names/sanitize.h"
 #include "passes/rename_plan.h"
 
-#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,8 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
     };
 
     for (std::size_t index = 0; index < names.size(); ++index) {
+        if (walked.stop_requested()) break;
+        walked.entry_done(PassProgress::Stage::scanning);
         const PlannedRename* found = planner.plan(index);
         if (!found) continue;
         const PlannedRename& planned = *found;
@@ -101,11 +104,11 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
         final_names[planned.index] = planned.new_name;
     }
 
+    // Asked once per warning: a folder of many entries may hold as many.
+    std::unordered_set<std::string_view> warned_names;
+    if (warned != nullptr) warned_names.insert(warned->begin(), warned->end());
     for (const NameWarning& warning : name_warnings(final_names)) {
-        if (warned != nullptr &&
-            std::find(warned->begin(), warned->end(), names[warning.index]) == warned->end()) {
-            continue;
-        }
+        if (warned != nullptr && !warned_names.contains(names[warning.index])) continue;
         PendingWarning pending;
         pending.text = warning_text(warning, final_names, folder_text());
         pending.record.action = "warning";
@@ -132,8 +135,8 @@ void show_warnings(Terminal& terminal, const std::vector<PendingWarning>& warnin
 
 }  // namespace
 
-void check_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-                bool recursive, Outcome& outcome) {
+void check_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                const std::string& path, bool recursive, Outcome& outcome) {
     // Shown after the renames of every folder of this path.
     std::vector<PendingWarning> warnings;
     const CleanName clean_name = sanitize_filename;
@@ -142,14 +145,14 @@ void check_path(Terminal& terminal, FileSystem& file_system, const std::string& 
     const auto check = [&](const PassRequest&, PassSink&, WalkedFolder& walked) {
         check_folder(terminal, walked, clean_name, naming, nullptr, warnings, outcome);
     };
-    if (walk_path(terminal, file_system, path, recursive, check) > 0) {
+    if (walk_path(terminal, file_system, stop, path, recursive, check) > 0) {
         outcome.errors = true;
     }
     show_warnings(terminal, warnings, outcome);
 }
 
-void check_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
-                   Outcome& outcome) {
+void check_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                   const NamedEntries& entries, Outcome& outcome) {
     std::vector<PendingWarning> warnings;
     const CleanName clean_name = only_entries(entries.names, sanitize_filename);
     // Each entry as its PATH named it.
@@ -158,7 +161,7 @@ void check_entries(Terminal& terminal, FileSystem& file_system, const NamedEntri
     const auto check = [&](const PassRequest&, PassSink&, WalkedFolder& walked) {
         check_folder(terminal, walked, clean_name, naming, &entries.names, warnings, outcome);
     };
-    if (walk_named_entries(terminal, file_system, entries, check) > 0) {
+    if (walk_named_entries(terminal, file_system, stop, entries, check) > 0) {
         outcome.errors = true;
     }
     show_warnings(terminal, warnings, outcome);

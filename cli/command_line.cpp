@@ -2,6 +2,7 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/stop_signals.h"
 #include "cli/terminal_text.h"
 #include "names/entry_name.h"
 #include "names/system_error_text.h"
@@ -40,7 +41,8 @@ TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_termi
 
 namespace {
 
-int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& file_system) {
+int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& file_system,
+               std::stop_token stop) {
     if (!options.usage_error.empty()) {
         terminal.print_error_raw(usage_error_text(options.usage_error));
         return exit_error;
@@ -68,6 +70,8 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
     // Records name each entry by its whole path: they need no headings.
     const bool headed = targets.size() > 1 && options.form == OutputForm::text;
     for (std::size_t i = 0; i < targets.size(); ++i) {
+        // A pass stopped stops the whole run.
+        if (stop.stop_requested()) break;
         const Target& target = targets[i];
         // As ls does for several folders: each one's lines under its name.
         if (headed) {
@@ -77,14 +81,14 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
         const bool check = options.command == Command::check;
         if (target.entries) {
             if (check) {
-                check_entries(terminal, file_system, *target.entries, outcome);
+                check_entries(terminal, file_system, stop, *target.entries, outcome);
             } else {
-                apply_entries(terminal, file_system, *target.entries, tally, outcome);
+                apply_entries(terminal, file_system, stop, *target.entries, tally, outcome);
             }
         } else if (check) {
-            check_path(terminal, file_system, target.folder_path, options.recursive, outcome);
+            check_path(terminal, file_system, stop, target.folder_path, options.recursive, outcome);
         } else {
-            apply_path(terminal, file_system, target.folder_path, options.recursive, tally,
+            apply_path(terminal, file_system, stop, target.folder_path, options.recursive, tally,
                        outcome);
         }
     }
@@ -107,10 +111,11 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
-                     std::ostream& err, TerminalSettings settings, FileSystem& file_system) {
+                     std::ostream& err, TerminalSettings settings, FileSystem& file_system,
+                     std::stop_token stop) {
     const CommandOptions options = parse_command_options(arguments);
     Terminal terminal(out, err, settings, options.form);
-    const int status = run_parsed(options, terminal, file_system);
+    const int status = run_parsed(options, terminal, file_system, stop);
     // The lines and records are a script's only account of what was done:
     // output that could not be written, say to a full disk, is an error,
     // whatever the pass did.
@@ -134,7 +139,11 @@ int run_command_line(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const TerminalSettings settings = terminal_settings(
         ::isatty(STDOUT_FILENO) == 1, ::isatty(STDERR_FILENO) == 1, std::getenv("NO_COLOR"));
-    return run_command_line(arguments, std::cout, std::cerr, settings);
+    StopSignals signals;
+    const int status = run_command_line(arguments, std::cout, std::cerr, settings,
+                                        system_file_system(), signals.stop_token());
+    if (const int number = signals.signal(); number != 0) return 128 + number;
+    return status;
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include "cli/terminal.h"
 #include "passes/file_system.h"
 
@@ -29,13 +30,16 @@ std::string usage_error_text(std::string_view error);
 
 // Runs --check, --apply, --help or --version with `arguments`, the arguments
 // after the program name, writing to `out` and `err`, and returns the exit
-// status. Folders are reached through `file_system`.
+// status. Folders are reached through `file_system`; the passes take `stop`
+// between entries, and once it is requested, nothing more is done.
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err, TerminalSettings settings,
-                     FileSystem& file_system = system_file_system());
+                     FileSystem& file_system = system_file_system(), std::stop_token stop = {});
 
 // The same for the program's own arguments and streams: standard output and
-// standard error, their terminals and NO_COLOR, the real file system.
+// standard error, their terminals and NO_COLOR, the real file system. SIGINT,
+// SIGTERM, SIGHUP and SIGPIPE stop a pass after the entry in hand, and the
+// run then exits with 128 and the signal's number.
 int run_command_line(int argc, char** argv);
 
 }  // namespace velmora

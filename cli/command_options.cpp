@@ -142,6 +142,14 @@ bool is_command_line_option(std::string_view argument) {
     return !reading.unknown && !reading.options.empty();
 }
 
+std::string unknown_option_in(std::string_view argument) {
+    // "-reverse" or "-weird" may be a misspelt Qt option or a folder: named whole.
+    if (is_bundle(argument) && short_option(argument[1]) != nullptr) {
+        if (std::optional<std::string> unknown = read_option(argument).unknown) return *unknown;
+    }
+    return std::string(argument);
+}
+
 CommandOptions parse_command_options(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (argument == "--") break;

@@ -32,6 +32,11 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments);
 // short options: such an argument makes the run a command-line run. Pure.
 bool is_command_line_option(std::string_view argument);
 
+// The option a usage error names for `argument`, which is not one of the
+// command line's: a bundle that begins with short options names its first
+// unknown letter ("-z" in "-rz"); anything else is named whole. Pure.
+std::string unknown_option_in(std::string_view argument);
+
 // The text of --help and of --version.
 extern const char* const help_text;
 extern const char* const version_text;

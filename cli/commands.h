@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include "cli/entry_arguments.h"
 #include "cli/terminal.h"
 #include "passes/file_system.h"
@@ -18,12 +19,13 @@ struct Outcome {
 
 // Prints the renames a pass would make in the folder `path` (raw bytes) and
 // its sub-folders when `recursive`, then the warnings. Changes nothing.
-void check_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-                bool recursive, Outcome& outcome);
+// Each of these four takes `stop` between entries.
+void check_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                const std::string& path, bool recursive, Outcome& outcome);
 
 // The same for entries named as PATHs: only those, each in its folder.
-void check_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
-                   Outcome& outcome);
+void check_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                   const NamedEntries& entries, Outcome& outcome);
 
 // What --apply did over all its folders, for the summary.
 struct ApplyTally {
@@ -33,12 +35,12 @@ struct ApplyTally {
 
 // Runs the rename pass on the folder `path` (raw bytes), and before it on
 // each of its sub-folders when `recursive`, printing the window's log lines.
-void apply_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-                bool recursive, ApplyTally& tally, Outcome& outcome);
+void apply_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                const std::string& path, bool recursive, ApplyTally& tally, Outcome& outcome);
 
 // The same for entries named as PATHs: only those are renamed.
-void apply_entries(Terminal& terminal, FileSystem& file_system, const NamedEntries& entries,
-                   ApplyTally& tally, Outcome& outcome);
+void apply_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                   const NamedEntries& entries, ApplyTally& tally, Outcome& outcome);
 
 // Renames back what the last rename pass in the folder `path` (raw bytes) did,
 // as its journal keeps it, printing the undo's log lines and its summary.

@@ -6,8 +6,9 @@
 #include "names/system_error_text.h"
 #include "passes/tree_walk.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -71,6 +72,15 @@ std::vector<Target> targets_of(FileSystem& file_system, const std::vector<std::s
         identities.emplace(folder, identity);
         return identity;
     };
+    // For each target of named entries: where it is, and the names it holds,
+    // so that each PATH finds its folder and its name at once.
+    struct Named {
+        std::size_t target;
+        std::unordered_set<std::string> names;
+    };
+    std::unordered_map<EntryIdentity, Named, EntryIdentityHash> by_identity;
+    // Folders that could not be opened, by how they are written.
+    std::unordered_map<std::string, Named> by_text;
     for (const std::string& path : paths) {
         std::optional<NamedEntries> entry = named_entry(file_system, path);
         if (!entry) {
@@ -80,21 +90,23 @@ std::vector<Target> targets_of(FileSystem& file_system, const std::vector<std::s
         entry->identity = identity_of(entry->folder);
         // One folder however its PATHs write it ("a:b", "./a?b"), so that its
         // entries are planned and renamed together, as one pass does.
-        const auto same_folder = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
-            if (!t.entries) return false;
-            if (t.entries->identity && entry->identity) {
-                return *t.entries->identity == *entry->identity;
-            }
-            return t.entries->folder == entry->folder &&
-                   t.entries->given_prefix == entry->given_prefix;
-        });
-        if (same_folder == targets.end()) {
-            targets.push_back({{}, std::move(entry)});
-            continue;
+        Named* named = nullptr;
+        bool added = false;
+        if (entry->identity) {
+            const auto found = by_identity.try_emplace(*entry->identity, Named{targets.size(), {}});
+            named = &found.first->second;
+            added = found.second;
+        } else {
+            const auto found = by_text.try_emplace(entry->given_prefix + '\0' + entry->folder,
+                                                   Named{targets.size(), {}});
+            named = &found.first->second;
+            added = found.second;
         }
-        std::vector<std::string>& names = same_folder->entries->names;
-        if (std::find(names.begin(), names.end(), entry->names.front()) == names.end()) {
-            names.push_back(std::move(entry->names.front()));
+        if (!named->names.insert(entry->names.front()).second) continue;
+        if (added) {
+            targets.push_back({{}, std::move(entry)});
+        } else {
+            targets[named->target].entries->names.push_back(std::move(entry->names.front()));
         }
     }
     return targets;
@@ -110,7 +122,7 @@ CleanName only_entries(const std::vector<std::string>& names, CleanName clean_na
     };
 }
 
-std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system,
+std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                                const NamedEntries& entries, const PathVisitor& visit) {
     const std::u32string folder_text = decode_entry_name(entries.folder);
     const std::u32string prefix = decode_entry_name(entries.given_prefix);
@@ -118,6 +130,7 @@ std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system,
     TerminalSink sink(terminal, folder_text, prefix, prefix);
     PassRequest request;
     request.folder = folder_text;
+    request.stop = std::move(stop);
     request.file_system = &file_system;
     std::optional<ListedFolder> listed = list_folder(request, sink, folder_text);
     if (!listed) return 1;
@@ -138,6 +151,7 @@ std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system,
     const TreeWalkOutcome outcome = walk_tree(
         request, sink, folder_text, std::move(*listed),
         [&](WalkedFolder& folder) { visit(request, sink, folder); }, options);
+    if (outcome.stopped) log_tree_stop(sink, outcome.done);
     return failures + outcome.failures;
 }
 

@@ -21,8 +21,9 @@ using PathVisitor =
 // first, as walk_tree does: a folder's entries before the folder, never
 // through a symbolic link, never into another mount. Failures are shown on
 // the terminal as the window shows them, each entry named by its path
-// relative to `path`; returns how many there were.
-std::size_t walk_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-                      bool recursive, const PathVisitor& visit);
+// relative to `path`; returns how many there were. Takes `stop` between
+// entries.
+std::size_t walk_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                      const std::string& path, bool recursive, const PathVisitor& visit);
 
 }  // namespace velmora

@@ -99,7 +99,7 @@ StartArguments parse_start_arguments(int argc, char** argv) {
             for (int k = 0; k < length && i < argc; ++k) start.qt_arguments.push_back(argv[i++]);
             --i;
         } else if (argument.size() > 1 && argument[0] == '-') {
-            return usage_error("unknown option '" + std::string(argument) +
+            return usage_error("unknown option '" + unknown_option_in(argument) +
                                "'; a folder whose name begins with '-' goes after \"--\"");
         } else if (!take_folder(argv[i])) {
             return usage_error(too_many);

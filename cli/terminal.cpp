@@ -54,7 +54,7 @@ void Terminal::record(const Record& record) {
 }
 
 void Terminal::print(std::u32string_view line, LineKind kind) {
-    if (form_ != OutputForm::text) {
+    if (form_ != OutputForm::text || (kind == LineKind::summary && output_lost())) {
         std::string text;
         append_line(text, line, kind, settings_.color_err);
         print_error_raw(text);
@@ -84,6 +84,11 @@ void Terminal::print_error_raw(std::string_view text) {
 void Terminal::flush() {
     write_out();
     out_.flush();
+}
+
+bool Terminal::output_lost() {
+    flush();
+    return !out_;
 }
 
 void Terminal::write_out() {

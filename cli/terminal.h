@@ -40,7 +40,8 @@ public:
     Terminal& operator=(const Terminal&) = delete;
 
     // One line on standard output (standard error in the forms for scripts),
-    // through the display filter.
+    // through the display filter. A summary line goes to standard error once
+    // standard output cannot be written, as when its reader has gone.
     void print(std::u32string_view line, LineKind kind = LineKind::plain);
     // One line on standard error, through the display filter.
     void print_error(std::u32string_view line);
@@ -52,6 +53,8 @@ public:
 
 private:
     void write_out();
+    // Whether standard output has failed, once what was gathered is written.
+    bool output_lost();
 
     std::ostream& out_;
     std::ostream& err_;

@@ -59,6 +59,9 @@ bool TerminalSink::recorded(const LogLine& line) {
         case LogLine::Kind::undone_already:
         case LogLine::Kind::journal_unwritable:
         case LogLine::Kind::journal_undo_unnoted:
+        case LogLine::Kind::journal_problem:
+        case LogLine::Kind::journals_pruned:
+        case LogLine::Kind::cut_short:
             return false;
     }
     record.path = encode_entry_name(line.folder_itself ? folder_text_ : path_prefix_ + line.name);

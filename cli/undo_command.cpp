@@ -32,7 +32,9 @@ std::u32string local_time(FileTime time) {
 
 std::u32string state_of(const JournalSummary& journal) {
     std::u32string state;
-    if (journal.left == 0) {
+    if (journal.renames == 0) {
+        state = U"nothing to undo";
+    } else if (journal.left == 0) {
         state = U"undone";
     } else if (journal.left == journal.renames) {
         state = U"can be undone";
@@ -60,22 +62,34 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
         outcome.errors = true;
         return;
     }
-    const std::optional<JournalSummary> last = last_pass_in(journal_directory(), folder.identity);
-    if (!last) {
-        terminal.print_error(U"No rename pass in " + quote_path(path_text) +
-                             U" is kept in the journal.");
-        outcome.errors = true;
-        return;
+    const PassesOfFolder passes = passes_in(journal_directory(), folder.identity);
+    // Journals that cannot be read may be this folder's: each is named.
+    bool own_unreadable = false;
+    for (const JournalSummary& journal : passes.unreadable) {
+        terminal.print_error(english_text(journal_problem_line(journal.path, journal.problem)));
+        own_unreadable = own_unreadable || journal.folder == folder.identity;
     }
-    if (last->left == 0) {
-        terminal.print(U"The last rename pass in " + quote_path(path_text) +
-                       U" is undone already.");
+    if (!passes.to_undo) {
+        if (own_unreadable) {
+            // Its pass comes before any older one.
+            outcome.errors = true;
+        } else if (!passes.newest) {
+            terminal.print_error(U"No rename pass in " + quote_path(path_text) +
+                                 U" is kept in the journal.");
+            outcome.errors = true;
+        } else if (passes.newest->renames == 0) {
+            terminal.print(U"The last rename pass in " + quote_path(path_text) +
+                           U" was cut short before its journal kept a rename.");
+        } else {
+            terminal.print(U"The last rename pass in " + quote_path(path_text) +
+                           U" is undone already.");
+        }
         return;
     }
     RenameRecord record;
-    if (const int read_error = read_journal(last->path, record); read_error != 0) {
-        terminal.print_error(U"The rename journal cannot be read (" +
-                             system_error_text(read_error, decode_entry_name(last->path)) + U")");
+    JournalProblem problem;
+    if (read_journal(passes.to_undo->path, record, &problem) != 0) {
+        terminal.print_error(english_text(journal_problem_line(passes.to_undo->path, problem)));
         outcome.errors = true;
         return;
     }
@@ -96,10 +110,18 @@ void list_passes(Terminal& terminal) {
                        U".");
         return;
     }
+    // Numbered newest first, as --undo --pass takes them.
+    std::size_t number = 0;
     for (const JournalSummary& journal : journals) {
-        terminal.print(local_time(journal.started) + U"  " + grouped(journal.renames) +
-                       (journal.renames == 1 ? U" rename" : U" renames") + U"  " +
-                       state_of(journal) + U"  " + journal.folder_text);
+        std::u32string line = ascii(std::to_string(++number)) + U"  ";
+        if (journal.problem) {
+            line += english_text(journal_problem_line(journal.path, journal.problem));
+        } else {
+            line += local_time(journal.started) + U"  " + grouped(journal.renames) +
+                    (journal.renames == 1 ? U" rename" : U" renames") + U"  " + state_of(journal) +
+                    U"  " + journal.folder_text;
+        }
+        terminal.print(line);
     }
 }
 

@@ -1,8 +1,8 @@
 # Debian package.
 # `cpack -G DEB` in the build directory makes velmora_<version>_<arch>.deb for /usr.
 # It carries whatever `cmake --install` lays out: the program, the desktop
-# files, the man page (made with Debian's scdoc at build time) and the shell
-# completions.
+# files, the file managers' menus, the man page (made with Debian's scdoc at
+# build time) and the shell completions.
 
 # Debian packages carry their licence as /usr/share/doc/<package>/copyright.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
@@ -30,5 +30,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Widgets, Gui and Core, ICU, the C++ runtime); on Debian 12 libqt6gui6 also
 # carries the xcb platform plugin, so nothing else is needed to start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Nautilus loads the menu's Python extension only through nautilus-python.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS python3-nautilus)
 
 include(CPack)

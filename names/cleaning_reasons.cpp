@@ -1,8 +1,7 @@
 #include "names/cleaning_reasons.h"
 
+#include "names/character_category.h"
 #include "names/entry_name.h"
-
-#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,20 +12,7 @@ namespace {
 
 bool is_visible(char32_t c) {
     // Neither the list nor a terminal shows characters above U+FFFF.
-    if (c > 0xFFFF) return false;
-    switch (u_charType(static_cast<UChar32>(c))) {
-        case U_CONTROL_CHAR:
-        case U_FORMAT_CHAR:
-        case U_SURROGATE:
-        case U_PRIVATE_USE_CHAR:
-        case U_UNASSIGNED:
-        case U_LINE_SEPARATOR:
-        case U_PARAGRAPH_SEPARATOR:
-        case U_SPACE_SEPARATOR:
-            return false;
-        default:
-            return true;
-    }
+    return c <= 0xFFFF && !shows_no_mark(c);
 }
 
 std::u32string code_point(char32_t c) {

@@ -46,10 +46,10 @@ struct ExplainedName {
     CleaningReasons reasons;
 };
 
-// Runs the cleaning rules one by one on `name`, noting each rule that changes
-// it. The clean form is always sanitize_filename(name). Slower than
-// sanitize_filename; meant for the names a preview lists. Pure: never touches
-// the disk. Throws NormalizationError as sanitize_filename does.
+// Runs the cleaning rules on `name` as sanitize_filename does, each noting
+// whether it changes the name. The clean form is sanitize_filename(name).
+// Pure: never touches the disk. Throws NormalizationError as
+// sanitize_filename does.
 ExplainedName explain_cleaning(std::u32string_view name);
 
 // The length cap of the cleaning rules, in code points.

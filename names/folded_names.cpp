@@ -183,7 +183,7 @@ void FoldedNames::reserve(std::size_t names) {
     std::size_t size = first_size;
     while (size < 2 * names) size *= 2;
     if (size <= slots_.size()) return;
-    std::vector<Slot, LargeTableAllocator<Slot>> old = std::move(slots_);
+    std::vector<Slot> old = std::move(slots_);
     slots_.assign(size, Slot{});
     for (const Slot& slot : old) {
         if (slot.count != 0) slots_[slot_of(slot.key)] = slot;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "names/large_table_allocator.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +22,7 @@ public:
         bool operator==(const Key&) const = default;
     };
     // Keys of a whole listing, one per name.
-    using Keys = std::vector<Key, LargeTableAllocator<Key>>;
+    using Keys = std::vector<Key>;
     // For hash containers keyed by Key: its first hash is already one.
     struct KeyHash {
         std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.first); }
@@ -75,7 +73,7 @@ private:
     void grow();
 
     // Open addressing with linear probing, at most half full.
-    std::vector<Slot, LargeTableAllocator<Slot>> slots_;
+    std::vector<Slot> slots_;
     std::size_t used_ = 0;
 };
 

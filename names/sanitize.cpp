@@ -170,17 +170,40 @@ struct Marks {
 // Deletes controls, replaces the unsafe characters and quotes, collapses
 // whitespace and strips, all in one pass from `source` into `name`. The sets
 // are disjoint and their replacements belong to none of them, so the order of
-// these steps does not matter once controls go first.
-Marks replace_unsafe_and_collapse(std::u32string_view source, std::u32string& name) {
+// these steps does not matter once controls go first. Notes into `reasons`
+// what it changes when `noting`; without, the loop is the same as if it had
+// nothing to note.
+template <bool noting>
+Marks replace_unsafe_and_collapse(std::u32string_view source, std::u32string& name,
+                                  CleaningReasons* reasons) {
     const std::size_t size = source.size();
     name.resize(size);
     const char32_t* const read = source.data();
     char32_t* const data = name.data();
     Marks marks;
     std::size_t written = 0;
+    // A run of whitespace that is more than one space after text, noted as
+    // spacing tidied once text follows it; at the end it is trailing spaces.
+    bool untidy_run = false;
+    bool in_run = false;
+    bool tidied = false;
+    bool quotes = false;
+    const auto note_once = [](std::u32string& seen, char32_t c) {
+        if (seen.find(c) == std::u32string::npos) seen.push_back(c);
+    };
     for (std::size_t i = 0; i < size; ++i) {
         const char32_t c = read[i];
-        switch (treatment_of(c)) {
+        const Treatment treatment = treatment_of(c);
+        if (noting && treatment != Treatment::drop) {
+            if (treatment == Treatment::whitespace) {
+                untidy_run |= in_run || written == 0 || c != U' ';
+                in_run = true;
+            } else {
+                tidied |= untidy_run;
+                untidy_run = in_run = false;
+            }
+        }
+        switch (treatment) {
             case Treatment::keep:
                 data[written++] = c;
                 break;
@@ -199,21 +222,31 @@ Marks replace_unsafe_and_collapse(std::u32string_view source, std::u32string& na
                 data[written++] = c;
                 break;
             case Treatment::drop:
+                if (noting) note_once(reasons->controls, c);
                 break;
             case Treatment::whitespace:
                 if (written > 0 && data[written - 1] != U' ') data[written++] = U' ';
                 break;
             case Treatment::hyphen:
+                if (noting) note_once(reasons->replaced, c);
                 ++marks.hyphens;
                 data[written++] = U'-';
                 break;
             case Treatment::apostrophe:
+                quotes = true;
                 data[written++] = U'\'';
                 break;
         }
     }
     if (written > 0 && data[written - 1] == U' ') --written;
     name.resize(written);
+    if (noting) {
+        if (!reasons->controls.empty()) reasons->add(CleaningRule::control_removed);
+        if (!reasons->replaced.empty()) reasons->add(CleaningRule::replaced);
+        if (quotes) reasons->add(CleaningRule::quotes_straightened);
+        if (in_run) reasons->add(CleaningRule::trailing_spaces_removed);
+        if (tidied) reasons->add(CleaningRule::spacing_tidied);
+    }
     return marks;
 }
 
@@ -225,9 +258,15 @@ void drop_leading_hyphens(std::u32string& name) {
                                                       : name.find_first_not_of(U' ', hyphens_end));
 }
 
-void remove_trailing_dots_and_spaces(std::u32string& name) {
+void remove_trailing_dots_and_spaces(std::u32string& name, CleaningReasons* reasons) {
     std::size_t end = name.size();
-    while (end > 0 && (name[end - 1] == U'.' || name[end - 1] == U' ')) --end;
+    while (end > 0 && (name[end - 1] == U'.' || name[end - 1] == U' ')) {
+        if (reasons != nullptr) {
+            reasons->add(name[end - 1] == U'.' ? CleaningRule::trailing_dots_removed
+                                               : CleaningRule::trailing_spaces_removed);
+        }
+        --end;
+    }
     name.resize(end);
 }
 
@@ -242,7 +281,7 @@ bool cap_length(std::u32string& name) {
     const std::size_t base_kept =
         split.extension.size() <= length_cap ? length_cap - split.extension.size() : 1;
     name.erase(base_kept, split.base.size() - base_kept);
-    remove_trailing_dots_and_spaces(name);
+    remove_trailing_dots_and_spaces(name, nullptr);
     if (name.empty()) name = default_name;
     return true;
 }
@@ -392,105 +431,65 @@ void note_normalization(std::u32string_view original, CleaningReasons& reasons) 
     reasons.add(CleaningRule::composed);
 }
 
-// Deletes controls and replaces unsafe characters and typographic quotes,
-// noting each.
-std::u32string replace_unsafe_noting(std::u32string_view form, CleaningReasons& reasons) {
-    std::u32string name;
-    name.reserve(form.size());
-    const auto note_once = [](std::u32string& seen, char32_t c) {
-        if (seen.find(c) == std::u32string::npos) seen.push_back(c);
-    };
-    bool quotes = false;
-    for (const char32_t c : form) {
-        switch (treatment_of(c)) {
-            case Treatment::drop:
-                note_once(reasons.controls, c);
-                break;
-            case Treatment::hyphen:
-                note_once(reasons.replaced, c);
-                name.push_back(U'-');
-                break;
-            case Treatment::apostrophe:
-                quotes = true;
-                name.push_back(U'\'');
-                break;
-            default:
-                name.push_back(c);
-                break;
-        }
-    }
-    if (!reasons.controls.empty()) reasons.add(CleaningRule::control_removed);
-    if (!reasons.replaced.empty()) reasons.add(CleaningRule::replaced);
-    if (quotes) reasons.add(CleaningRule::quotes_straightened);
-    return name;
-}
-
-// Collapses whitespace and strips, telling trailing spaces apart from the rest.
-void collapse_noting(std::u32string& name, CleaningReasons& reasons) {
-    std::size_t end = name.size();
-    while (end > 0 && is_whitespace(name[end - 1])) --end;
-    if (end != name.size()) reasons.add(CleaningRule::trailing_spaces_removed);
-    name.resize(end);
-    std::u32string collapsed(strip(collapse(name)));
-    if (collapsed != name) reasons.add(CleaningRule::spacing_tidied);
-    name = std::move(collapsed);
-}
-
-void remove_trailing_dots_and_spaces_noting(std::u32string& name, CleaningReasons& reasons) {
-    std::size_t end = name.size();
-    while (end > 0 && (name[end - 1] == U'.' || name[end - 1] == U' ')) {
-        reasons.add(name[end - 1] == U'.' ? CleaningRule::trailing_dots_removed
-                                          : CleaningRule::trailing_spaces_removed);
-        --end;
-    }
-    name.resize(end);
-}
-
 std::size_t count_full_stops(std::u32string_view name) {
     return static_cast<std::size_t>(std::count(name.begin(), name.end(), U'.'));
 }
 
-}  // namespace
-
-ExplainedName explain_cleaning(std::u32string_view original) {
-    ExplainedName explained;
-    CleaningReasons& reasons = explained.reasons;
-    std::u32string normalized;
-    const std::u32string_view form = nfkc_form(original, normalized);
-    if (form != original) note_normalization(original, reasons);
-    if (!form.empty() && form.front() == U'.') {
-        explained.clean = form;
-        return explained;
-    }
-
-    std::u32string name = replace_unsafe_noting(form, reasons);
-    collapse_noting(name, reasons);
-    const std::size_t before_hyphens = name.size();
-    drop_leading_hyphens(name);
-    if (name.size() != before_hyphens) reasons.add(CleaningRule::leading_hyphens_removed);
-    remove_trailing_dots_and_spaces_noting(name, reasons);
-    if (name.empty()) {
-        name = default_name;
-        reasons.add(CleaningRule::untitled);
-    }
-    if (cap_length(name)) reasons.add(CleaningRule::shortened);
-
-    std::u32string paired;
-    join_hyphen_pairs(name, paired);
-    if (paired != name) reasons.add(CleaningRule::hyphens_joined);
-    std::u32string tidied = tidy_punctuation_and_spaces(paired);
-    if (count_full_stops(tidied) != count_full_stops(paired)) {
+// Spaces and full stops apart, as the punctuation rules change them.
+void note_tidied(std::u32string_view before, std::u32string_view after, CleaningReasons& reasons) {
+    if (count_full_stops(after) != count_full_stops(before)) {
         reasons.add(CleaningRule::dots_joined);
     }
-    // Everything else the punctuation rules change is a space.
-    std::u32string without_dots = paired;
-    std::u32string tidied_without_dots = tidied;
-    std::erase(without_dots, U'.');
-    std::erase(tidied_without_dots, U'.');
-    if (without_dots != tidied_without_dots) reasons.add(CleaningRule::spacing_tidied);
-    explained.clean = std::move(tidied);
-    return explained;
+    std::u32string before_without_dots(before);
+    std::u32string after_without_dots(after);
+    std::erase(before_without_dots, U'.');
+    std::erase(after_without_dots, U'.');
+    if (before_without_dots != after_without_dots) reasons.add(CleaningRule::spacing_tidied);
 }
+
+// The cleaning rules, step by step. When `noting`, each step notes into
+// `reasons` what it changes; without, nothing is noted and nothing compared.
+template <bool noting>
+std::u32string clean_name(std::u32string_view original, CleaningReasons* reasons) {
+    // Working buffers are kept per thread: a call allocates only its result.
+    thread_local std::u32string normalized;
+    thread_local std::u32string name;
+    thread_local std::u32string paired;
+    const std::u32string_view form = nfkc_form(original, normalized);
+    if (noting && form != original) note_normalization(original, *reasons);
+    if (!form.empty() && form.front() == U'.') return std::u32string(form);  // hidden
+
+    Marks marks = replace_unsafe_and_collapse<noting>(form, name, reasons);
+    const std::size_t before_hyphens = name.size();
+    drop_leading_hyphens(name);
+    if (noting && name.size() != before_hyphens) {
+        reasons->add(CleaningRule::leading_hyphens_removed);
+    }
+    remove_trailing_dots_and_spaces(name, noting ? reasons : nullptr);
+    if (name.empty()) {
+        name = default_name;
+        if (noting) reasons->add(CleaningRule::untitled);
+    }
+    if (cap_length(name)) {
+        marks = {2, true};
+        if (noting) reasons->add(CleaningRule::shortened);
+    }
+
+    if (marks.hyphens < 2) {
+        // Nothing for the punctuation rules either: the name is clean as it is.
+        if (!marks.punctuation) return name;
+        std::u32string tidied = tidy_punctuation_and_spaces(name);
+        if (noting) note_tidied(name, tidied, *reasons);
+        return tidied;
+    }
+    join_hyphen_pairs(name, paired);
+    if (noting && paired != name) reasons->add(CleaningRule::hyphens_joined);
+    std::u32string tidied = tidy_punctuation_and_spaces(paired);
+    if (noting) note_tidied(paired, tidied, *reasons);
+    return tidied;
+}
+
+}  // namespace
 
 std::u32string normalize_nfkc(std::u32string_view name) {
     std::u32string buffer;
@@ -498,26 +497,13 @@ std::u32string normalize_nfkc(std::u32string_view name) {
 }
 
 std::u32string sanitize_filename(std::u32string_view original) {
-    // Working buffers are kept per thread: a call allocates only its result.
-    thread_local std::u32string normalized;
-    thread_local std::u32string name;
-    thread_local std::u32string paired;
-    const std::u32string_view form = nfkc_form(original, normalized);
-    if (!form.empty() && form.front() == U'.') return std::u32string(form);  // hidden
+    return clean_name<false>(original, nullptr);
+}
 
-    Marks marks = replace_unsafe_and_collapse(form, name);
-    drop_leading_hyphens(name);
-    remove_trailing_dots_and_spaces(name);
-    if (name.empty()) name = default_name;
-    if (cap_length(name)) marks = {2, true};
-
-    if (marks.hyphens < 2) {
-        // Nothing for the punctuation rules either: the name is clean as it is.
-        if (!marks.punctuation) return name;
-        return tidy_punctuation_and_spaces(name);
-    }
-    join_hyphen_pairs(name, paired);
-    return tidy_punctuation_and_spaces(paired);
+ExplainedName explain_cleaning(std::u32string_view original) {
+    ExplainedName explained;
+    explained.clean = clean_name<true>(original, &explained.reasons);
+    return explained;
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #include "names/system_error_text.h"
 
-#include <unicode/uchar.h>
+#include "names/character_category.h"
 
 #include <cstring>
 #include <string>
@@ -13,20 +13,7 @@ std::u32string widen(std::string_view ascii) {
 }
 
 bool is_printable(char32_t c) {
-    if (c == U' ') return true;
-    switch (u_charType(static_cast<UChar32>(c))) {
-        case U_CONTROL_CHAR:
-        case U_FORMAT_CHAR:
-        case U_SURROGATE:
-        case U_PRIVATE_USE_CHAR:
-        case U_UNASSIGNED:
-        case U_LINE_SEPARATOR:
-        case U_PARAGRAPH_SEPARATOR:
-        case U_SPACE_SEPARATOR:
-            return false;
-        default:
-            return true;
-    }
+    return c == U' ' || !shows_no_mark(c);
 }
 
 void append_escape(std::u32string& out, char32_t c) {

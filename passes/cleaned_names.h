@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <exception>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,17 +27,13 @@ struct CleanedName {
 };
 
 // The names of a listing run through the cleaning rules in listing order, a
-// few hundred at a time: whoever works on one name knows the clean names of
-// the next ones, and can fetch the memory they will need early. `clean_name`
-// sees every name once. A large listing is cleaned on helper threads up to
-// some thousands of names ahead of the caller, so that a pass spends its own
-// time on what only it can do: `clean_name` is then called on those threads,
-// on two at once where the machine has the processors, each taking every
-// other few hundred names in listing order.
+// few hundred at a time, on the caller's thread: whoever works on one name
+// knows the clean names of the next ones, and can fetch the memory they will
+// need early. `clean_name` sees every name once.
 class CleanedNames {
 public:
     CleanedNames(const std::vector<std::string>& names, CleanName clean_name, bool explain);
-    // Stops the helpers, if any, and waits for them.
+    // Leaves its strings' memory to the next listing cleaned on this thread.
     ~CleanedNames();
     CleanedNames(const CleanedNames&) = delete;
     CleanedNames& operator=(const CleanedNames&) = delete;
@@ -54,15 +49,8 @@ public:
     void fetch_ahead(std::size_t index, const FoldedNames& table,
                      const FoldedNames::Keys& keys) const;
 
-    // Whether the names are cleaned on helper threads.
-    bool cleaned_ahead() const { return ahead_ != nullptr; }
-
 private:
     static constexpr std::size_t chunk_size = 256;
-
-    class Ahead;
-
-    void clean_chunk();
 
     const std::vector<std::string>& names_;
     CleanName clean_name_;
@@ -70,7 +58,6 @@ private:
     std::vector<CleanedName> chunk_;
     std::size_t first_ = 0;  // the entry chunk_ starts with
     std::size_t end_ = 0;    // and ends before; first_ == end_: none yet
-    std::unique_ptr<Ahead> ahead_;
 };
 
 }  // namespace velmora

@@ -18,6 +18,13 @@ struct EntryIdentity {
     bool operator==(const EntryIdentity&) const = default;
 };
 
+// For sets and maps of identities.
+struct EntryIdentityHash {
+    std::size_t operator()(const EntryIdentity& identity) const {
+        return std::hash<std::uint64_t>()(identity.inode * 0x9E3779B97F4A7C15ULL ^ identity.device);
+    }
+};
+
 // A time as file systems stamp entries: nanoseconds since 1970.
 using FileTime = std::int64_t;
 

@@ -36,6 +36,7 @@ LogTag LogLine::tag() const {
         case Kind::preview_error:
         case Kind::journal_unwritable:
         case Kind::journal_undo_unnoted:
+        case Kind::journal_problem:
             return LogTag::error;
         case Kind::stopped:
         case Kind::stopped_listing:
@@ -46,6 +47,8 @@ LogTag LogLine::tag() const {
         case Kind::not_entered:
         case Kind::left_out:
         case Kind::undone_already:
+        case Kind::journals_pruned:
+        case Kind::cut_short:
             return LogTag::note;
     }
     return LogTag::none;
@@ -69,6 +72,9 @@ bool LogLine::is_entry_outcome() const {
         case Kind::undone_already:
         case Kind::journal_unwritable:
         case Kind::journal_undo_unnoted:
+        case Kind::journal_problem:
+        case Kind::journals_pruned:
+        case Kind::cut_short:
             return false;
     }
     return false;
@@ -100,6 +106,9 @@ std::u32string english_text(const Why& why) {
             return U"no longer there under this name";
         case Reason::not_the_folder_found:
             return U"not entered: it is no longer the folder the walk found";
+        case Reason::moved_out:
+            return U"moved out of its place in the tree while the walk was in it; nothing more is "
+                   U"done in it";
         case Reason::walk_gave_up:
             return (why.error != 0 ? system_error_text(why.error, why.path)
                                    : U"moved or replaced while the walk ran") +
@@ -121,6 +130,17 @@ std::u32string english_text(const Why& why) {
                    U"undone";
         case Reason::top_folder_replaced:
             return U"The folder was moved or replaced since the renames; nothing was renamed back.";
+        case Reason::pass_running:
+            return U"a rename pass or an undo is running in this folder; try again once it has "
+                   U"ended";
+        case Reason::journal_unreadable:
+            return U"The rename journal cannot be read (" + system_error_text(why.error, why.path) +
+                   U").";
+        case Reason::journal_not_regular:
+            return U"The rename journal " + quote_path(why.path) + U" is not a regular file.";
+        case Reason::journal_bad_line:
+            return U"The rename journal " + quote_path(why.path) + U" cannot be read at line " +
+                   decimal(why.count) + U".";
     }
     return {};
 }
@@ -155,8 +175,10 @@ std::u32string english_text(const LogLine& line) {
             return U"Left out: " + grouped(line.count) +
                    (line.count == 1 ? U" entry" : U" entries");
         case LogLine::Kind::renamed_summary:
+            // With a note when the journal failed: its own line may be far up.
             return U"--- " + decimal(line.count) + U" Files Renamed. Errors: " +
-                   decimal(line.total) + U" ---";
+                   decimal(line.total) + U" ---" +
+                   (line.undo_lost ? U" (undo will not outlive the window)" : U"");
         case LogLine::Kind::restored_summary:
             return U"--- " + decimal(line.count) + U" Files Restored. Errors: " +
                    decimal(line.total) + U" ---";
@@ -167,6 +189,14 @@ std::u32string english_text(const LogLine& line) {
         case LogLine::Kind::journal_undo_unnoted:
             return joined({U"The rename journal cannot note this undo (", english_text(line.why),
                            U"); the pass may be offered for undo again."});
+        case LogLine::Kind::journal_problem:
+            return english_text(line.why);
+        case LogLine::Kind::journals_pruned:
+            return U"Old rename journals removed: " + decimal(line.count) +
+                   U". The journal keeps the newest pass of each folder and the 50 newest of the "
+                   U"last 30 days.";
+        case LogLine::Kind::cut_short:
+            return U"This rename pass was cut short; the renames its journal kept are undone.";
     }
     return {};
 }

@@ -26,6 +26,7 @@ struct Why {
         gone,                  // no longer there under its name
         not_the_folder_found,  // not entered: no longer the folder the walk found
         walk_gave_up,          // `error` on `path`, or 0: moved or replaced while the walk ran
+        moved_out,             // moved out of its place in the tree while the walk was in it
         another_entry,         // undo: another entry has the new name; `name`: the old name
         not_confirmed,         // undo: never confirmed as the entry renamed; `name`: the old name
         cannot_tell,           // undo: not told from an entry made since; `name`: the old name
@@ -34,6 +35,10 @@ struct Why {
         old_name_taken,        // undo: `name`, the old name, is taken now
         folder_replaced,       // undo: a sub-folder was moved or replaced since the renames
         top_folder_replaced,   // undo: the pass's folder was moved or replaced since the renames
+        pass_running,          // undo: a rename pass or an undo runs in the folder now
+        journal_unreadable,    // a journal cannot be read: `error` on `path`
+        journal_not_regular,   // the journal `path` is not a regular file
+        journal_bad_line,      // the journal `path` cannot be read at line `count`
     };
     Reason reason = Reason::system_error;
     int error = 0;
@@ -65,6 +70,9 @@ struct LogLine {
         undone_already,        // This rename pass was undone already.
         journal_unwritable,    // the journal cannot be written (WHY); what that means for undo
         journal_undo_unnoted,  // the journal cannot note this undo (WHY)
+        journal_problem,       // WHY: a journal that cannot be read
+        journals_pruned,       // Old rename journals removed: COUNT. …
+        cut_short,             // This rename pass was cut short; …
     };
 
     Kind kind = Kind::renamed;
@@ -74,6 +82,9 @@ struct LogLine {
     std::uint64_t count = 0;
     std::uint64_t total = 0;
     bool folder_itself = false;  // `name` is the text of the folder the pass was given
+    // renamed_summary: the journal could not be written, so undo lasts only
+    // as long as the window.
+    bool undo_lost = false;
 
     // The tag that colours the line.
     LogTag tag() const;

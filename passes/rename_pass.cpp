@@ -1,11 +1,10 @@
-#include "names/candidate_memo.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/folded_names.h"
 #include "names/name_parts.h"
 #include "names/sanitize.h"
 #include "passes/cleaned_names.h"
-#include "passes/folded_listing.h"
+#include "passes/free_name.h"
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
@@ -38,7 +37,8 @@ public:
           renamer_(folder),
           candidate_limit_(candidate_limit(names.size())),
           names_(names),
-          record_(record) {}
+          record_(record),
+          chooser_(names) {}
 
     // Starts the record's renames in this folder, whose status is `folder`,
     // at `relative_folder` from the top: see RecordedFolder.
@@ -55,15 +55,10 @@ public:
     const RenameCounts& counters() const { return counters_; }
 
 private:
-    // Builds the folded table of every listed name, the first time an entry
-    // needs a fix: a folder whose names all pass never needs one.
-    void fold_names();
     // Tries to rename the entry in hand, listed as `bytes` and named `name`,
-    // to `candidate`, which is `new_bytes` as bytes and `candidate_key` as keyed.
-    CandidateWalk::Answer try_candidate(const std::string& bytes, std::u32string_view name,
-                                        const std::u32string& candidate,
-                                        const std::string& new_bytes,
-                                        FoldedNames::Key candidate_key);
+    // to `candidate`.
+    FreeNameChooser::Answer try_candidate(const std::string& bytes, std::u32string_view name,
+                                          const FreeNameChooser::Candidate& candidate);
     void log_error(std::u32string_view name, const Why& why);
     void log_sanitize_error(std::u32string_view name, const Why& why);
     // Enters the record's folder at the first entry to rename, and reads the
@@ -103,12 +98,9 @@ private:
     // listing's number of the first entry to rename was that of a test: then
     // the listing's numbers serve until one is not the renamed entry's.
     std::optional<bool> listing_agreed_;
-    // The folder's names as Windows compares them, kept up to date as entries are renamed.
-    FoldedNames folded_;
-    FoldedNames::Keys keys_;     // each listed name's, in listing order
-    bool names_folded_ = false;  // whether those two hold them yet
-    FoldedNames::Key own_key_;   // of the entry in hand
-    CandidateWalk walk_;
+    // Built at the first entry that needs a fix: a folder whose names all
+    // pass never needs its table.
+    FreeNameChooser chooser_;
     RenameCounts counters_;
 };
 
@@ -198,17 +190,11 @@ void RenamePass::record_rename(const std::string& old_bytes, const std::string& 
     record_->add(old_bytes, new_bytes, status.identity.inode, stamp);
 }
 
-void RenamePass::fold_names() {
-    if (names_folded_) return;
-    fold_listing(names_, folded_, keys_);
-    names_folded_ = true;
-}
-
 void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
     index_ = index;
     CleanedName& cleaned = cleaned_.at(index);
     // The table is fetched for the entries just ahead while this one is renamed.
-    if (names_folded_) cleaned_.fetch_ahead(index, folded_, keys_);
+    if (chooser_.names_folded()) cleaned_.fetch_ahead(index, chooser_.table(), chooser_.keys());
     if (!cleaned.changed) {
         return;
     }
@@ -227,66 +213,42 @@ void RenamePass::rename_entry(const std::string& bytes, std::size_t index) {
 
     // No rename has been made before the first entry that needs one, so
     // the table built here holds the folder as listed.
-    fold_names();
-    own_key_ = keys_[index];
+    chooser_.fold_names();
     read_before_rename(bytes);
     std::optional<std::u32string> settled;
     try {
-        // Where the walk knows nothing of this clean name, it tries the clean
-        // name first, and that mostly settles it: tried here with the bytes
-        // and key cleaning made, the walk only when it is taken.
-        bool clean_taken = false;
-        if (!walk_.remembers(new_name)) {
-            if (try_candidate(bytes, name, new_name, cleaned.clean_bytes, cleaned.clean_key) !=
-                CandidateWalk::Answer::taken) {
-                return;
-            }
-            clean_taken = true;
-        }
-        settled =
-            walk_.walk(new_name, name, candidate_limit_, [&](const std::u32string& candidate) {
-                if (clean_taken && candidate == new_name) return CandidateWalk::Answer::taken;
-                const std::string new_bytes = encode_entry_name(candidate);
-                return try_candidate(bytes, name, candidate, new_bytes,
-                                     FoldedNames::key_of_bytes(new_bytes));
-            });
+        settled = chooser_
+                      .choose(index, cleaned, candidate_limit_,
+                              [&](const FreeNameChooser::Candidate& candidate) {
+                                  return try_candidate(bytes, name, candidate);
+                              })
+                      .name;
     } catch (const std::exception& exception) {
         log_sanitize_error(name, exception_text(exception));
         return;
     }
     if (!settled) {
-        log_error(name, no_free_name(candidate_limit_, new_name));
+        log_error(name, no_free_name(candidate_limit_, cleaned.clean));
     }
 }
 
-CandidateWalk::Answer RenamePass::try_candidate(const std::string& bytes, std::u32string_view name,
-                                                const std::u32string& candidate,
-                                                const std::string& new_bytes,
-                                                FoldedNames::Key candidate_key) {
-    // The folder itself and its parent, and names Windows would take for
-    // another entry's: taken without asking.
-    if (is_dot_or_dot_dot(candidate)) {
-        return CandidateWalk::Answer::taken;
-    }
-    if (folded_.clashes(candidate_key, own_key_)) {
-        return CandidateWalk::Answer::taken;
-    }
+FreeNameChooser::Answer RenamePass::try_candidate(const std::string& bytes,
+                                                  std::u32string_view name,
+                                                  const FreeNameChooser::Candidate& candidate) {
+    const std::string& new_bytes = candidate.bytes;
     const NoReplaceRename::Result result = renamer_.rename(bytes, new_bytes);
     if (result.error == EEXIST) {
-        return CandidateWalk::Answer::taken;
+        return FreeNameChooser::Answer::taken;
     }
     if (result.error == 0) {
-        folded_.remove(own_key_);
-        folded_.add(candidate_key);
-        walk_.freed(name);
         if (record_ != nullptr) record_rename(bytes, new_bytes);
         ++counters_.renamed;
         sink_.report(
-            LogLine{.kind = LogLine::Kind::renamed, .name = shown(name), .other = candidate});
-        return CandidateWalk::Answer::used;
+            LogLine{.kind = LogLine::Kind::renamed, .name = shown(name), .other = candidate.name});
+        return FreeNameChooser::Answer::used;
     }
-    log_error(name, result.why(path_of(name), path_of(candidate)));
-    return CandidateWalk::Answer::failed;
+    log_error(name, result.why(path_of(name), path_of(candidate.name)));
+    return FreeNameChooser::Answer::failed;
 }
 
 }  // namespace
@@ -310,7 +272,7 @@ RenameCounts rename_walked_folder(const PassRequest& request, PassSink& sink, Wa
             // Its path from the top as it is now: a walk renames what a
             // folder holds before the folder, so an undo, last rename first,
             // finds it there again.
-            std::string relative = encode_entry_name(walked.relative_folder());
+            std::string relative = walked.relative_folder_bytes();
             if (!relative.empty()) relative.pop_back();  // its '/'
             pass.enter_record_folder(relative, status ? *status : recorded_status(walked.folder()),
                                      walked.inodes(), walked.inodes_trusted(),
@@ -322,7 +284,7 @@ RenameCounts rename_walked_folder(const PassRequest& request, PassSink& sink, Wa
     const LeftOut& left_out = request.left_out;
     const bool leaving_out = !left_out.empty();
     const std::string relative_folder =
-        leaving_out ? encode_entry_name(walked.relative_folder()) : std::string();
+        leaving_out ? walked.relative_folder_bytes() : std::string();
     std::uint64_t left_out_count = 0;
     std::uint64_t visited = 0;
     for (const std::string& bytes : walked.names()) {

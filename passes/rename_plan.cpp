@@ -3,7 +3,6 @@
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/system_error_text.h"
-#include "passes/folded_listing.h"
 
 #include <exception>
 #include <functional>
@@ -15,22 +14,17 @@ RenamePlanner::RenamePlanner(const std::vector<std::string>& names, const CleanN
     : names_(names),
       cleaned_(names, clean_name, options.explain),
       options_(options),
-      limit_(candidate_limit(names.size())) {}
-
-void RenamePlanner::fold_names() {
-    if (names_folded_) return;
-    fold_listing(names_, folded_, keys_);
-    names_folded_ = true;
-}
+      limit_(candidate_limit(names.size())),
+      chooser_(names) {}
 
 PlannedRename* RenamePlanner::plan(std::size_t index) {
     new_name_bytes_.clear();
     CleanedName& cleaned = cleaned_.at(index);
     // The table is fetched for the entries just ahead while this one is planned.
-    if (names_folded_) cleaned_.fetch_ahead(index, folded_, keys_);
+    if (chooser_.names_folded()) cleaned_.fetch_ahead(index, chooser_.table(), chooser_.keys());
     if (!cleaned.changed) return nullptr;
     // Before any plan is returned: the caller may then take planned names.
-    fold_names();
+    chooser_.fold_names();
     PlannedRename& planned = planned_;
     planned.index = index;
     planned.new_name.clear();
@@ -52,37 +46,37 @@ PlannedRename* RenamePlanner::plan(std::size_t index) {
         return &planned;
     }
     try {
-        own_bytes_ = names_[index];
-        own_folded_ = keys_[index];
-        Choice chosen = choose_name(cleaned);
+        const std::string_view own_bytes = names_[index];
+        bool taken_by_case = false;
+        // As the disk would answer: the entry's own name is taken, by itself.
+        const auto try_candidate = [&](const FreeNameChooser::Candidate& candidate) {
+            if (candidate.bytes == own_bytes) return FreeNameChooser::Answer::taken;
+            if (options_.name_max_bytes > 0 && candidate.bytes.size() > options_.name_max_bytes) {
+                return FreeNameChooser::Answer::failed;
+            }
+            // Taken by case alone when no entry has the clean name byte for byte;
+            // asked only of a numbered name, before the table holds it.
+            taken_by_case =
+                &candidate.name != &cleaned.clean && !is_dot_or_dot_dot(cleaned.clean) &&
+                !chooser_.table().may_hold_exactly(cleaned.clean_key, cleaned.clean_exact);
+            new_name_bytes_.assign(candidate.bytes);
+            return FreeNameChooser::Answer::used;
+        };
+        FreeNameChooser::Choice chosen = chooser_.choose(index, cleaned, limit_, try_candidate);
         planned.sanitize_error = false;
         if (!chosen.name) {
             planned.error = no_free_name(limit_, cleaned.clean);
             return &planned;
         }
-        if (!chosen.fits) {
+        if (!chosen.used) {
             const std::string too_long = encode_entry_name(*chosen.name);
             planned.error = name_too_long(*chosen.name, too_long.size(), options_.name_max_bytes);
             return &planned;
         }
         if (!chosen.clean && *chosen.name != cleaned.clean) {
             planned.number = candidate_of(*chosen.name).back().number;
-            // Taken by case alone when no entry has the clean name byte for byte.
-            planned.taken_by_case =
-                !is_dot_or_dot_dot(cleaned.clean) &&
-                !folded_.may_hold_exactly(cleaned.clean_key, cleaned.clean_exact);
+            planned.taken_by_case = taken_by_case;
         }
-        // The clean name's bytes are those cleaning made; the entry cleaned
-        // next takes over the memory of the ones before. Worked out before the
-        // table changes, so that a failure here leaves the table as it was.
-        if (chosen.clean) {
-            new_name_bytes_.swap(cleaned.clean_bytes);
-        } else {
-            append_entry_name(new_name_bytes_, *chosen.name);
-        }
-        folded_.remove(own_folded_);
-        folded_.add(chosen.key, chosen.exact);
-        walk_.freed(cleaned.name);
         if (options_.new_names) {
             planned.new_name = std::move(*chosen.name);
         } else if (chosen.clean) {
@@ -95,47 +89,6 @@ PlannedRename* RenamePlanner::plan(std::size_t index) {
         planned.error = exception_text(exception);
     }
     return &planned;
-}
-
-RenamePlanner::Choice RenamePlanner::choose_name(CleanedName& cleaned) {
-    Choice chosen;
-    // `candidate_exact`: its FoldedNames::exact_of_bytes, or 0 when not yet
-    // worked out.
-    const auto try_candidate = [&](const std::u32string& candidate,
-                                   std::string_view candidate_bytes, FoldedNames::Key candidate_key,
-                                   std::uint32_t candidate_exact) {
-        if (is_dot_or_dot_dot(candidate) || candidate_bytes == own_bytes_) {
-            return CandidateWalk::Answer::taken;
-        }
-        if (folded_.clashes(candidate_key, own_folded_)) {
-            return CandidateWalk::Answer::taken;
-        }
-        if (options_.name_max_bytes > 0 && candidate_bytes.size() > options_.name_max_bytes) {
-            return CandidateWalk::Answer::failed;
-        }
-        chosen.fits = true;
-        chosen.key = candidate_key;
-        chosen.exact =
-            candidate_exact != 0 ? candidate_exact : FoldedNames::exact_of_bytes(candidate_bytes);
-        return CandidateWalk::Answer::used;
-    };
-    // Where the walk knows nothing of this clean name, it tries the clean
-    // name first, and that is mostly free: tried here with its bytes and key
-    // as cleaning left them, and taken over whole.
-    if (!walk_.remembers(cleaned.clean) &&
-        try_candidate(cleaned.clean, cleaned.clean_bytes, cleaned.clean_key, cleaned.clean_exact) !=
-            CandidateWalk::Answer::taken) {
-        chosen.clean = true;
-        chosen.name = std::move(cleaned.clean);
-        return chosen;
-    }
-    chosen.name =
-        walk_.walk(cleaned.clean, cleaned.name, limit_, [&](const std::u32string& candidate) {
-            const std::string candidate_bytes = encode_entry_name(candidate);
-            return try_candidate(candidate, candidate_bytes,
-                                 FoldedNames::key_of_bytes(candidate_bytes), 0);
-        });
-    return chosen;
 }
 
 std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,

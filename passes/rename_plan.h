@@ -1,9 +1,8 @@
 #pragma once
 
-#include "names/candidate_memo.h"
 #include "names/cleaning_reasons.h"
-#include "names/folded_names.h"
 #include "passes/cleaned_names.h"
+#include "passes/free_name.h"
 #include "passes/pass_steps.h"
 
 #include <cstddef>
@@ -60,29 +59,11 @@ public:
     std::string_view new_name_bytes() const { return new_name_bytes_; }
 
 private:
-    // Builds the folded table of every listed name, the first time an entry
-    // needs a fix: a folder whose names all pass never needs one.
-    void fold_names();
-    // The name the entry in hand would get.
-    struct Choice {
-        std::optional<std::u32string> name;  // nothing: every candidate is taken
-        bool fits = false;                   // the file system takes it; else the rename would fail
-        bool clean = false;  // it is the clean name, taken over from the cleaned entry
-        FoldedNames::Key key;
-        std::uint32_t exact = 0;  // FoldedNames::exact_of_bytes of it
-    };
-    Choice choose_name(CleanedName& cleaned);
-
     const std::vector<std::string>& names_;
     CleanedNames cleaned_;
     Options options_;
     std::uint64_t limit_;
-    bool names_folded_ = false;
-    FoldedNames folded_;      // as Windows compares names
-    FoldedNames::Keys keys_;  // each listed name's, in listing order
-    CandidateWalk walk_;
-    FoldedNames::Key own_folded_;
-    std::string_view own_bytes_;
+    FreeNameChooser chooser_;
     PlannedRename planned_;
     std::string new_name_bytes_;
 };

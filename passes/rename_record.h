@@ -1,6 +1,5 @@
 #pragma once
 
-#include "names/large_table_allocator.h"
 #include "passes/file_system.h"
 
 #include <cstddef>
@@ -146,8 +145,8 @@ private:
     std::vector<Group> groups_;
     // Megabytes for a large pass: in huge pages where the system has them,
     // so that filling them costs few page faults.
-    std::basic_string<char, std::char_traits<char>, LargeTableAllocator<char>> names_;
-    std::vector<Stored, LargeTableAllocator<Stored>> renames_;
+    std::string names_;
+    std::vector<Stored> renames_;
     std::vector<EntryStamp> stamps_;
 };
 

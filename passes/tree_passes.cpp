@@ -41,7 +41,7 @@ void preview_tree(const PassRequest& request, PassSink& sink, const CleanName& c
         walk_tree(request, sink, folder, std::move(*listed), [&](WalkedFolder& walked) {
             std::vector<std::string>& names = walked.names();
             // Each row names its entry by its path from the top folder.
-            const std::string relative_folder = encode_entry_name(walked.relative_folder());
+            const std::string& relative_folder = walked.relative_folder_bytes();
             RenamePlanner planner(
                 names, clean_name,
                 {.name_max_bytes = walked.folder().name_max_bytes(), .new_names = false});

@@ -15,12 +15,6 @@ namespace velmora {
 
 namespace {
 
-struct IdentityHash {
-    std::size_t operator()(const EntryIdentity& identity) const {
-        return std::hash<std::uint64_t>()(identity.inode * 0x9E3779B97F4A7C15ULL ^ identity.device);
-    }
-};
-
 // The mount id decides where the system gives it: a bind mount has the
 // device of its source, and a btrfs subvolume a device of its own on the same
 // mount. Without it, the device.
@@ -37,6 +31,10 @@ bool out_of_descriptors(int error) {
 // Descriptors the walk leaves to the rest of the process once it has met the
 // limit: the rename journal, a listing's second handle, the window's thread.
 constexpr std::size_t spare_descriptors = 8;
+
+// Entries between two checks that the folders in hand are still where the
+// walk found them; they are checked at each change of folder too.
+constexpr std::size_t entries_between_checks = 1000;
 
 }  // namespace
 
@@ -60,7 +58,9 @@ public:
         return levels_[depth].inodes;
     }
     bool inodes_trusted_at(std::size_t depth) const { return levels_[depth].inodes_trusted; }
-    std::u32string relative_folder(std::size_t depth) const;
+    // Of the folder in hand: the visitor sees no other.
+    const std::u32string& relative_folder() const { return path_; }
+    const std::string& relative_folder_bytes() const { return path_bytes_; }
     bool stop_requested();
     void entry_done(PassProgress::Stage stage);
     const std::u32string& top_text() const { return top_text_; }
@@ -75,9 +75,21 @@ private:
         std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
         bool inodes_trusted = false;
         std::vector<bool> not_folders;  // likewise
+        // The sizes of the walk's paths before this folder's name was added.
+        std::size_t path_size = 0;
+        std::size_t path_bytes_size = 0;
     };
 
     bool enter_next_subfolder();
+    // Whether the folder at `depth` is still the entry of its parent that the
+    // walk entered: its ".." is that parent, and that entry is this folder.
+    bool in_place(std::size_t depth);
+    // Checks every open folder on the way and notes the first moved.
+    void find_moved();
+    // Leaves the folder found moved, and all it holds, without doing
+    // anything more in them. False when the walk cannot go on.
+    bool leave_moved();
+    void pop_innermost();
     bool enter(const std::string& name, const MountedStatus& tested);
     bool finish_innermost();
     bool reopen_parent_of_innermost();
@@ -86,6 +98,8 @@ private:
     // descriptors, and closes the oldest down to it.
     void keep_descriptors_spare();
 
+    // The path from the top of the folder at `depth`, a part of the innermost's.
+    std::u32string_view relative_folder(std::size_t depth) const;
     // The entry `name` of the innermost folder, for messages.
     std::u32string relative_entry(std::string_view name) const;
     // An error about the entry at `relative` from the top, "" for the top itself.
@@ -101,15 +115,23 @@ private:
     std::size_t open_limit_;
 
     std::vector<Level> levels_;
+    // The innermost folder's path from the top, "sub/dir/", in code points
+    // and in bytes: one name is added on the way down and taken off on the
+    // way up, so that a deep tree never builds its paths again from the top.
+    std::u32string path_;
+    std::string path_bytes_;
     // Levels below this one have their handles closed; the rest are open.
     std::size_t first_open_ = 0;
     // The folders on the way, to refuse a folder that holds itself (a loop a
     // file system should never show, but a faulty one might).
-    std::unordered_set<EntryIdentity, IdentityHash> on_the_way_;
+    std::unordered_set<EntryIdentity, EntryIdentityHash> on_the_way_;
 
     TreeWalkOutcome outcome_;
-    std::size_t tested_ = 0;  // entries tested for a sub-folder, for progress
-    std::size_t done_ = 0;    // entries the visitor dealt with, for progress
+    // The depth of a folder found moved out of its place, 0 while none is.
+    std::size_t moved_ = 0;
+    std::size_t since_check_ = 0;  // entries since the last check of the folders in hand
+    std::size_t tested_ = 0;       // entries tested for a sub-folder, for progress
+    std::size_t done_ = 0;         // entries the visitor dealt with, for progress
 };
 
 TreeWalkOutcome TreeWalk::run(ListedFolder top) {
@@ -132,8 +154,10 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
 
     while (!levels_.empty()) {
         if (options_.subfolders && enter_next_subfolder()) continue;
-        if (outcome_.stopped || !finish_innermost()) break;
+        if (outcome_.stopped) break;
+        if (moved_ != 0 ? !leave_moved() : !finish_innermost()) break;
     }
+    outcome_.done = done_;
     return outcome_;
 }
 
@@ -241,6 +265,12 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
     level.inodes = std::move(listing.inodes);
     level.inodes_trusted = listing.inodes_trusted;
     level.not_folders = std::move(listing.not_folders);
+    level.path_size = path_.size();
+    level.path_bytes_size = path_bytes_.size();
+    path_ += decode_entry_name(name);
+    path_ += U'/';
+    path_bytes_ += name;
+    path_bytes_ += '/';
     on_the_way_.insert(level.place.status.identity);
     levels_.push_back(std::move(level));
     return true;
@@ -249,15 +279,88 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
 // Hands the innermost folder to the visitor and leaves it for its parent.
 // False when the walk cannot go on.
 bool TreeWalk::finish_innermost() {
-    WalkedFolder walked(*this, levels_.size() - 1);
+    // A change of folder: the one handed over is checked first.
+    const std::size_t innermost = levels_.size() - 1;
+    if (innermost > 0 && !in_place(innermost)) {
+        moved_ = innermost;
+        return leave_moved();
+    }
+    WalkedFolder walked(*this, innermost);
     visit_(walked);
     if (outcome_.stopped) return false;
+    if (moved_ != 0) return leave_moved();
     if (levels_.size() > 1 && levels_[levels_.size() - 2].folder == nullptr &&
         !reopen_parent_of_innermost()) {
         return false;
     }
+    pop_innermost();
+    return true;
+}
+
+void TreeWalk::pop_innermost() {
     on_the_way_.erase(levels_.back().place.status.identity);
+    path_.resize(levels_.back().path_size);
+    path_bytes_.resize(levels_.back().path_bytes_size);
     levels_.pop_back();
+}
+
+bool TreeWalk::in_place(std::size_t depth) {
+    const Level& level = levels_[depth];
+    const Level& parent = levels_[depth - 1];
+    EntryStatus status;
+    // Moved into another folder: the handle's ".." tells, whether or not
+    // the parent's handle is open.
+    if (level.folder && level.folder->stat_entry("..", status) == 0 &&
+        status.identity != parent.place.status.identity) {
+        return false;
+    }
+    // Moved out of the tree, or renamed within its parent: the parent's
+    // entry is no longer this folder.
+    if (parent.folder) {
+        const int error = parent.folder->stat_entry(parent.names[parent.next - 1], status);
+        if (error == ENOENT || (error == 0 && status.identity != level.place.status.identity)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TreeWalk::find_moved() {
+    // The shallowest first: what it holds went with it.
+    for (std::size_t depth = std::max<std::size_t>(first_open_, 1); depth < levels_.size();
+         ++depth) {
+        if (!in_place(depth)) {
+            moved_ = depth;
+            return;
+        }
+    }
+}
+
+bool TreeWalk::leave_moved() {
+    const std::size_t depth = std::exchange(moved_, 0);
+    std::u32string relative(relative_folder(depth));
+    relative.pop_back();  // the '/' after it
+    while (levels_.size() > depth) pop_innermost();
+    // Its parent was closed to spare descriptors: the way back to it went
+    // with the folder.
+    if (!levels_.back().folder) {
+        log_error(relative, {.reason = Why::Reason::walk_gave_up});
+        return false;
+    }
+    // Taken out of its parent's listing, so that its visit leaves the entry alone.
+    Level& parent = levels_.back();
+    const std::size_t index = --parent.next;
+    if (parent.inodes.size() == parent.names.size()) {
+        parent.inodes.erase(parent.inodes.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (parent.not_folders.size() == parent.names.size()) {
+        parent.not_folders.erase(parent.not_folders.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    parent.names.erase(parent.names.begin() + static_cast<std::ptrdiff_t>(index));
+    sink_.report(LogLine{.kind = LogLine::Kind::not_entered,
+                         .name = std::move(relative),
+                         .why = {.reason = Why::Reason::moved_out}});
+    since_check_ = 0;
     return true;
 }
 
@@ -282,7 +385,7 @@ bool TreeWalk::reopen_parent_of_innermost() {
     }
 
     // "" for the top folder.
-    std::u32string relative = relative_folder(depth);
+    std::u32string relative(relative_folder(depth));
     if (!relative.empty()) relative.pop_back();  // the '/' after it
     const std::u32string path = relative.empty() ? top_text_ : join_path(top_text_, relative);
     // Every folder that holds it is closed as well: the walk ends here.
@@ -308,24 +411,25 @@ void TreeWalk::keep_descriptors_spare() {
     }
 }
 
-std::u32string TreeWalk::relative_folder(std::size_t depth) const {
-    std::u32string path;
-    // The folder at depth i is the entry of depth i - 1 that was entered last.
-    for (std::size_t i = 1; i <= depth; ++i) {
-        const Level& parent = levels_[i - 1];
-        path += decode_entry_name(parent.names[parent.next - 1]);
-        path += U'/';
-    }
-    return path;
+std::u32string_view TreeWalk::relative_folder(std::size_t depth) const {
+    // The folder below it began where its own path ends.
+    const std::size_t size =
+        depth + 1 < levels_.size() ? levels_[depth + 1].path_size : path_.size();
+    return std::u32string_view(path_).substr(0, size);
 }
 
 std::u32string TreeWalk::relative_entry(std::string_view name) const {
-    return relative_folder(levels_.size() - 1) + decode_entry_name(name);
+    return path_ + decode_entry_name(name);
 }
 
 bool TreeWalk::stop_requested() {
     if (!outcome_.stopped && request_.stop.stop_requested()) outcome_.stopped = true;
-    return outcome_.stopped;
+    if (outcome_.stopped || moved_ != 0) return true;
+    if (++since_check_ >= entries_between_checks) {
+        since_check_ = 0;
+        find_moved();
+    }
+    return moved_ != 0;
 }
 
 void TreeWalk::entry_done(PassProgress::Stage stage) {
@@ -370,12 +474,20 @@ bool WalkedFolder::inodes_trusted() const {
     return walk_.inodes_trusted_at(depth_);
 }
 
-std::u32string WalkedFolder::relative_folder() const {
-    return walk_.relative_folder(depth_);
+const std::u32string& WalkedFolder::relative_folder() const {
+    return walk_.relative_folder();
+}
+
+const std::string& WalkedFolder::relative_folder_bytes() const {
+    return walk_.relative_folder_bytes();
 }
 
 std::u32string WalkedFolder::relative_path(std::u32string_view name) const {
-    return walk_.relative_folder(depth_) + std::u32string(name);
+    std::u32string path;
+    path.reserve(walk_.relative_folder().size() + name.size());
+    path += walk_.relative_folder();
+    path += name;
+    return path;
 }
 
 std::u32string WalkedFolder::path_text(std::u32string_view name) const {

@@ -30,12 +30,14 @@ public:
     bool inodes_trusted() const;
     bool is_top() const { return depth_ == 0; }
 
-    // Paths for messages, built on each call from the names the walk holds:
-    // each folder in them is named as it is now, before the folders that hold
-    // it are renamed.
+    // Paths for messages: each folder in them is named as it is now, before
+    // the folders that hold it are renamed.
     //
-    // "sub/dir/" for a folder below the top, "" for the top itself.
-    std::u32string relative_folder() const;
+    // "sub/dir/" for a folder below the top, "" for the top itself. Kept by
+    // the walk as it goes down and up, so that asking costs nothing.
+    const std::u32string& relative_folder() const;
+    // The same as the listings' bytes.
+    const std::string& relative_folder_bytes() const;
     // One of its entries: "sub/dir/name", or "name" in the top folder.
     std::u32string relative_path(std::u32string_view name) const;
     // One of its entries with the top folder's text before it, for system
@@ -44,6 +46,8 @@ public:
 
     // To be asked between two entries: true once the user has asked to stop.
     // The walk then ends when the visitor returns, and visits nothing more.
+    // True as well once this folder, or one that holds it, has been moved
+    // out of its place in the tree: the walk then goes on without it.
     bool stop_requested();
     // Counts one entry dealt with and reports the count of the whole walk so
     // far at `stage`, with a total of 0 (a tree's size is known only at its
@@ -71,6 +75,7 @@ struct TreeWalkOptions {
 struct TreeWalkOutcome {
     std::size_t failures = 0;  // error lines the walk logged
     bool stopped = false;      // the user stopped it
+    std::size_t done = 0;      // entries the visitor counted as dealt with
 };
 
 // Walks the tree below the folder `top`, already opened and listed (by
@@ -91,6 +96,16 @@ struct TreeWalkOutcome {
 // when a test, an open or a listing fails, or when a folder changed while
 // the walk ran. PATH is relative to the top. Takes the request's stop
 // between entries and reports how many it has tested.
+//
+// Stays in the tree: at each change of folder, and every 1,000 entries, it
+// checks that the folders in hand are still where it found them (each one's
+// ".." is its parent, and the parent's entry is that folder). A folder moved
+// out meanwhile, or renamed by another program, is left with what it holds:
+// a note "Not entered: PATH (moved out of its place in the tree while the
+// walk was in it; nothing more is done in it)", it is taken out of its
+// parent's listing, so that the parent's visit leaves it alone too, and the
+// walk goes on with the rest. Where the folder that held it had its handle closed, the way
+// back went with it: an error, and the walk ends.
 TreeWalkOutcome walk_tree(const PassRequest& request, PassSink& sink, std::u32string_view top_text,
                           ListedFolder top, const TreeVisitor& visit, TreeWalkOptions options = {});
 

@@ -2,6 +2,7 @@
 #include "names/name_parts.h"
 #include "names/sanitize.h"
 #include "passes/no_replace_rename.h"
+#include "passes/pass_lock.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 #include "passes/rename_journal.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -53,33 +55,6 @@ std::unique_ptr<Folder> open_same_folder(const PassRequest& request, PassSink& s
     sink.report(PassBox{
         .kind = PassBox::Kind::cannot_undo, .folder = folder_text, .why = std::move(*reason)});
     return nullptr;
-}
-
-// Opens a sub-folder of the pass's folder through the top handle, one name at
-// a time and never through a link, provided it is still the folder the
-// renames were made in. Otherwise returns nothing and the reason.
-std::unique_ptr<Folder> open_sub_folder(Folder& top, const RecordedFolder& recorded,
-                                        std::u32string_view path_text, Why& reason) {
-    std::unique_ptr<Folder> folder;
-    std::string_view rest = recorded.relative_path;
-    while (!rest.empty()) {
-        const std::size_t slash = rest.find('/');
-        const std::string name(rest.substr(0, slash));
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        OpenedFolder opened = (folder ? *folder : top).open_subfolder(name);
-        if (opened.error != 0) {
-            reason = {.error = opened.error, .path = std::u32string(path_text)};
-            return nullptr;
-        }
-        folder = std::move(opened.folder);
-    }
-    int error = 0;
-    if (!is_recorded_folder(*folder, recorded, error)) {
-        reason = error != 0 ? Why{.error = error, .path = std::u32string(path_text)}
-                            : Why{.reason = Why::Reason::folder_replaced};
-        return nullptr;
-    }
-    return folder;
 }
 
 // Why the entry that has the new name now may not be the one the pass
@@ -141,12 +116,12 @@ enum class Restored { yes, failed, back_already };
 // its name back (its new name gone, its old name holding its inode number)
 // is left as it is, without a line.
 Restored restore(PassSink& sink, Folder& folder, NoReplaceRename& renamer,
-                 const RenameRecord& record, const RenameRecord::Rename& rename) {
-    const std::u32string relative = decode_entry_name(rename.folder->relative_path);
-    const std::u32string in_folder = relative.empty() ? relative : relative + U"/";
-    const std::u32string old_name = in_folder + decode_entry_name(rename.old_name);
-    const std::u32string new_name = in_folder + decode_entry_name(rename.new_name);
-    const std::u32string new_path = join_path(record.folder_text(), new_name);
+                 const RenameRecord& record, const RenameRecord::Rename& rename,
+                 std::u32string_view in_folder) {
+    const std::u32string old_name = std::u32string(in_folder) + decode_entry_name(rename.old_name);
+    const std::u32string new_name = std::u32string(in_folder) + decode_entry_name(rename.new_name);
+    // Paths only for a line that needs them: a deep folder's are long.
+    const auto new_path = [&] { return join_path(record.folder_text(), new_name); };
     const std::string new_bytes(rename.new_name);
     const std::string old_bytes(rename.old_name);
 
@@ -157,7 +132,7 @@ Restored restore(PassSink& sink, Folder& folder, NoReplaceRename& renamer,
             old.identity.inode == rename.inode) {
             return Restored::back_already;
         }
-        log_entry_error(sink, new_name, {.error = error, .path = new_path});
+        log_entry_error(sink, new_name, {.error = error, .path = new_path()});
         return Restored::failed;
     }
     if (const std::optional<Why> doubt = doubt_about(folder, record, rename, new_bytes, now)) {
@@ -165,13 +140,13 @@ Restored restore(PassSink& sink, Folder& folder, NoReplaceRename& renamer,
         return Restored::failed;
     }
     const NoReplaceRename::Result result = renamer.rename(new_bytes, old_bytes);
-    const std::u32string old_path = join_path(record.folder_text(), old_name);
     if (result.error == EEXIST) {
         log_entry_error(
             sink, new_name,
             {.reason = Why::Reason::old_name_taken, .name = decode_entry_name(rename.old_name)});
     } else if (result.error != 0) {
-        log_entry_error(sink, new_name, result.why(new_path, old_path));
+        log_entry_error(sink, new_name,
+                        result.why(new_path(), join_path(record.folder_text(), old_name)));
     } else {
         sink.report(LogLine{.kind = LogLine::Kind::restored,
                             .name = new_name,
@@ -182,6 +157,9 @@ Restored restore(PassSink& sink, Folder& folder, NoReplaceRename& renamer,
 }
 
 // The folder the renames in hand were made in, opened once for all of them.
+// The folders above it stay open too, so that the next folder, mostly a
+// neighbour, is reached from the nearest one they share: an undo of a deep
+// tree opens each folder once, not each folder's whole path.
 class FolderInHand {
 public:
     explicit FolderInHand(Folder& top) : top_(top) {}
@@ -190,35 +168,94 @@ public:
     Folder* open(const RenameRecord& record, const RenameRecord::Rename& rename, Why& reason) {
         if (recorded_ && *recorded_ == *rename.folder) return in_hand();
         recorded_ = *rename.folder;
-        sub_folder_.reset();
         renamer_.reset();
         reason = Why();
-        if (!recorded_->relative_path.empty()) {
-            const std::u32string path_text =
-                join_path(record.folder_text(), decode_entry_name(recorded_->relative_path));
-            sub_folder_ = open_sub_folder(top_, *recorded_, path_text, reason);
-            if (!sub_folder_) return nullptr;
+        const std::string_view path = recorded_->relative_path;
+        in_folder_ = decode_entry_name(path);
+        if (!in_folder_.empty()) in_folder_ += U'/';
+        // The open folders that lead to this one.
+        std::size_t kept = 0;
+        std::size_t at = 0;
+        while (kept < opened_.size() && at < path.size()) {
+            const std::size_t end = std::min(path.find('/', at), path.size());
+            if (path.substr(at, end - at) != opened_[kept].name) break;
+            ++kept;
+            at = end + 1;
         }
-        renamer_.emplace(sub_folder_ ? *sub_folder_ : top_);
+        opened_.resize(kept);
+        while (at < path.size()) {
+            const std::size_t end = std::min(path.find('/', at), path.size());
+            std::string name(path.substr(at, end - at));
+            at = end + 1;
+            // Never through a link: each name is a folder's, in the one before.
+            OpenedFolder opened =
+                (opened_.empty() ? top_ : *opened_.back().folder).open_subfolder(name);
+            if (opened.error != 0) {
+                reason = {.error = opened.error, .path = path_text(record)};
+                return nullptr;
+            }
+            opened_.push_back({std::move(name), std::move(opened.folder)});
+        }
+        Folder& folder = opened_.empty() ? top_ : *opened_.back().folder;
+        if (!path.empty()) {
+            int error = 0;
+            if (!is_recorded_folder(folder, *recorded_, error)) {
+                reason = error != 0 ? Why{.error = error, .path = path_text(record)}
+                                    : Why{.reason = Why::Reason::folder_replaced};
+                return nullptr;
+            }
+        }
+        renamer_.emplace(folder);
         return in_hand();
     }
     NoReplaceRename& renamer() { return *renamer_; }
+    // The path of the folder in hand from the pass's folder, with its '/'.
+    const std::u32string& in_folder() const { return in_folder_; }
 
 private:
-    Folder* in_hand() { return renamer_ ? (sub_folder_ ? sub_folder_.get() : &top_) : nullptr; }
+    struct Opened {
+        std::string name;
+        std::unique_ptr<Folder> folder;
+    };
+    Folder* in_hand() {
+        if (!renamer_) return nullptr;
+        return opened_.empty() ? &top_ : opened_.back().folder.get();
+    }
+    std::u32string path_text(const RenameRecord& record) const {
+        return join_path(record.folder_text(), decode_entry_name(recorded_->relative_path));
+    }
 
     Folder& top_;
     std::optional<RecordedFolder> recorded_;
-    std::unique_ptr<Folder> sub_folder_;
+    std::vector<Opened> opened_;  // below the top, each in the one before
+    std::u32string in_folder_;
     std::optional<NoReplaceRename> renamer_;
 };
+
+// The lock of the journal's folder that keeps passes and undos of a folder
+// apart; none for a pass whose journal could not be written.
+std::string lock_directory(const std::string& journal) {
+    const std::size_t slash = journal.rfind('/');
+    return slash == std::string::npos ? std::string() : journal.substr(0, slash);
+}
 
 }  // namespace
 
 void undo_rename(const PassRequest& request, PassSink& sink, RenameRecord& record,
                  const CleanName& clean_name) {
     sink.report(LogCleared{});
-    const std::string& journal = record.journal_path();
+    const std::string journal = record.journal_path();
+    // Held until the journal notes what was undone.
+    PassLock lock;
+    if (!journal.empty()) {
+        lock = PassLock::take(lock_directory(journal), record.folder(), PassLock::Kind::undo);
+        if (lock.refused()) {
+            sink.report(PassBox{.kind = PassBox::Kind::cannot_undo,
+                                .folder = record.folder_text(),
+                                .why = {.reason = Why::Reason::pass_running}});
+            return;
+        }
+    }
     // Another undo of the same pass, say from the command line, may have
     // dealt with some of its renames since: its journal says how many.
     if (!journal.empty()) {
@@ -227,6 +264,9 @@ void undo_rename(const PassRequest& request, PassSink& sink, RenameRecord& recor
         if (left && *left == 0) {
             sink.report(LogLine{.kind = LogLine::Kind::undone_already});
         }
+    }
+    if (record.ended() == 0 && !record.empty()) {
+        sink.report(LogLine{.kind = LogLine::Kind::cut_short});
     }
     const std::unique_ptr<Folder> top = open_same_folder(request, sink, record);
     if (!top) {
@@ -259,7 +299,8 @@ void undo_rename(const PassRequest& request, PassSink& sink, RenameRecord& recor
                 ++done;
             }
         } else {
-            switch (restore(sink, *folder, in_hand.renamer(), record, rename)) {
+            switch (
+                restore(sink, *folder, in_hand.renamer(), record, rename, in_hand.in_folder())) {
                 case Restored::yes:
                     ++counters.restored;
                     break;

@@ -48,6 +48,10 @@
         <translation>nicht mehr unter diesem Namen vorhanden</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>von seinem Platz im Baum verschoben, während der Durchlauf darin war; darin geschieht nichts mehr</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>nicht durchsucht: es ist nicht mehr der Ordner, den der Durchlauf gefunden hat</translation>
     </message>
@@ -167,6 +171,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>Das Umbenennungsprotokoll kann dieses Rückgängigmachen nicht vermerken (%1); das Umbenennen wird womöglich erneut zum Rückgängigmachen angeboten.</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>Rückgängigmachen nur, solange das Fenster offen ist</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>in diesem Ordner läuft gerade ein Umbenennen oder ein Rückgängigmachen; versuchen Sie es erneut, sobald es beendet ist</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>Dieses Umbenennen wurde abgebrochen; die Umbenennungen, die sein Protokoll festgehalten hat, werden rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>Das Umbenennungsprotokoll kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>Das Umbenennungsprotokoll %1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>Das Umbenennungsprotokoll %1 kann in Zeile %2 nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>Alte Umbenennungsprotokolle entfernt: %1. Aufbewahrt werden das neueste Umbenennen jedes Ordners und die 50 neuesten der letzten 30 Tage.</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

@@ -48,6 +48,10 @@
         <translation>ya no está con este nombre</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>movida de su lugar en el árbol mientras el recorrido estaba en ella; no se hace nada más en ella</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>no recorrida: ya no es la carpeta que encontró el recorrido</translation>
     </message>
@@ -167,6 +171,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>El registro de cambios de nombre no puede anotar esta acción de deshacer (%1); puede que se vuelva a ofrecer deshacer este cambio.</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>deshacer solo será posible mientras la ventana siga abierta</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>hay un cambio de nombres o una acción de deshacer en curso en esta carpeta; vuelva a intentarlo cuando termine</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>Este cambio de nombres se interrumpió; se deshacen los cambios que su registro conservó.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>No se puede leer el registro de cambios de nombre (%1).</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>El registro de cambios de nombre %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>No se puede leer el registro de cambios de nombre %1 en la línea %2.</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>Registros de cambios de nombre antiguos eliminados: %1. Se conservan el cambio más reciente de cada carpeta y los 50 más recientes de los últimos 30 días.</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

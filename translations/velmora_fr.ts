@@ -48,6 +48,10 @@
         <translation>n’est plus là sous ce nom</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>déplacé hors de sa place dans l’arborescence pendant que le parcours s’y trouvait&#x202f;; plus rien n’y est fait</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>non parcouru&#xa0;: ce n’est plus le dossier trouvé par le parcours</translation>
     </message>
@@ -167,6 +171,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>Le journal des renommages ne peut pas noter cette annulation (%1)&#x202f;; ce renommage pourra être proposé de nouveau à l’annulation.</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>l’annulation ne survivra pas à la fenêtre</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>un renommage ou une annulation est en cours dans ce dossier ; réessayez une fois terminé</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>Ce renommage a été interrompu ; les renommages que son journal a conservés sont annulés.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>Le journal des renommages ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>Le journal des renommages %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>Le journal des renommages %1 ne peut pas être lu à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>Anciens journaux de renommage supprimés : %1. Le journal garde le renommage le plus récent de chaque dossier et les 50 plus récents des 30 derniers jours.</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

@@ -48,6 +48,10 @@
         <translation>non c’è più con questo nome</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>spostata dal suo posto nell’albero mentre la scansione era al suo interno; non vi viene fatto altro</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>non visitata: non è più la cartella trovata dalla scansione</translation>
     </message>
@@ -167,6 +171,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>Il registro delle rinomine non può annotare questo annullamento (%1); la rinomina potrebbe essere proposta di nuovo per l’annullamento.</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>l’annullamento non sopravvivrà alla finestra</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>in questa cartella è in corso una ridenominazione o un annullamento; riprovare quando sarà terminato</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>Questa ridenominazione è stata interrotta; vengono annullate le ridenominazioni che il suo registro ha conservato.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>Impossibile leggere il registro delle ridenominazioni (%1).</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>Il registro delle ridenominazioni %1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>Impossibile leggere il registro delle ridenominazioni %1 alla riga %2.</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>Registri di ridenominazione vecchi rimossi: %1. Si conservano la ridenominazione più recente di ogni cartella e le 50 più recenti degli ultimi 30 giorni.</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

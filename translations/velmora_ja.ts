@@ -48,6 +48,10 @@
         <translation>この名前ではもう存在しません</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>走査がこの中にある間にツリー内の元の場所から移動されました。この中ではこれ以上何も行いません</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>未走査: 走査で見つかったフォルダーではなくなっています</translation>
     </message>
@@ -164,6 +168,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>名前の変更の記録にこの取り消しを書き込めません (%1)。この変更を元に戻す操作が再び表示される場合があります。</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>元に戻す操作はウィンドウを閉じると使えなくなります</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>このフォルダーでは名前の変更または取り消しが実行中です。終了してからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>この名前の変更は途中で中断されました。記録に残っている変更を元に戻します。</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>名前の変更の記録を読み込めません (%1)。</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>名前の変更の記録 %1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>名前の変更の記録 %1 の %2 行目を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>古い名前の変更の記録を削除しました: %1。各フォルダーの最新の変更と、過去 30 日間の最新 50 件を保持します。</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

@@ -48,6 +48,10 @@
         <translation>nie ma go już pod tą nazwą</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>przeniesiony ze swojego miejsca w drzewie, gdy skanowanie było w nim; nic więcej nie jest w nim robione</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>nie przeszukano: to już nie jest folder znaleziony podczas skanowania</translation>
     </message>
@@ -170,6 +174,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>Dziennik zmian nazw nie może odnotować tego cofnięcia (%1); cofnięcie tej zmiany nazw może zostać zaproponowane ponownie.</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>cofnięcie nie przetrwa zamknięcia okna</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>w tym folderze trwa zmiana nazw lub cofanie; spróbuj ponownie, gdy się zakończy</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>Ta zmiana nazw została przerwana; cofane są zmiany zachowane w jej dzienniku.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>Nie można odczytać dziennika zmian nazw (%1).</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>Dziennik zmian nazw %1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>Nie można odczytać dziennika zmian nazw %1 w wierszu %2.</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>Usunięte stare dzienniki zmian nazw: %1. Zachowywana jest najnowsza zmiana każdego folderu i 50 najnowszych z ostatnich 30 dni.</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

@@ -48,6 +48,10 @@
         <translation>não está mais lá com este nome</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>movida do seu lugar na árvore enquanto a varredura estava nela; nada mais é feito nela</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>não percorrida: não é mais a pasta que a varredura encontrou</translation>
     </message>
@@ -167,6 +171,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>O registro de renomeações não pode anotar este desfazer (%1); a renomeação pode ser oferecida para desfazer de novo.</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>desfazer não sobreviverá ao fechamento da janela</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>uma renomeação ou um desfazer está em andamento nesta pasta; tente novamente quando terminar</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>Esta renomeação foi interrompida; as renomeações que o registro guardou são desfeitas.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>Não é possível ler o registro de renomeações (%1).</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>O registro de renomeações %1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>Não é possível ler o registro de renomeações %1 na linha %2.</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>Registros de renomeação antigos removidos: %1. São mantidas a renomeação mais recente de cada pasta e as 50 mais recentes dos últimos 30 dias.</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

@@ -48,6 +48,10 @@
         <translation>больше не существует под этим именем</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>перемещена со своего места в дереве, пока обход был в ней; в ней больше ничего не делается</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>не просмотрена: это уже не та папка, которую нашёл обход</translation>
     </message>
@@ -170,6 +174,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>Не удаётся отметить эту отмену в журнале переименований (%1); отмена этого переименования может быть предложена снова.</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>отмена будет возможна, только пока открыто окно</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>в этой папке сейчас идёт переименование или отмена; повторите попытку, когда оно завершится</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>Это переименование было прервано; отменяются переименования, сохранённые в его журнале.</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>Не удаётся прочитать журнал переименований (%1).</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>Журнал переименований %1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>Не удаётся прочитать журнал переименований %1 в строке %2.</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>Удалено старых журналов переименований: %1. Хранятся последнее переименование каждой папки и 50 последних за 30 дней.</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

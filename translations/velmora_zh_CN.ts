@@ -48,6 +48,10 @@
         <translation>已不在此名称下</translation>
     </message>
     <message>
+        <source>moved out of its place in the tree while the walk was in it; nothing more is done in it</source>
+        <translation>遍历在其中时被移出了它在树中的位置；不再处理其中的内容</translation>
+    </message>
+    <message>
         <source>not entered: it is no longer the folder the walk found</source>
         <translation>未进入：它已不是遍历时找到的文件夹</translation>
     </message>
@@ -164,6 +168,34 @@
     <message>
         <source>The rename journal cannot note this undo (%1); the pass may be offered for undo again.</source>
         <translation>重命名记录无法记下此次撤销（%1）；此次重命名可能会再次显示为可撤销。</translation>
+    </message>
+    <message>
+        <source>undo will not outlive the window</source>
+        <translation>撤销将无法在窗口关闭后保留</translation>
+    </message>
+    <message>
+        <source>a rename pass or an undo is running in this folder; try again once it has ended</source>
+        <translation>此文件夹中正在进行重命名或撤销；请在其结束后重试</translation>
+    </message>
+    <message>
+        <source>This rename pass was cut short; the renames its journal kept are undone.</source>
+        <translation>此次重命名被中断；将撤销其记录中保存的重命名。</translation>
+    </message>
+    <message>
+        <source>The rename journal cannot be read (%1).</source>
+        <translation>无法读取重命名记录 (%1)。</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 is not a regular file.</source>
+        <translation>重命名记录 %1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The rename journal %1 cannot be read at line %2.</source>
+        <translation>无法读取重命名记录 %1 的第 %2 行。</translation>
+    </message>
+    <message>
+        <source>Old rename journals removed: %1. The journal keeps the newest pass of each folder and the 50 newest of the last 30 days.</source>
+        <translation>已删除旧的重命名记录：%1 个。记录保留每个文件夹最新的一次重命名，以及最近 30 天内最新的 50 次。</translation>
     </message>
     <message>
         <source>%1; nothing more is done in it or in the folders that hold it</source>

@@ -42,6 +42,18 @@ void LogLines::append(QStringView line, LogTag tag) {
     if (longest_ < 0 || line.size() > length(longest_)) longest_ = size() - 1;
 }
 
+void LogLines::append(QStringView line, LogTag tag, NameRuns runs) {
+    append(line, tag);
+    if (!runs.empty()) name_runs_.emplace_back(size() - 1, std::move(runs));
+}
+
+const NameRuns* LogLines::name_runs(qsizetype line) const {
+    const auto found = std::lower_bound(name_runs_.begin(), name_runs_.end(), line,
+                                        [](const std::pair<qsizetype, NameRuns>& runs,
+                                           qsizetype wanted) { return runs.first < wanted; });
+    return found != name_runs_.end() && found->first == line ? &found->second : nullptr;
+}
+
 void LogLines::append_utf8(QStringView line, Line& record) {
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const qsizetype room = encoder.requiredSpace(line.size());
@@ -70,6 +82,7 @@ void LogLines::clear() {
     std::vector<QByteArray>().swap(utf8_slices_);
     std::vector<QString>().swap(utf16_slices_);
     std::deque<Line>().swap(lines_);
+    std::vector<std::pair<qsizetype, NameRuns>>().swap(name_runs_);
     end_position_ = 0;
     longest_ = -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "passes/pass_sink.h"
+#include "window/bidi_isolation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -27,7 +29,11 @@ namespace velmora {
 class LogLines {
 public:
     void append(QStringView line, LogTag tag);
+    // The same for a line whose names lie at `runs`, to be drawn isolated.
+    void append(QStringView line, LogTag tag, NameRuns runs);
     void clear();
+    // Where the line's names that need isolation lie; null for most lines.
+    const NameRuns* name_runs(qsizetype line) const;
 
     qsizetype size() const { return static_cast<qsizetype>(lines_.size()); }
     bool empty() const { return lines_.empty(); }
@@ -60,6 +66,8 @@ private:
     std::vector<QByteArray> utf8_slices_;
     std::vector<QString> utf16_slices_;
     std::deque<Line> lines_;
+    // By line, in order: only lines with such names have runs.
+    std::vector<std::pair<qsizetype, NameRuns>> name_runs_;
     qsizetype end_position_ = 0;
     qsizetype longest_ = -1;
 };

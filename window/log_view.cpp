@@ -154,7 +154,14 @@ void LogView::append_line(QStringView line, LogTag tag) {
     // The caret at the very end stays there, before the empty last line.
     const bool caret_at_end = position_ == lines_.end_position();
     const bool anchor_at_end = anchor_ == lines_.end_position();
-    lines_.append(line, tag);
+    if (line.contains(name_begins)) {
+        // The log keeps the text without the marks, and where the names lie.
+        NameRuns runs;
+        const QString plain = without_marks(line, runs);
+        lines_.append(plain, tag, std::move(runs));
+    } else {
+        lines_.append(line, tag);
+    }
     if (caret_at_end && anchor_at_end) {
         anchor_ = position_ = lines_.end_position();
     }
@@ -235,7 +242,8 @@ void LogView::lay_out(QTextLayout& layout, qsizetype line) const {
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     if (line < lines_.size()) {
-        layout.setText(lines_.text(line));
+        const NameRuns* runs = lines_.name_runs(line);
+        layout.setText(runs ? drawn_line(lines_.text(line), *runs) : lines_.text(line));
         layout.setFont(line_font(line));
     } else {
         layout.setFont(font());
@@ -247,6 +255,16 @@ void LogView::lay_out(QTextLayout& layout, qsizetype line) const {
     const QFontMetricsF metrics(layout.font(), viewport());
     text_line.setPosition(QPointF(0, ascent_ - metrics.ascent()));
     layout.endLayout();
+}
+
+qsizetype LogView::drawn_on(qsizetype line, qsizetype position) const {
+    const NameRuns* runs = line < lines_.size() ? lines_.name_runs(line) : nullptr;
+    return runs ? drawn_position(*runs, position) : position;
+}
+
+qsizetype LogView::on_line(qsizetype line, qsizetype drawn) const {
+    const NameRuns* runs = line < lines_.size() ? lines_.name_runs(line) : nullptr;
+    return runs ? line_position(*runs, drawn) : drawn;
 }
 
 QRect LogView::line_rect(qsizetype line) const {
@@ -264,14 +282,15 @@ qreal LogView::x_of(qsizetype position) const {
     const qsizetype line = lines_.line_at(position);
     QTextLayout layout;
     lay_out(layout, line);
-    return layout.lineAt(0).cursorToX(static_cast<int>(position - lines_.start(line)));
+    return layout.lineAt(0).cursorToX(
+        static_cast<int>(drawn_on(line, position - lines_.start(line))));
 }
 
 qsizetype LogView::position_on_line(qsizetype line, qreal x) const {
     if (line >= lines_.size()) return lines_.end_position();
     QTextLayout layout;
     lay_out(layout, line);
-    return lines_.start(line) + layout.lineAt(0).xToCursor(x);
+    return lines_.start(line) + on_line(line, layout.lineAt(0).xToCursor(x));
 }
 
 int LogView::position_at(QPoint point) const {
@@ -329,8 +348,10 @@ void LogView::paintEvent(QPaintEvent*) {
         QList<QTextLayout::FormatRange> selected;
         if (from < begin + length && to > begin) {
             QTextLayout::FormatRange range;
-            range.start = static_cast<int>(std::max<qsizetype>(from - begin, 0));
-            range.length = static_cast<int>(std::min<qsizetype>(to - begin, length)) - range.start;
+            range.start = static_cast<int>(drawn_on(line, std::max<qsizetype>(from - begin, 0)));
+            range.length =
+                static_cast<int>(drawn_on(line, std::min<qsizetype>(to - begin, length))) -
+                range.start;
             range.format.setBackground(colours.brush(QPalette::Highlight));
             range.format.setForeground(colours.brush(QPalette::HighlightedText));
             selected.push_back(range);
@@ -353,7 +374,8 @@ void LogView::paintEvent(QPaintEvent*) {
         }
         if (line == caret_line && hasFocus()) {
             painter.setPen(colours.color(QPalette::Text));
-            layout.drawCursor(&painter, origin, static_cast<int>(position_ - begin));
+            layout.drawCursor(&painter, origin,
+                              static_cast<int>(drawn_on(line, position_ - begin)));
         }
     }
     // A line wider than any measured before widens the scrolling range.

@@ -105,6 +105,10 @@ private:
     QPoint line_origin(qsizetype line) const;
     // One line laid out in its font; an empty layout past the last line.
     void lay_out(QTextLayout& layout, qsizetype line) const;
+    // A position on the line as laid out, where an isolated name's marks are
+    // drawn, and back.
+    qsizetype drawn_on(qsizetype line, qsizetype position) const;
+    qsizetype on_line(qsizetype line, qsizetype drawn) const;
     qsizetype next_position(qsizetype from, bool by_word) const;
     qsizetype previous_position(qsizetype from, bool by_word) const;
     qsizetype position_on_line(qsizetype line, qreal x) const;

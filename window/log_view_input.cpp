@@ -49,7 +49,14 @@ qsizetype LogView::next_position(qsizetype from, bool by_word) const {
     QTextLayout layout;
     lay_out(layout, line);
     const auto mode = by_word ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
-    return begin + layout.nextCursorPosition(static_cast<int>(from - begin), mode);
+    // The marks of an isolated name are drawn but not held: stepped over.
+    int drawn = static_cast<int>(drawn_on(line, from - begin));
+    qsizetype next = from - begin;
+    while (next == from - begin && drawn < layout.text().size()) {
+        drawn = layout.nextCursorPosition(drawn, mode);
+        next = on_line(line, drawn);
+    }
+    return begin + next;
 }
 
 qsizetype LogView::previous_position(qsizetype from, bool by_word) const {
@@ -59,7 +66,13 @@ qsizetype LogView::previous_position(qsizetype from, bool by_word) const {
     QTextLayout layout;
     lay_out(layout, line);
     const auto mode = by_word ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
-    return begin + layout.previousCursorPosition(static_cast<int>(from - begin), mode);
+    int drawn = static_cast<int>(drawn_on(line, from - begin));
+    qsizetype previous = from - begin;
+    while (previous == from - begin && drawn > 0) {
+        drawn = layout.previousCursorPosition(drawn, mode);
+        previous = on_line(line, drawn);
+    }
+    return begin + previous;
 }
 
 void LogView::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #include "window/log_words.h"
 
 #include "names/system_error_text.h"
+#include "window/bidi_isolation.h"
 #include "window/display_text.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,10 @@ QString why_words(const Why& why) {
             return LogWords::tr("no longer there under this name");
         case Reason::not_the_folder_found:
             return LogWords::tr("not entered: it is no longer the folder the walk found");
+        case Reason::moved_out:
+            return LogWords::tr(
+                "moved out of its place in the tree while the walk was in it; nothing more is "
+                "done in it");
         case Reason::walk_gave_up:
             if (why.error == 0) {
                 return LogWords::tr(
@@ -103,6 +108,18 @@ QString why_words(const Why& why) {
         case Reason::top_folder_replaced:
             return LogWords::tr(
                 "The folder was moved or replaced since the renames; nothing was renamed back.");
+        case Reason::pass_running:
+            return LogWords::tr(
+                "a rename pass or an undo is running in this folder; try again once it has ended");
+        case Reason::journal_unreadable:
+            return LogWords::tr("The rename journal cannot be read (%1).")
+                .arg(to_qstring(system_error_text(why.error, why.path)));
+        case Reason::journal_not_regular:
+            return LogWords::tr("The rename journal %1 is not a regular file.")
+                .arg(quoted(why.path));
+        case Reason::journal_bad_line:
+            return LogWords::tr("The rename journal %1 cannot be read at line %2.")
+                .arg(quoted(why.path), decimal_number(why.count));
     }
     return {};
 }
@@ -136,20 +153,23 @@ NamePairWords::NamePairWords(LogLine::Kind kind) : kind_(kind) {
 void NamePairWords::append(QString& out, std::u32string_view name,
                            std::u32string_view other) const {
     if (!cut_) {
-        out += log_words(
+        out += log_line_words(
             {.kind = kind_, .name = std::u32string(name), .other = std::u32string(other)});
         return;
     }
     out += texts_[0];
-    append_display_text(out, other_first_ ? other : name);
+    append_marked_name(out, other_first_ ? other : name);
     out += texts_[1];
-    append_display_text(out, other_first_ ? name : other);
+    append_marked_name(out, other_first_ ? name : other);
     out += texts_[2];
 }
 
-QString log_words(const LogLine& line) {
-    const QString name = display_text(line.name);
-    const QString other = display_text(line.other);
+namespace {
+
+QString worded(const LogLine& line, bool marked) {
+    // Marked where they need to be drawn isolated: see bidi_isolation.h.
+    const QString name = marked ? marked_name(line.name) : display_text(line.name);
+    const QString other = marked ? marked_name(line.other) : display_text(line.other);
     const auto why = [&] { return shown_why(line.why); };
     switch (line.kind) {
         case LogLine::Kind::renamed:
@@ -183,8 +203,17 @@ QString log_words(const LogLine& line) {
         case LogLine::Kind::renamed_summary:
             //: The summary of a rename pass; %n renamed entries, %1 errors. In
             //: English it reads the same for every number.
-            return LogWords::tr("--- %n Files Renamed. Errors: %1 ---", "", count_of(line.count))
-                .arg(line.total);
+            {
+                QString summary =
+                    LogWords::tr("--- %n Files Renamed. Errors: %1 ---", "", count_of(line.count))
+                        .arg(line.total);
+                // The journal's own line may be far up.
+                if (line.undo_lost) {
+                    summary += QStringLiteral(" (") +
+                               LogWords::tr("undo will not outlive the window") + u')';
+                }
+                return summary;
+            }
         case LogLine::Kind::restored_summary:
             //: The summary of Undo Rename; %n restored entries, %1 errors.
             return LogWords::tr("--- %n Files Restored. Errors: %1 ---", "", count_of(line.count))
@@ -201,8 +230,28 @@ QString log_words(const LogLine& line) {
                        "The rename journal cannot note this undo (%1); the pass may be offered for "
                        "undo again.")
                 .arg(why());
+        case LogLine::Kind::journal_problem:
+            return why();
+        case LogLine::Kind::journals_pruned:
+            return LogWords::tr(
+                       "Old rename journals removed: %1. The journal keeps the newest pass of each "
+                       "folder and the 50 newest of the last 30 days.")
+                .arg(decimal_number(line.count));
+        case LogLine::Kind::cut_short:
+            return LogWords::tr(
+                "This rename pass was cut short; the renames its journal kept are undone.");
     }
     return {};
+}
+
+}  // namespace
+
+QString log_words(const LogLine& line) {
+    return worded(line, false);
+}
+
+QString log_line_words(const LogLine& line) {
+    return worded(line, true);
 }
 
 QString box_title_words(const PassBox& box) {

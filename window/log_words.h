@@ -12,6 +12,9 @@ namespace velmora {
 // included). System error texts stay as the system words them. Safe to call
 // on any thread.
 QString log_words(const LogLine& line);
+// The same for the log, with each name that needs it marked to be drawn
+// isolated (see bidi_isolation.h); the log takes the marks out.
+QString log_line_words(const LogLine& line);
 
 // The line of a renamed or a restored entry, worded as log_words words it,
 // its template translated once: a pass of a million renames writes a million
@@ -21,7 +24,7 @@ public:
     // `kind`: LogLine::Kind::renamed or LogLine::Kind::restored.
     explicit NamePairWords(LogLine::Kind kind);
     // Adds the line of an entry named `name`, now `other`, to the end of
-    // `out`, without its line break.
+    // `out`, without its line break, for the log: as log_line_words words it.
     void append(QString& out, std::u32string_view name, std::u32string_view other) const;
 
 private:

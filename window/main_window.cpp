@@ -214,7 +214,7 @@ void MainWindow::run_preview() {
     run_pass(
         [this](const PassRequest& request, PassSink& sink) {
             preview(request, sink);
-            undoable_.look_up(request);
+            undoable_.look_up(request, sink);
         },
         bottom_bar_->preview_button(), [this] { undoable_.looked_up(); });
 }
@@ -225,8 +225,9 @@ void MainWindow::undo_last_rename_pass() {
         if (undoable_.empty()) return;
         top_bar_->set_folder_text(undoable_.folder_text());
     }
+    // Once all of it is undone, the pass before it in the folder is offered.
     run_pass([this](const PassRequest& request, PassSink& sink) { undoable_.undo(request, sink); },
-             bottom_bar_->undo_button());
+             bottom_bar_->undo_button(), [this] { undoable_.looked_up(); });
 }
 
 void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,

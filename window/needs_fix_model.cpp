@@ -1,6 +1,7 @@
 #include "window/needs_fix_model.h"
 
 #include "names/entry_name.h"
+#include "window/bidi_isolation.h"
 #include "window/display_text.h"
 #include "window/why_text.h"
 
@@ -65,6 +66,9 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
         case Qt::DisplayRole:
+            // A name is drawn as an isolated run of bidirectional text.
+            if (column == NeedsFix || column == NewName) return isolated(cell_text(source, column));
+            return cell_text(source, column);
         case Qt::AccessibleTextRole:
             return cell_text(source, column);
         case Qt::TextAlignmentRole:

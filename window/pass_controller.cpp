@@ -98,7 +98,10 @@ private:
                 case LogLine::Kind::undone_already:
                 case LogLine::Kind::journal_unwritable:
                 case LogLine::Kind::journal_undo_unnoted:
-                    lines_ += log_words(line);
+                case LogLine::Kind::journal_problem:
+                case LogLine::Kind::journals_pruned:
+                case LogLine::Kind::cut_short:
+                    lines_ += log_line_words(line);
                     break;
             }
             lines_ += QLatin1Char('\n');

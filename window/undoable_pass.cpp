@@ -8,16 +8,39 @@
 
 namespace velmora {
 
+namespace {
+
+// What a rename pass reports, with the summary's line saying so when the
+// journal could not be written: the warning's own line may be far up.
+class SummaryOfJournal final : public PassSink {
+public:
+    SummaryOfJournal(PassSink& sink, const RenameJournal& journal)
+        : sink_(sink), journal_(journal) {}
+
+    void report(PassEvent event) override {
+        if (auto* line = std::get_if<LogLine>(&event);
+            line != nullptr && line->kind == LogLine::Kind::renamed_summary) {
+            line->undo_lost = journal_.failed();
+        }
+        sink_.report(std::move(event));
+    }
+
+private:
+    PassSink& sink_;
+    const RenameJournal& journal_;
+};
+
+}  // namespace
+
 UndoablePass::UndoablePass(std::string journal_directory)
     : journal_directory_(std::move(journal_directory)) {}
 
 void UndoablePass::rename(const PassRequest& request, PassSink& sink) {
-    RenameJournal journal(journal_directory_, [&sink](const Why& why) {
-        sink.report(LogLine{.kind = LogLine::Kind::journal_unwritable, .why = why});
-    });
+    RenameJournal journal(journal_directory_, [&sink](const LogLine& line) { sink.report(line); });
+    SummaryOfJournal told(sink, journal);
     PassRequest journalled = request;
     journalled.journal = &journal;
-    apply_rename(journalled, sink, &pass_record_);
+    apply_rename(journalled, told, &pass_record_);
 }
 
 void UndoablePass::renamed() {
@@ -25,15 +48,19 @@ void UndoablePass::renamed() {
     pass_record_ = RenameRecord();
 }
 
-void UndoablePass::look_up(const PassRequest& request) {
+void UndoablePass::look_up(const PassRequest& request, PassSink& sink) {
     found_ = RenameRecord();
     const std::u32string& folder_text = request.folder;
     if (folder_text.empty()) return;
     // By its path, without touching the folder again: the undo checks that
     // each folder and entry is still the one renamed.
-    const std::optional<JournalSummary> last = last_pass_in(journal_directory_, folder_text);
+    const PassesOfFolder passes = passes_in(journal_directory_, folder_text);
+    for (const JournalSummary& journal : passes.unreadable) {
+        sink.report(journal_problem_line(journal.path, journal.problem));
+    }
+    const std::optional<JournalSummary>& last = passes.to_undo;
     // Already offered, or nothing left to undo.
-    if (!last || last->left == 0 || last->path == record_.journal_path()) return;
+    if (!last || last->path == record_.journal_path()) return;
     // The pass in hand came later in the same folder (its journal could not
     // be written): the older pass is not the last one there.
     if (!record_.empty() && record_.started() > last->started &&
@@ -54,6 +81,12 @@ void UndoablePass::looked_up() {
 
 void UndoablePass::undo(const PassRequest& request, PassSink& sink) {
     undo_rename(request, sink, record_);
+    // All undone: the pass before it in the folder, if the journal keeps one,
+    // is offered next.
+    if (record_.empty()) {
+        record_ = RenameRecord();
+        look_up(request, sink);
+    }
 }
 
 }  // namespace velmora

@@ -9,7 +9,8 @@ namespace velmora {
 
 // What Undo Rename undoes: the last rename pass of this window that renamed
 // something or, once a folder is opened, the last pass that renamed in it as
-// its journal keeps it, from this run or an earlier one.
+// its journal keeps it and that is not undone, from this run or an earlier
+// one; once that is undone, the one before it.
 //
 // The pass methods run on the worker while a pass runs; the others on the
 // event thread, once it has ended.
@@ -26,12 +27,14 @@ public:
     void renamed();
 
     // Pass, after a preview: looks for the last pass in the request's folder,
-    // by its path, that the journal keeps and that is not undone.
-    void look_up(const PassRequest& request);
+    // by its path, that the journal keeps and that is not undone; tells of
+    // journals it cannot read.
+    void look_up(const PassRequest& request, PassSink& sink);
     // Once it has ended: such a pass replaces what there was to undo.
     void looked_up();
 
-    // Pass: undoes it, as far as it goes.
+    // Pass: undoes it, as far as it goes; once all of it is undone, looks up
+    // the pass before it in the same folder, which looked_up then offers.
     void undo(const PassRequest& request, PassSink& sink);
     // The folder where it renamed, as its pass was given it.
     const std::u32string& folder_text() const { return record_.folder_text(); }

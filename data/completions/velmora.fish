@@ -1,7 +1,10 @@
-# fish completion for velmora
+# fish completion for velmora: every option --help lists (a test holds the two
+# to the same set).
 complete -c velmora -s n -l check -d 'Show what --apply would rename; change nothing'
 complete -c velmora -l dry-run -d 'Same as --check'
 complete -c velmora -l apply -d 'Rename every entry whose name needs a fix'
+complete -c velmora -l undo -d 'Rename back what the last rename pass in the folder did'
+complete -c velmora -l list -d 'With --undo: list the rename passes the journal keeps'
 complete -c velmora -s r -l recursive -d 'Also the entries of every sub-folder'
 complete -c velmora -l strict -d 'With --check: any warning makes the exit status 1'
 complete -c velmora -l json -d 'One JSON object per line on standard output'

@@ -128,5 +128,44 @@ TEST(EntryArguments, OneFolderWrittenTwoWaysIsPlannedOnce) {
               (std::set<std::string>{"a-b", "a-b (1)", "c:d"}));
 }
 
+// Thousands of PATHs in a folder of more entries still: each named entry is
+// planned once however often it is named, and warned about only when named.
+TEST(EntryArguments, ManyNamedEntriesAreEachPlannedOnceAndWarnedAboutAlone) {
+    TempFolder folder;
+    std::vector<std::string> names;
+    for (int i = 0; i < 3000; ++i) {
+        names.push_back(i % 2 == 0 ? "e" + std::to_string(i) + ":x" : "AUX." + std::to_string(i));
+    }
+    for (const std::string& name : names) create_entries(folder.path(), {name});
+    const auto before = snapshot(folder.path());
+    std::vector<std::string> arguments{"--check", "--strict"};
+    std::set<std::string> named;
+    for (std::size_t i = 0; i < names.size(); i += 3) {
+        named.insert(names[i]);
+        arguments.push_back(folder / names[i]);
+        // The same entry again, and once more written another way.
+        if (i % 2 == 0) arguments.push_back(folder / names[i]);
+        if (i % 5 == 0) arguments.push_back(folder.path() + "/./" + names[i]);
+    }
+
+    const CliRun run = run_cli(arguments);
+
+    std::string renames;
+    std::string warnings;
+    for (const std::string& name : listing_order(folder.path())) {
+        if (!named.contains(name)) continue;
+        if (name.starts_with("e")) {
+            renames += folder / name + arrow + name.substr(0, name.size() - 2) + "-x\n";
+        } else {
+            warnings +=
+                "WARNING: " + folder / name + ": Windows refuses this name: reserved device name\n";
+        }
+    }
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, renames + warnings);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -189,5 +189,13 @@ TEST(NoDisplay, AStartUpArgumentErrorCarriesNoEscapeSequence) {
     EXPECT_EQ(run.err.find_first_of("\x1b\a"), std::string::npos) << run.err;
 }
 
+// A bundle of short options with a letter no option has: the letter is named.
+TEST(NoDisplay, ABundleNamesItsUnknownLetter) {
+    const ProgramRun run = run_program({"-rz"});
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("velmora: unknown option '-z';")) << run.err;
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -135,5 +135,27 @@ TEST(StartArguments, UsageErrorSaysHowToNameAFolderThatLooksLikeAnOption) {
     EXPECT_NE(parse_start_arguments(2, argv).usage_error.find("--"), std::string::npos);
 }
 
+// The usage error names the option that is wrong: in a bundle that begins
+// with short options, the letter no option has.
+TEST(StartArguments, UsageErrorNamesTheUnknownOption) {
+    const struct {
+        const char* argument;
+        const char* named;
+    } cases[] = {
+        {"-rz", "unknown option '-z';"},        {"-nrz", "unknown option '-z';"},
+        {"-rzn", "unknown option '-z';"},       {"-x", "unknown option '-x';"},
+        {"-weird", "unknown option '-weird';"}, {"--bogus", "unknown option '--bogus';"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        std::string program = "velmora";
+        std::string argument = c.argument;
+        char* argv[] = {program.data(), argument.data(), nullptr};
+        const StartArguments start = parse_start_arguments(2, argv);
+        EXPECT_FALSE(start.command_line);
+        EXPECT_TRUE(start.usage_error.starts_with(c.named)) << start.usage_error;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -164,6 +164,12 @@ TEST(Undo, ListShowsThePassesNewestFirstAndWhatIsLeftToUndo) {
         start = end + 1;
     }
     ASSERT_EQ(lines.size(), 2u) << list.out;
+    // Numbered newest first: "1  ", "2  ".
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string number = std::to_string(i + 1) + "  ";
+        EXPECT_TRUE(lines[i].starts_with(number)) << lines[i];
+        lines[i].erase(0, number.size());
+    }
     for (std::string& line : lines) {
         EXPECT_EQ(line[4], '-');
         EXPECT_EQ(line[13], ':');

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Loads the installed completion as bash-completion would and completes a
-# few command lines. Exit 77 (skipped) where bash-completion is missing.
+# few command lines, among them a lone "-", which must offer every option the
+# installed program's --help lists. Exit 77 (skipped) where bash-completion is
+# missing.
 # Usage: check_bash_completion.sh PREFIX SCRATCH
 # No errexit: bash-completion's functions end on non-zero tests.
 prefix=$1
@@ -31,11 +33,33 @@ completes() {
     fi
 }
 
+# The options of --help's table: each name on a line that begins with one,
+# "--" alone included, and an option that takes a value ("--color=WHEN") too.
+help_options=$("$prefix/bin/velmora" --help |
+    grep -E '^ +-' |
+    grep -oE '(^|[ ,])(--?[A-Za-z0-9][A-Za-z0-9-]*|--)([ ,=[]|$)' |
+    sed -E 's/^[ ,]//; s/[ ,=[]$//' | sort -u | tr '\n' ' ')
+[ -n "$help_options" ] || {
+    echo "velmora --help lists no options"
+    exit 1
+}
+COMP_WORDS=(velmora -) COMP_CWORD=1 COMP_LINE="velmora -" COMP_POINT=9 COMPREPLY=()
+_velmora velmora - velmora
+offered=$(printf '%s\n' "${COMPREPLY[@]}" | sed -E 's/=$//' | sort -u | tr '\n' ' ')
+if [ "$offered" != "$help_options" ]; then
+    echo "'velmora -' offers: $offered"
+    echo "--help lists:       $help_options"
+    exit 1
+fi
+
 completes "--dry-run" velmora --dr
+completes "--undo" velmora --un
+completes "--list" velmora --undo --li
 completes "--json" velmora -n --js
 completes "file.txt folder" velmora -n ""
 completes "file.txt folder" velmora -rn ""
 completes "" velmora -n -- --js
-# The window opens folders only.
+# The window and --undo open folders only.
 completes "folder" velmora ""
+completes "folder" velmora --undo ""
 echo "completions as expected"

@@ -1,9 +1,9 @@
 # Installs the build tree into a fresh prefix and checks that exactly the
-# program, its desktop entry, icons, metainfo, licence, man page, shell
-# completions and translations land where desktops, man, the shells and the
-# program look for them, and that
-# the entry and the metainfo name the installed files.
-# Defines: BUILD_DIR, PREFIX, CONFIG, APP_ID.
+# program, its desktop entry, icons, metainfo, licence, man page (when scdoc
+# made one), shell completions, file managers' menus and translations land
+# where desktops, man, the shells, the file managers and the program look for
+# them, and that the entry and the metainfo name the installed files.
+# Defines: BUILD_DIR, PREFIX, CONFIG, APP_ID, MAN_PAGE (ON when one was made).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                         --config "${CONFIG}"
@@ -20,10 +20,16 @@ set(expected
     share/icons/hicolor/48x48/apps/${APP_ID}.png
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/metainfo/${APP_ID}.metainfo.xml
-    share/man/man1/velmora.1.gz
     share/bash-completion/completions/velmora
     share/zsh/vendor-completions/_velmora
-    share/fish/vendor_completions.d/velmora.fish)
+    share/fish/vendor_completions.d/velmora.fish
+    share/kio/servicemenus/${APP_ID}.desktop
+    share/nemo/actions/${APP_ID}.nemo_action
+    share/Thunar/sendto/${APP_ID}.desktop
+    share/nautilus-python/extensions/velmora_menu.py)
+if(MAN_PAGE)
+    list(APPEND expected share/man/man1/velmora.1.gz)
+endif()
 foreach(language de en es fr it ja pl pt_BR ru zh_CN)
     list(APPEND expected share/velmora/translations/velmora_${language}.qm)
 endforeach()

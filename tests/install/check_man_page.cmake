@@ -1,6 +1,11 @@
 # Renders the installed man page as man shows it, 80 columns wide, and fails
-# on any warning from the formatter or a page that lacks its sections.
-# Defines: PAGE.
+# on any warning from the formatter or a page that lacks its sections. SEE
+# ALSO names the project's page as the metainfo gives it.
+# Defines: PAGE (empty when the build made no man page), METAINFO.
+if(PAGE STREQUAL "")
+    message(STATUS "scdoc was missing when the build was configured: no man page was built")
+    return()
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env MANWIDTH=80 MAN_KEEP_FORMATTING=0
                         man --warnings -l "${PAGE}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
@@ -13,6 +18,22 @@ endif()
 # Bold and underline come as overstrikes ("x", backspace, "x"): read the text.
 string(ASCII 8 backspace)
 string(REGEX REPLACE "[^\n]${backspace}" "" page "${page}")
+file(STRINGS "${METAINFO}" homepage REGEX "<url type=\"homepage\">")
+string(REGEX REPLACE ".*<url type=\"homepage\">([^<]+)</url>.*" "\\1" homepage "${homepage}")
+if(homepage STREQUAL "")
+    message(FATAL_ERROR "${METAINFO} names no homepage")
+endif()
+string(FIND "${page}" "SEE ALSO" see_also)
+if(see_also EQUAL -1)
+    message(FATAL_ERROR "the rendered page has no SEE ALSO:\n${page}")
+endif()
+string(SUBSTRING "${page}" ${see_also} -1 see_also)
+foreach(part "mv(1)" "find(1)" "${homepage}")
+    string(FIND "${see_also}" "${part}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "SEE ALSO does not name ${part}:\n${see_also}")
+    endif()
+endforeach()
 foreach(part "NAME" "SYNOPSIS" "OPTIONS" "EXIT STATUS" "-n, --check, --dry-run" "--json")
     string(FIND "${page}" "${part}" at)
     if(at EQUAL -1)

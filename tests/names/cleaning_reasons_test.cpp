@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                    U"trailing dots removed"},
         ReasonCase{"clean name", U"notes.txt", U""}));
 
-// The reasons come from running the rules one by one; the clean name they end
-// with is the one the rules give at once, on names made of the characters the
-// rules care about.
+// Noting the reasons leaves the clean name as it is without, and some reason
+// is noted exactly when the name changes, on names made of the characters
+// the rules care about.
 TEST(Reasons, AgreeWithTheCleaningRulesOnRandomNames) {
     const std::vector<std::u32string> pieces{
         U"a",      U"B",      U" ",      U"  ",         U"-",      U"--",     U".",

@@ -30,8 +30,8 @@ TEST_P(SanitizeFilename, GivesTheCleanName) {
     EXPECT_EQ(printable(sanitize_filename(c.name)), printable(c.clean));
 }
 
-// The rules run one by one, as the reasons are found, end where the rules
-// run at once end.
+// Noting the reasons changes nothing of the clean name, and a name is given
+// reasons exactly when it changes.
 TEST_P(SanitizeFilename, ExplainingGivesTheSameCleanName) {
     const SanitizeCase& c = GetParam();
     const ExplainedName explained = explain_cleaning(c.name);

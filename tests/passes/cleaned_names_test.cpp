@@ -80,21 +80,15 @@ void expect_cleaned(const std::vector<std::string>& listing, std::size_t index,
     EXPECT_EQ(got.clean_exact, hashes.exact);
 }
 
-struct Listing {
-    std::size_t names;
-    bool ahead;  // cleaned on a helper thread
-};
+// Listings shorter than one piece cleaned at a time, and longer.
+class CleanedNamesTest : public ::testing::TestWithParam<std::size_t> {};
 
-class CleanedNamesTest : public ::testing::TestWithParam<Listing> {};
-
-// In listing order on the caller's thread; helpers each take their chunks in
-// order, but two of them run side by side.
+// In listing order, on the caller's thread.
 TEST_P(CleanedNamesTest, EveryNameComesOutAsTheRulesMakeItOncePerName) {
-    std::vector<std::string> listing = mixed_listing(GetParam().names);
+    std::vector<std::string> listing = mixed_listing(GetParam());
     NotingRules rules;
     {
         CleanedNames cleaned(listing, rules.rules(), false);
-        EXPECT_EQ(cleaned.cleaned_ahead(), GetParam().ahead);
         for (std::size_t index = 0; index < listing.size(); ++index) {
             expect_cleaned(listing, index, cleaned);
             // As a preview does: the name of an entry dealt with is given up
@@ -103,12 +97,8 @@ TEST_P(CleanedNamesTest, EveryNameComesOutAsTheRulesMakeItOncePerName) {
         }
     }
     std::vector<std::u32string> as_listed;
-    for (const std::string& name : mixed_listing(GetParam().names)) {
+    for (const std::string& name : mixed_listing(GetParam())) {
         as_listed.push_back(decode_entry_name(name));
-    }
-    if (GetParam().ahead) {
-        std::sort(as_listed.begin(), as_listed.end());
-        std::sort(rules.seen.begin(), rules.seen.end());
     }
     ASSERT_EQ(rules.seen.size(), as_listed.size());
     for (std::size_t index = 0; index < as_listed.size(); ++index) {
@@ -117,7 +107,7 @@ TEST_P(CleanedNamesTest, EveryNameComesOutAsTheRulesMakeItOncePerName) {
 }
 
 TEST_P(CleanedNamesTest, EntriesAskedForWithGapsComeOutRight) {
-    const std::vector<std::string> listing = mixed_listing(GetParam().names);
+    const std::vector<std::string> listing = mixed_listing(GetParam());
     NotingRules rules;
     CleanedNames cleaned(listing, rules.rules(), false);
     for (std::size_t index = 3; index < listing.size(); index += 700) {
@@ -128,26 +118,13 @@ TEST_P(CleanedNamesTest, EntriesAskedForWithGapsComeOutRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listings, CleanedNamesTest,
-                         ::testing::Values(Listing{300, false}, Listing{5000, true},
-                                           Listing{1024 * 40 + 17, true}));
+                         ::testing::Values(std::size_t{300}, std::size_t{5000},
+                                           std::size_t{1024 * 40 + 17}));
 
-TEST(CleanedNames, StoppingEarlyEndsTheHelper) {
-    const std::vector<std::string> listing = mixed_listing(100000);
-    NotingRules rules;
-    {
-        CleanedNames cleaned(listing, rules.rules(), false);
-        ASSERT_TRUE(cleaned.cleaned_ahead());
-        expect_cleaned(listing, 0, cleaned);
-    }
-    // The helper keeps a few chunks ahead of the caller, no more.
-    EXPECT_LT(rules.seen.size(), listing.size() / 2);
-}
-
-TEST(CleanedNames, ExplainingCleansOnTheCallersThread) {
+TEST(CleanedNames, ExplainingNotesTheReasons) {
     const std::vector<std::string> listing = mixed_listing(5000);
     NotingRules rules;
     CleanedNames cleaned(listing, rules.rules(), true);
-    EXPECT_FALSE(cleaned.cleaned_ahead());
     const CleanedName& got = cleaned.at(1);  // "a:1?"
     EXPECT_TRUE(got.reasons.has(CleaningRule::replaced));
 }

@@ -25,9 +25,8 @@ std::vector<std::string> listing(std::size_t count) {
 
 class FoldListing : public ::testing::TestWithParam<std::size_t> {};
 
-// Small listings are hashed on the caller's thread alone, large ones in parts
-// on helpers too: either way each name has its own key, and the table answers as
-// one filled name by name.
+// Each name has its own key, and the table answers as one filled name by
+// name, whatever the listing's size.
 TEST_P(FoldListing, KeysEveryNameAndHoldsThemAllAsAddedOneByOne) {
     const std::vector<std::string> names = listing(GetParam());
     FoldedNames table;

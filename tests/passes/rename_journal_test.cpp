@@ -57,12 +57,11 @@ struct JournalRig {
     TempFolder state;
     std::string directory = state.path() + "/velmora";
     std::vector<std::string> told;
-    RenameJournal journal{
-        directory,
-        [this](const Why& why) {
-            told.push_back(encode_entry_name(english_journal_line(why, journal_undo_in_window)));
-        },
-        &test_clock};
+    RenameJournal journal{directory,
+                          [this](const velmora::LogLine& line) {
+                              told.push_back(encode_entry_name(english_text(line)));
+                          },
+                          &test_clock};
 };
 
 struct Named {
@@ -125,7 +124,7 @@ TEST(RenameJournal, NamesAndIdentitiesComeBackExactly) {
 
     // A name that is not UTF-8: its text with U+FFFD, its bytes in base64.
     const std::vector<std::string> lines = lines_of(record.journal_path());
-    ASSERT_EQ(lines.size(), 1 + 1 + names_of_every_kind.size() + 1 + 1 + 1);
+    ASSERT_EQ(lines.size(), 1 + 1 + names_of_every_kind.size() + 1 + 1 + 1 + 1);
     EXPECT_EQ(
         lines[3],
         "{\"old\":\"bad\xEF\xBF\xBD:x\",\"old_base64\":\"YmFk/zp4\",\"new\":\"bad\xEF\xBF\xBD-x\","
@@ -146,7 +145,7 @@ TEST(RenameJournal, APassThatRenamesNothingLeavesNoFile) {
     EXPECT_TRUE(journal_files(rig.directory).empty());
 }
 
-TEST(RenameJournal, WritesInBatchesOfAThousandRenamesOrAFifthOfASecond) {
+TEST(RenameJournal, WritesInBatchesOfFiveHundredRenamesOrATenthOfASecond) {
     JournalRig rig;
     RenameRecord record;
     record.start(U"/data", {1, 2}, 100, &rig.journal);
@@ -156,23 +155,25 @@ TEST(RenameJournal, WritesInBatchesOfAThousandRenamesOrAFifthOfASecond) {
     };
     const auto written = [&] { return lines_of(rig.journal.path()).size(); };
 
-    add(999);
+    add(499);
     EXPECT_EQ(written(), 1u) << "the header alone, made with the file";
     add(1);
-    EXPECT_EQ(written(), 1u + 1 + 1000) << "the folder and the whole batch";
+    EXPECT_EQ(written(), 1u + 1 + 500 + 1) << "the folder, the whole batch and its mark";
 
     add(1);
-    now_for_test += 199ms;
+    now_for_test += 99ms;
     add(1);
-    EXPECT_EQ(written(), 1002u);
+    EXPECT_EQ(written(), 503u);
     now_for_test += 1ms;
     add(1);
-    EXPECT_EQ(written(), 1005u);
+    EXPECT_EQ(written(), 507u);
 
     add(1);
     record.end(300);
-    EXPECT_EQ(written(), 1007u) << "the last batch and the end";
-    EXPECT_EQ(lines_of(rig.journal.path()).back(), "{\"ended\":\"300\",\"renamed\":1004}");
+    EXPECT_EQ(written(), 510u) << "the last batch, the end and its mark";
+    const std::vector<std::string> lines = lines_of(rig.journal.path());
+    EXPECT_EQ(lines[lines.size() - 2], "{\"ended\":\"300\",\"renamed\":504}");
+    EXPECT_EQ(lines.back(), "{\"batch\":504}");
 }
 
 // A tree whose renames are far apart: the batch is written when the walk
@@ -187,12 +188,12 @@ TEST(RenameJournal, WritesAWaitingBatchWhenThePassMovesOnToAnotherFolder) {
     const auto written = [&] { return lines_of(rig.journal.path()).size(); };
     EXPECT_EQ(written(), 1u);
 
-    now_for_test += 100ms;
+    now_for_test += 50ms;
     record.enter_folder({"sub", {1, 3}, 5, EntryCheck::born_before_pass});
     EXPECT_EQ(written(), 1u) << "not yet its time";
-    now_for_test += 100ms;
+    now_for_test += 50ms;
     record.enter_folder({"other", {1, 4}, 5, EntryCheck::born_before_pass});
-    EXPECT_EQ(written(), 3u) << "the folder and its rename";
+    EXPECT_EQ(written(), 4u) << "the folder, its rename and the mark";
     record.end(300);
 }
 
@@ -231,8 +232,8 @@ TEST(RenameJournal, ThatCannotBeWrittenSaysSoOnceAndTheRecordGoesOn) {
     JournalRig rig;
     // A file where the state folder should be: not even root can write there.
     write_file(rig.state.path() + "/file", "");
-    RenameJournal journal(rig.state.path() + "/file/velmora", [&rig](const Why& why) {
-        rig.told.push_back(encode_entry_name(english_journal_line(why, journal_undo_in_window)));
+    RenameJournal journal(rig.state.path() + "/file/velmora", [&rig](const velmora::LogLine& line) {
+        rig.told.push_back(encode_entry_name(english_text(line)));
     });
     RenameRecord record;
     record.start(U"/data", {1, 2}, 100, &journal);

@@ -724,13 +724,77 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"p:q", "file holding p:q"}, {"x1", untouched_x1}, {"moved", renamed_x3}}},
         MovedCase{"moved_with_its_parent",
                   [](const std::string& tree) { fs::rename(tree + "/x1/x2", tree + "/moved"); },
-                  {"x1/x2/x3/x4/", "x1/x2/x3/", "x1/x2/"},
-                  "ERROR: x1 (moved or replaced while the walk ran; nothing more is done in it "
+                  // x2 is no longer x1's entry: nothing more is done in it.
+                  {"x1/x2/x3/x4/", "x1/x2/x3/"},
+                  "ERROR: x1/x2 (moved or replaced while the walk ran; nothing more is done in it "
                   "or in the folders that hold it)",
                   {{"p:q", "file holding p:q"},
                    {"x1", "folder of {p:q: file holding p:q}"},
-                   {"moved", "folder of {p-q: file holding p:q} {x3: " + renamed_x3 + "}"}}}),
+                   {"moved", "folder of {p:q: file holding p:q} {x3: " + renamed_x3 + "}"}}}),
     row_name<MovedCase>);
+
+// A folder moved out of its place while the walk is in it, or in a folder
+// it holds: left with all it holds, and the walk goes on with the rest.
+struct LeftCase {
+    const char* name;
+    // Done while "a/b/" is handed over, after its renames; `outside` is a
+    // folder beside the tree.
+    std::function<void(const std::string& tree, const std::string& outside)> change;
+    Snapshot tree_after;
+    Snapshot outside_after;
+};
+
+class LeftTable : public ::testing::TestWithParam<LeftCase> {};
+
+TEST_P(LeftTable, LeavesAFolderMovedOutOfItsPlaceAndGoesOnWithTheRest) {
+    TempFolder tree;
+    TempFolder outside;
+    create_entries(tree.path(), {"p:q", {"a", Kind::directory, {"p:q"}}});
+    create_entries(tree / "a", {{"b", Kind::directory, {"p:q"}}});
+    PassRig rig;
+    Visits visits;
+
+    const TreeWalkOutcome outcome = walk(rig, tree.path(), [&](WalkedFolder& walked) {
+        renaming(rig, visits)(walked);
+        if (visits.folders.back() == "a/b/") GetParam().change(tree.path(), outside.path());
+    });
+
+    EXPECT_EQ(visits.folders, (std::vector<std::string>{"a/b/", ""}));
+    EXPECT_EQ(outcome.failures, 0U);
+    EXPECT_EQ(texts_of(rig.view.log),
+              (std::vector<std::string>{"Renamed: a/b/p:q" + arrow + "p-q",
+                                        "Not entered: a (moved out of its place in the tree while "
+                                        "the walk was in it; nothing more is done in it)",
+                                        "Renamed: p:q" + arrow + "p-q"}));
+    EXPECT_EQ(snapshot(tree.path()), GetParam().tree_after);
+    EXPECT_EQ(snapshot(outside.path()), GetParam().outside_after);
+}
+
+const std::string left_a =
+    "folder of {b: folder of {p-q: file holding p:q}} {p:q: file holding p:q}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeftTable,
+    ::testing::Values(LeftCase{"moved_out_of_the_tree",
+                               [](const std::string& tree, const std::string& outside) {
+                                   fs::rename(tree + "/a", outside + "/a");
+                               },
+                               {{"p-q", "file holding p:q"}},
+                               {{"a", left_a}}},
+                      LeftCase{"renamed_by_another_program",
+                               [](const std::string& tree, const std::string&) {
+                                   fs::rename(tree + "/a", tree + "/a:2");
+                               },
+                               {{"p-q", "file holding p:q"}, {"a:2", left_a}},
+                               {}},
+                      LeftCase{"replaced_by_another_folder",
+                               [](const std::string& tree, const std::string& outside) {
+                                   fs::rename(tree + "/a", outside + "/a");
+                                   fs::create_directory(tree + "/a");
+                               },
+                               {{"p-q", "file holding p:q"}, {"a", "folder of"}},
+                               {{"a", left_a}}}),
+    row_name<LeftCase>);
 
 // Asks to stop once `stage` has been reported `at` times or more; at once
 // when `at` is 0.

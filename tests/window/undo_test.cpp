@@ -211,7 +211,12 @@ void UndoTest::a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_me
                              "'%1/file/velmora'); undo of this pass will not outlive the window.")
                              .arg(state.path_text());
     QCOMPARE(ui.log_lines().count(line), 1);
-    QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 2 Files Renamed. Errors: 0 ---"));
+    // The summary says so too, in the log and the status line: the line
+    // above may be far up in a large pass.
+    const QString summary =
+        QStringLiteral("--- 2 Files Renamed. Errors: 0 --- (undo will not outlive the window)");
+    QCOMPARE(ui.log_lines().back(), summary);
+    QCOMPARE(ui.status_label()->text(), summary);
     ui.click("undo_button");
     QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c:d"}));
 }
