@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -53,11 +52,7 @@ public:
 
     // For WalkedFolder.
     Folder& folder_at(std::size_t depth) { return *levels_[depth].folder; }
-    std::vector<std::string>& names_at(std::size_t depth) { return levels_[depth].names; }
-    const std::vector<std::uint64_t>& inodes_at(std::size_t depth) const {
-        return levels_[depth].inodes;
-    }
-    bool inodes_trusted_at(std::size_t depth) const { return levels_[depth].inodes_trusted; }
+    Folder::Listing& listing_at(std::size_t depth) { return levels_[depth].listing; }
     // Of the folder in hand: the visitor sees no other.
     const std::u32string& relative_folder() const { return path_; }
     const std::string& relative_folder_bytes() const { return path_bytes_; }
@@ -68,13 +63,12 @@ public:
 private:
     // One folder on the way from the top to the folder in hand.
     struct Level {
-        std::unique_ptr<Folder> folder;     // null while closed to spare descriptors
-        std::vector<std::string> names;     // its one listing
-        std::size_t next = 0;               // the next entry to test for a sub-folder
-        MountedStatus place;                // to check a handle opened again
-        std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
-        bool inodes_trusted = false;
-        std::vector<bool> not_folders;  // likewise
+        explicit Level(std::unique_ptr<Folder> opened, Folder::Listing listed = {})
+            : folder(std::move(opened)), listing(std::move(listed)) {}
+        std::unique_ptr<Folder> folder;  // null while closed to spare descriptors
+        Folder::Listing listing;         // its one listing
+        std::size_t next = 0;            // the next entry to test for a sub-folder
+        MountedStatus place;             // to check a handle opened again
         // The sizes of the walk's paths before this folder's name was added.
         std::size_t path_size = 0;
         std::size_t path_bytes_size = 0;
@@ -139,10 +133,7 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
         outcome_.stopped = true;
         return outcome_;
     }
-    Folder::Listing& listing = top.listing;
-    Level level{
-        std::move(top.folder),  std::move(listing.names),      0, {}, std::move(listing.inodes),
-        listing.inodes_trusted, std::move(listing.not_folders)};
+    Level level(std::move(top.folder), std::move(top.listing));
     if (options_.subfolders) {
         if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
             log_error(U"", {.error = error, .path = top_text_});
@@ -166,15 +157,15 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
 // user stopped the walk.
 bool TreeWalk::enter_next_subfolder() {
     Level& level = levels_.back();
-    while (level.next < level.names.size()) {
+    while (level.next < level.listing.names.size()) {
         if (stop_requested()) return false;
         const std::size_t index = level.next++;
-        const std::string& name = level.names[index];
+        const std::string& name = level.listing.names[index];
         sink_.report(PassProgress{PassProgress::Stage::listing, ++tested_, 0});
         // Entries the listing shows as files or links are never entered, so
         // they are not tested either: on a FUSE or network drive each test
         // is a round trip.
-        if (index < level.not_folders.size() && level.not_folders[index]) continue;
+        if (index < level.listing.not_folders.size() && level.listing.not_folders[index]) continue;
 
         MountedStatus tested;
         const int error = level.folder->stat_entry_mount(name, tested);
@@ -229,7 +220,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
 
     // The handle decides: whatever the name meant a moment ago, this is the
     // folder the walk would work in.
-    Level level{std::move(opened.folder), {}, 0, {}, {}, false, {}};
+    Level level(std::move(opened.folder));
     if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
         log_error_for_entry(name, error);
         return false;
@@ -261,10 +252,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
         log_error_for_entry(name, listing.error);
         return false;
     }
-    level.names = std::move(listing.names);
-    level.inodes = std::move(listing.inodes);
-    level.inodes_trusted = listing.inodes_trusted;
-    level.not_folders = std::move(listing.not_folders);
+    level.listing = std::move(listing);
     level.path_size = path_.size();
     level.path_bytes_size = path_bytes_.size();
     path_ += decode_entry_name(name);
@@ -317,7 +305,7 @@ bool TreeWalk::in_place(std::size_t depth) {
     // Moved out of the tree, or renamed within its parent: the parent's
     // entry is no longer this folder.
     if (parent.folder) {
-        const int error = parent.folder->stat_entry(parent.names[parent.next - 1], status);
+        const int error = parent.folder->stat_entry(parent.listing.names[parent.next - 1], status);
         if (error == ENOENT || (error == 0 && status.identity != level.place.status.identity)) {
             return false;
         }
@@ -350,13 +338,15 @@ bool TreeWalk::leave_moved() {
     // Taken out of its parent's listing, so that its visit leaves the entry alone.
     Level& parent = levels_.back();
     const std::size_t index = --parent.next;
-    if (parent.inodes.size() == parent.names.size()) {
-        parent.inodes.erase(parent.inodes.begin() + static_cast<std::ptrdiff_t>(index));
+    if (parent.listing.inodes.size() == parent.listing.names.size()) {
+        parent.listing.inodes.erase(parent.listing.inodes.begin() +
+                                    static_cast<std::ptrdiff_t>(index));
     }
-    if (parent.not_folders.size() == parent.names.size()) {
-        parent.not_folders.erase(parent.not_folders.begin() + static_cast<std::ptrdiff_t>(index));
+    if (parent.listing.not_folders.size() == parent.listing.names.size()) {
+        parent.listing.not_folders.erase(parent.listing.not_folders.begin() +
+                                         static_cast<std::ptrdiff_t>(index));
     }
-    parent.names.erase(parent.names.begin() + static_cast<std::ptrdiff_t>(index));
+    parent.listing.names.erase(parent.listing.names.begin() + static_cast<std::ptrdiff_t>(index));
     sink_.report(LogLine{.kind = LogLine::Kind::not_entered,
                          .name = std::move(relative),
                          .why = {.reason = Why::Reason::moved_out}});
@@ -434,18 +424,17 @@ bool TreeWalk::stop_requested() {
 
 void TreeWalk::entry_done(PassProgress::Stage stage) {
     // A walk of the top folder alone knows its size.
-    const std::size_t total = options_.subfolders ? 0 : levels_.front().names.size();
+    const std::size_t total = options_.subfolders ? 0 : levels_.front().listing.names.size();
     sink_.report(PassProgress{stage, ++done_, total});
 }
 
 void TreeWalk::log_error(std::u32string_view relative, const Why& why) {
     ++outcome_.failures;
     // The top folder is named by its own text.
-    const std::u32string_view shown = relative.empty() ? std::u32string_view(top_text_) : relative;
-    sink_.report(LogLine{.kind = LogLine::Kind::error,
-                         .name = std::u32string(shown),
-                         .why = why,
-                         .folder_itself = relative.empty()});
+    LogLine line{.kind = LogLine::Kind::error, .name = std::u32string(relative), .why = why};
+    line.folder_itself = relative.empty();
+    if (line.folder_itself) line.name = top_text_;
+    sink_.report(std::move(line));
 }
 
 void TreeWalk::log_error_for_entry(const std::string& name, int error) {
@@ -463,15 +452,15 @@ Folder& WalkedFolder::folder() {
 }
 
 std::vector<std::string>& WalkedFolder::names() {
-    return walk_.names_at(depth_);
+    return walk_.listing_at(depth_).names;
 }
 
 const std::vector<std::uint64_t>& WalkedFolder::inodes() const {
-    return walk_.inodes_at(depth_);
+    return walk_.listing_at(depth_).inodes;
 }
 
 bool WalkedFolder::inodes_trusted() const {
-    return walk_.inodes_trusted_at(depth_);
+    return walk_.listing_at(depth_).inodes_trusted;
 }
 
 const std::u32string& WalkedFolder::relative_folder() const {
