@@ -95,7 +95,7 @@ struct LogLine {
 // A message box a pass shows; it asks nothing back.
 struct PassBox {
     enum class Kind {
-        no_folder,           // warning: the folder field is empty
+        no_folder,           // warning: the request names no folder
         cannot_read_folder,  // error: FOLDER cannot be listed, WHY
         cannot_undo,         // error: the renames in FOLDER cannot be undone, WHY
     };
