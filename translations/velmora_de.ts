@@ -374,18 +374,6 @@
         <translation>Bereit</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>Alle Dateien in Ordnung</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln Eintrag muss korrigiert werden</numerusform>
-            <numerusform>%Ln Einträge müssen korrigiert werden</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
     </message>
@@ -463,6 +451,26 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>Eine Zeile je umbenanntem Eintrag oder Fehler, dann eine Zusammenfassung; schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>FEHLER: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Alle Dateien in Ordnung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln Eintrag muss korrigiert werden</numerusform>
+            <numerusform>%Ln Einträge müssen korrigiert werden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

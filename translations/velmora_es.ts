@@ -374,18 +374,6 @@
         <translation>Listo</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>Todos los archivos son correctos</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln elemento necesita corrección</numerusform>
-            <numerusform>%Ln elementos necesitan corrección</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
@@ -463,6 +451,26 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>Una línea por elemento renombrado o error y luego un resumen; solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERROR: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Todos los archivos son correctos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln elemento necesita corrección</numerusform>
+            <numerusform>%Ln elementos necesitan corrección</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -374,18 +374,6 @@
         <translation>Prêt</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>Tous les fichiers sont corrects</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln élément à corriger</numerusform>
-            <numerusform>%Ln éléments à corriger</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copié</translation>
     </message>
@@ -463,6 +451,26 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>Une ligne par élément renommé ou par erreur, puis un résumé&#x202f;; lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERREUR&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Tous les fichiers sont corrects</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln élément à corriger</numerusform>
+            <numerusform>%Ln éléments à corriger</numerusform>
+        </translation>
     </message>
 </context>
 <context>

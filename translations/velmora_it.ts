@@ -374,18 +374,6 @@
         <translation>Pronto</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>Tutti i file sono a posto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln elemento da correggere</numerusform>
-            <numerusform>%Ln elementi da correggere</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copiato</translation>
     </message>
@@ -463,6 +451,26 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>Una riga per ogni elemento rinominato o errore, poi un riepilogo; sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERRORE: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Tutti i file sono a posto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln elemento da correggere</numerusform>
+            <numerusform>%Ln elementi da correggere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -371,17 +371,6 @@
         <translation>待機中</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>すべてのファイルに問題はありません</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>修正が必要な項目: %Ln</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>コピーしました</translation>
     </message>
@@ -459,6 +448,25 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>名前を変更した項目またはエラーごとに 1 行、最後に概要。読み取り専用</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>すべてのファイルに問題はありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>修正が必要な項目: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -377,19 +377,6 @@
         <translation>Gotowe</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>Wszystkie pliki są w porządku</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln element wymaga poprawy</numerusform>
-            <numerusform>%Ln elementy wymagają poprawy</numerusform>
-            <numerusform>%Ln elementów wymaga poprawy</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Skopiowano</translation>
     </message>
@@ -467,6 +454,27 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>Jeden wiersz na każdy element o zmienionej nazwie lub błąd, potem podsumowanie; tylko do odczytu</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>BŁĄD: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Wszystkie pliki są w porządku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln element wymaga poprawy</numerusform>
+            <numerusform>%Ln elementy wymagają poprawy</numerusform>
+            <numerusform>%Ln elementów wymaga poprawy</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -374,18 +374,6 @@
         <translation>Pronto</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>Todos os arquivos estão OK</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln item precisa de correção</numerusform>
-            <numerusform>%Ln itens precisam de correção</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
@@ -463,6 +451,26 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>Uma linha por item renomeado ou erro, depois um resumo; somente leitura</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERRO: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Todos os arquivos estão OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln item precisa de correção</numerusform>
+            <numerusform>%Ln itens precisam de correção</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -377,19 +377,6 @@
         <translation>Готово</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>Все файлы в порядке</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln элемент требует исправления</numerusform>
-            <numerusform>%Ln элемента требуют исправления</numerusform>
-            <numerusform>%Ln элементов требуют исправления</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
@@ -467,6 +454,27 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>По строке на каждый переименованный элемент или ошибку, затем итог; только для чтения</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ОШИБКА: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Все файлы в порядке</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln элемент требует исправления</numerusform>
+            <numerusform>%Ln элемента требуют исправления</numerusform>
+            <numerusform>%Ln элементов требуют исправления</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -371,17 +371,6 @@
         <translation>空闲</translation>
     </message>
     <message>
-        <source>All files OK</source>
-        <translation>所有文件均正常</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln 个项目需要修正</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>已复制</translation>
     </message>
@@ -459,6 +448,25 @@
     <message>
         <source>One line per renamed entry or error, then a summary; read-only</source>
         <translation>每个已重命名的项目或错误占一行，最后是摘要；只读</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>所有文件均正常</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln 个项目需要修正</numerusform>
+        </translation>
     </message>
 </context>
 <context>

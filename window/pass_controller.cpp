@@ -60,8 +60,8 @@ public:
     // A failure the pass could not deal with: it ends here.
     void failed(const std::exception& failure) {
         //: A log line: a command of the window failed; %1 says why.
-        const QString words = QCoreApplication::translate("velmora::MainWindow", "ERROR: %1")
-                                  .arg(display_text(decode_entry_name(failure.what())));
+        const QString words =
+            PassController::tr("ERROR: %1").arg(display_text(decode_entry_name(failure.what())));
         start_line(LogTag::error);
         lines_ += words;
         lines_ += QLatin1Char('\n');
@@ -138,12 +138,11 @@ private:
                               : static_cast<int>(ended.needing_fix);
         gather();
         if (count == 0) {
-            batch_.steps.emplace_back(
-                Status{QCoreApplication::translate("velmora::MainWindow", "All files OK")});
+            batch_.steps.emplace_back(Status{PassController::tr("All files OK")});
         } else {
             //: The status line after a preview; %Ln is the number in the user's locale.
-            batch_.steps.emplace_back(Status{QCoreApplication::translate(
-                "velmora::MainWindow", "%Ln entries need a fix", "", count)});
+            batch_.steps.emplace_back(
+                Status{PassController::tr("%Ln entries need a fix", "", count)});
         }
     }
 
