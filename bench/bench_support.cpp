@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <dirent.h>
@@ -107,7 +108,8 @@ Window::Window() {
 }
 
 void Window::click(const char* button_name, const std::string& folder) {
-    window.set_directory_text(velmora::decode_entry_name(folder));
+    window.findChild<QLineEdit*>(QStringLiteral("directory_entry"))
+        ->setText(QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())));
     since_beat.start();
     heartbeat.start();
     // The event loop sleeps until there is work, as the program's own does:

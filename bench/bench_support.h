@@ -3,7 +3,7 @@
 // buttons, the floors a pass is measured against, medians and the table.
 
 #include "passes/file_system.h"
-#include "passes/pass_view.h"
+#include "window/dialogs.h"
 #include "window/main_window.h"
 
 #include <QElapsedTimer>
@@ -23,9 +23,7 @@ double seconds_of(const std::function<void()>& work);
 
 class SilentDialogs : public velmora::Dialogs {
 public:
-    void show_error(std::u32string_view, std::u32string_view) override { ++boxes; }
-    void show_warning(std::u32string_view, std::u32string_view) override { ++boxes; }
-    void show_information(std::u32string_view, std::u32string_view) override { ++boxes; }
+    void show_box(Box, const QString&, const QString&) override { ++boxes; }
     std::u32string choose_directory() override { return {}; }
     int boxes = 0;
 };

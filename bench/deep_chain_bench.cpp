@@ -13,12 +13,13 @@
 #include "names/candidates.h"
 #include "names/entry_name.h"
 #include "names/sanitize.h"
-#include "passes/pass_view.h"
+#include "window/dialogs.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <dirent.h>
@@ -224,9 +225,7 @@ std::size_t tree_floor(const std::string& top, bool rename) {
 
 class SilentDialogs : public velmora::Dialogs {
 public:
-    void show_error(std::u32string_view, std::u32string_view) override {}
-    void show_warning(std::u32string_view, std::u32string_view) override {}
-    void show_information(std::u32string_view, std::u32string_view) override {}
+    void show_box(Box, const QString&, const QString&) override {}
     std::u32string choose_directory() override { return {}; }
 };
 
@@ -237,7 +236,8 @@ double window_tree_pass(const std::string& folder) {
     window.show();
     QApplication::processEvents();
     window.findChild<QCheckBox*>(QStringLiteral("subfolders_check"))->setChecked(true);
-    window.set_directory_text(velmora::decode_entry_name(folder));
+    window.findChild<QLineEdit*>(QStringLiteral("directory_entry"))
+        ->setText(QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())));
     return seconds_of([&] {
         QEventLoop until_ended;
         QObject::connect(&window, &velmora::MainWindow::pass_finished, &until_ended,

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace bench;
@@ -20,48 +21,33 @@ using velmora::Destination;
 
 namespace {
 
-// A view that keeps nothing: the passes' own work, without a window's.
-class NullView final : public velmora::PassView {
+// A sink that keeps nothing: the passes' own work, without a window's.
+class NullSink final : public velmora::PassSink {
 public:
-    explicit NullView(std::u32string folder) : folder_(std::move(folder)) {}
-    std::u32string directory_text() const override { return folder_; }
-    void set_directory_text(std::u32string_view) override {}
-    void clear_list() override {}
-    void append_rows(velmora::NeedsFixRows rows) override { kept += rows.size(); }
-    void show_needing_fix(std::size_t) override {}
-    void clear_log() override {}
-    void log_message(std::u32string_view, velmora::LogTag) override {}
-    void set_status(std::u32string_view) override {}
+    void report(velmora::PassEvent event) override {
+        if (auto* rows = std::get_if<velmora::NeedsFixRows>(&event)) kept += rows->size();
+    }
     std::size_t kept = 0;
-
-private:
-    std::u32string folder_;
 };
 
-velmora::PassContext context_for(NullView& view, SilentDialogs& dialogs,
-                                 Destination destination) {
-    velmora::PassContext context{view, dialogs, velmora::system_file_system()};
-    context.destination.choice.destination = destination;
-    return context;
-}
-
-std::u32string text_of(const std::string& path) {
-    return std::u32string(path.begin(), path.end());
+velmora::PassRequest request_for(const std::string& folder, Destination destination) {
+    velmora::PassRequest request;
+    request.folder = std::u32string(folder.begin(), folder.end());
+    request.destination.destination = destination;
+    return request;
 }
 
 double preview_seconds(const std::string& folder, Destination destination) {
-    NullView view(text_of(folder));
-    SilentDialogs dialogs;
-    velmora::PassContext context = context_for(view, dialogs, destination);
-    return seconds_of([&] { velmora::preview_files(context); });
+    NullSink sink;
+    const velmora::PassRequest request = request_for(folder, destination);
+    return seconds_of([&] { velmora::preview(request, sink); });
 }
 
 double rename_seconds(std::size_t entries, Destination destination) {
     FixtureFolder folder(entries, true);
-    NullView view(text_of(folder.path()));
-    SilentDialogs dialogs;
-    velmora::PassContext context = context_for(view, dialogs, destination);
-    return seconds_of([&] { velmora::apply_rename(context); });
+    NullSink sink;
+    const velmora::PassRequest request = request_for(folder.path(), destination);
+    return seconds_of([&] { velmora::apply_rename(request, sink); });
 }
 
 double command_seconds(const std::string& command, std::size_t entries, bool for_windows) {
@@ -106,8 +92,8 @@ int main(int argc, char** argv) {
             const auto [windows, rules] = median_of_turns(
                 arguments.rounds, [&] { return command_seconds(command, entries, true); },
                 [&] { return command_seconds(command, entries, false); });
-            rows.push_back({std::string(command) + " --for windows vs without, " + what,
-                            windows, rules, target, "s"});
+            rows.push_back({std::string(command) + " --for windows vs without, " + what, windows,
+                            rules, target, "s"});
         }
     }
     print_table(rows);

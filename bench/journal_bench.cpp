@@ -113,7 +113,7 @@ double floor_seconds(std::size_t entries) {
 // The journal's own share: the lines of N renames written and synced in the
 // batches a pass writes, with no rename at all.
 double journal_alone_seconds(std::size_t entries, const std::string& state) {
-    velmora::RenameJournal journal(state + "/velmora", nullptr, U"");
+    velmora::RenameJournal journal(state + "/velmora", nullptr);
     velmora::RenameRecord record;
     return seconds_of([&] {
         record.start(U"/data", {1, 2}, 100, &journal);

@@ -33,7 +33,8 @@ struct Destined {
 // fixes, each rename recorded in `record`.
 PathVisitor renaming(Destined& destined, RenameRecord& record, ApplyTally& tally,
                      Outcome& outcome) {
-    return [&destined, &record, &tally, &outcome](PassContext& context, WalkedFolder& walked) {
+    return [&destined, &record, &tally, &outcome](const PassRequest& request, PassSink& sink,
+                                                  WalkedFolder& walked) {
         DestinationFolder destination(destined.setting.choice, destined.destination_folder,
                                       walked.relative_folder(), walked.names(), &walked.folder(),
                                       destined.recursive ? &destined.measured : nullptr);
@@ -41,7 +42,7 @@ PathVisitor renaming(Destined& destined, RenameRecord& record, ApplyTally& tally
             destined.narrow(destination.clean_name(clean_name_for(destined.setting.choice)));
         // The rename pass works on the handle the walk opened, with its listing.
         const RenameCounts counts =
-            rename_walked_folder(context, walked, clean_name, nullptr, &record);
+            rename_walked_folder(request, sink, walked, clean_name, &record);
         tally.renamed += counts.renamed;
         tally.errors += counts.errors;
         if (counts.errors > 0) outcome.errors = true;
@@ -74,10 +75,13 @@ void add_walk_failures(std::size_t failures, ApplyTally& tally, Outcome& outcome
 class JournalledPass {
 public:
     JournalledPass(Terminal& terminal, FileSystem& file_system, const std::string& folder)
-        : journal_(
-              journal_directory(),
-              [&terminal](std::u32string_view line) { terminal.print_error(line); },
-              U"this pass cannot be undone with --undo") {
+        : journal_(journal_directory(), [&terminal](const LogLine& line) {
+              // In the command line's words: what a journal that fails means for --undo.
+              terminal.print_error(
+                  line.kind == LogLine::Kind::journal_unwritable
+                      ? english_journal_line(line.why, journal_undo_on_command_line)
+                      : english_text(line));
+          }) {
         // The folder as it is when the pass begins: --undo finds it by this.
         // Taken before any listing, which every entry listed was born before.
         const FileTime started = file_system_now();
@@ -100,7 +104,7 @@ private:
 
 }  // namespace
 
-void apply_path(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+void apply_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                 const std::string& path, bool recursive, const DestinationSetting& destination,
                 ApplyTally& tally, Outcome& outcome) {
     Destined destined{destination,
@@ -114,14 +118,14 @@ void apply_path(Terminal& terminal, FileSystem& file_system, PassProgress& progr
                       {}};
     {
         JournalledPass pass(terminal, file_system, path);
-        add_walk_failures(walk_path(terminal, file_system, progress, path, recursive,
+        add_walk_failures(walk_path(terminal, file_system, stop, path, recursive,
                                     renaming(destined, pass.record(), tally, outcome)),
                           tally, outcome);
     }
     show_warnings(terminal, destined.warnings, outcome);
 }
 
-void apply_entries(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+void apply_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                    const NamedEntries& entries, const DestinationSetting& destination,
                    ApplyTally& tally, Outcome& outcome) {
     const std::u32string prefix = decode_entry_name(entries.given_prefix);
@@ -137,7 +141,7 @@ void apply_entries(Terminal& terminal, FileSystem& file_system, PassProgress& pr
         {}};
     {
         JournalledPass pass(terminal, file_system, entries.folder);
-        add_walk_failures(walk_named_entries(terminal, file_system, progress, entries,
+        add_walk_failures(walk_named_entries(terminal, file_system, stop, entries,
                                              renaming(destined, pass.record(), tally, outcome)),
                           tally, outcome);
     }

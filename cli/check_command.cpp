@@ -101,13 +101,14 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const Checked& check
         if (!found) continue;
         const PlannedRename& planned = *found;
         const std::u32string& name = final_names[planned.index];
-        const bool fails = !planned.error.empty() || planned.new_name.empty();
+        const bool fails = planned.error.has_value() || planned.new_name.empty();
+        const std::u32string reason = planned.error ? english_text(*planned.error) : U"";
         if (terminal.records_everything() || (!fails && terminal.records_renames())) {
             Record record;
             record.action = fails ? "error" : "rename";
             record.path = record_path(name);
             if (fails) {
-                record.reason = planned.error;
+                record.reason = reason;
             } else {
                 record.new_name = encode_entry_name(planned.new_name);
                 record.why = why(planned, name, checked, for_destination);
@@ -119,7 +120,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const Checked& check
             ++outcome.error_count;
             if (!terminal.records_everything()) {
                 terminal.print_error((planned.sanitize_error ? U"SANITIZE ERROR: " : U"ERROR: ") +
-                                     folder_text() + name + U" (" + planned.error + U")");
+                                     folder_text() + name + U" (" + reason + U")");
             }
             continue;
         }
@@ -150,9 +151,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const Checked& check
         pending.text = warning_text(warning, final_names, folder_text());
         pending.record.action = "warning";
         pending.record.path = record_path(final_names[warning.index]);
-        // The text after "WARNING: NAME: ".
-        const std::u32string bare = warning_text(warning, final_names, U"");
-        pending.record.reason = bare.substr(9 + final_names[warning.index].size() + 2);
+        pending.record.reason = warning_reason(warning, final_names, U"");
         if (warning.kind == NameWarning::Kind::case_clash) {
             pending.record.other = record_path(final_names[warning.other]);
         }
@@ -164,7 +163,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const Checked& check
 
 }  // namespace
 
-void check_path(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+void check_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                 const std::string& path, bool recursive, const DestinationSetting& destination,
                 Outcome& outcome) {
     // Shown after the renames of every folder of this path.
@@ -176,18 +175,18 @@ void check_path(Terminal& terminal, FileSystem& file_system, PassProgress& progr
                           [](CleanName clean) { return clean; }};
     // Lines name an entry by its path from PATH, records by PATH and that path.
     const Naming naming{U"", join_path(decode_entry_name(path), U"")};
-    const auto check = [&](PassContext&, WalkedFolder& walked) {
+    const auto check = [&](const PassRequest&, PassSink&, WalkedFolder& walked) {
         check_folder(terminal, walked, checked, naming, nullptr, warnings, outcome);
     };
     if (const std::size_t failures =
-            walk_path(terminal, file_system, progress, path, recursive, check)) {
+            walk_path(terminal, file_system, stop, path, recursive, check)) {
         outcome.errors = true;
         outcome.error_count += failures;
     }
     show_warnings(terminal, warnings, outcome);
 }
 
-void check_entries(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+void check_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                    const NamedEntries& entries, const DestinationSetting& destination,
                    Outcome& outcome) {
     std::vector<PendingWarning> warnings;
@@ -199,11 +198,11 @@ void check_entries(Terminal& terminal, FileSystem& file_system, PassProgress& pr
     // Each entry as its PATH named it.
     const std::u32string prefix = decode_entry_name(entries.given_prefix);
     const Naming naming{prefix, prefix};
-    const auto check = [&](PassContext&, WalkedFolder& walked) {
+    const auto check = [&](const PassRequest&, PassSink&, WalkedFolder& walked) {
         check_folder(terminal, walked, checked, naming, &entries.names, warnings, outcome);
     };
     if (const std::size_t failures =
-            walk_named_entries(terminal, file_system, progress, entries, check)) {
+            walk_named_entries(terminal, file_system, stop, entries, check)) {
         outcome.errors = true;
         outcome.error_count += failures;
     }

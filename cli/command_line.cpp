@@ -54,7 +54,7 @@ TerminalSettings colors_for(Colors colors, TerminalSettings automatic) {
 namespace {
 
 int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& file_system,
-               PassProgress& progress) {
+               std::stop_token stop) {
     if (!options.usage_error.empty()) {
         terminal.print_error_raw(usage_error_text(options.usage_error));
         return exit_error;
@@ -87,7 +87,7 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
     const bool headed = targets.size() > 1 && options.form == OutputForm::text;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         // A pass stopped stops the whole run.
-        if (progress.take_stop_request()) break;
+        if (stop.stop_requested()) break;
         const Target& target = targets[i];
         // As ls does for several folders: each one's lines under its name.
         if (headed) {
@@ -97,17 +97,16 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
         const bool check = options.command == Command::check;
         if (target.entries) {
             if (check) {
-                check_entries(terminal, file_system, progress, *target.entries, destination,
-                              outcome);
+                check_entries(terminal, file_system, stop, *target.entries, destination, outcome);
             } else {
-                apply_entries(terminal, file_system, progress, *target.entries, destination, tally,
+                apply_entries(terminal, file_system, stop, *target.entries, destination, tally,
                               outcome);
             }
         } else if (check) {
-            check_path(terminal, file_system, progress, target.folder_path, options.recursive,
+            check_path(terminal, file_system, stop, target.folder_path, options.recursive,
                        destination, outcome);
         } else {
-            apply_path(terminal, file_system, progress, target.folder_path, options.recursive,
+            apply_path(terminal, file_system, stop, target.folder_path, options.recursive,
                        destination, tally, outcome);
         }
     }
@@ -134,10 +133,10 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
 
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err, TerminalSettings settings, FileSystem& file_system,
-                     PassProgress& progress) {
+                     std::stop_token stop) {
     const CommandOptions options = parse_command_options(arguments);
     Terminal terminal(out, err, colors_for(options.colors, settings), options.form);
-    const int status = run_parsed(options, terminal, file_system, progress);
+    const int status = run_parsed(options, terminal, file_system, stop);
     // The lines and records are a script's only account of what was done:
     // output that could not be written, say to a full disk, is an error,
     // whatever the pass did.
@@ -162,8 +161,8 @@ int run_command_line(int argc, char** argv) {
     const TerminalSettings settings = terminal_settings(
         ::isatty(STDOUT_FILENO) == 1, ::isatty(STDERR_FILENO) == 1, std::getenv("NO_COLOR"));
     StopSignals signals;
-    const int status =
-        run_command_line(arguments, std::cout, std::cerr, settings, system_file_system(), signals);
+    const int status = run_command_line(arguments, std::cout, std::cerr, settings,
+                                        system_file_system(), signals.stop_token());
     if (const int number = signals.signal(); number != 0) return 128 + number;
     return status;
 }

@@ -3,9 +3,9 @@
 #include "cli/command_options.h"
 #include "cli/terminal.h"
 #include "passes/file_system.h"
-#include "passes/pass_progress.h"
 
 #include <ostream>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +36,11 @@ std::string usage_error_text(std::string_view error);
 // Runs --check, --apply, --help or --version with `arguments`, the arguments
 // after the program name, writing to `out` and `err`, and returns the exit
 // status; `settings` are the colours of --color=auto. Folders are reached
-// through `file_system`; the passes ask
-// `progress` for a stop between entries, and once it asks, nothing more is done.
+// through `file_system`; the passes take `stop` between entries, and once it
+// is requested, nothing more is done.
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err, TerminalSettings settings,
-                     FileSystem& file_system = system_file_system(),
-                     PassProgress& progress = no_progress());
+                     FileSystem& file_system = system_file_system(), std::stop_token stop = {});
 
 // The same for the program's own arguments and streams: standard output and
 // standard error, their terminals and NO_COLOR, the real file system. SIGINT,

@@ -4,9 +4,9 @@
 #include "cli/terminal.h"
 #include "passes/destination_plan.h"
 #include "passes/file_system.h"
-#include "passes/pass_progress.h"
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 
 namespace velmora {
@@ -24,13 +24,13 @@ struct Outcome {
 
 // Prints the renames a pass would make in the folder `path` (raw bytes) and
 // its sub-folders when `recursive`, then the warnings. Changes nothing.
-// Each of these four asks `progress` for a stop between entries.
-void check_path(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+// Each of these four takes `stop` between entries.
+void check_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                 const std::string& path, bool recursive, const DestinationSetting& destination,
                 Outcome& outcome);
 
 // The same for entries named as PATHs: only those, each in its folder.
-void check_entries(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+void check_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                    const NamedEntries& entries, const DestinationSetting& destination,
                    Outcome& outcome);
 
@@ -43,12 +43,12 @@ struct ApplyTally {
 // Runs the rename pass on the folder `path` (raw bytes), and before it on
 // each of its sub-folders when `recursive`, printing the window's log lines,
 // then a warning for each entry `destination` will still refuse.
-void apply_path(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+void apply_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                 const std::string& path, bool recursive, const DestinationSetting& destination,
                 ApplyTally& tally, Outcome& outcome);
 
 // The same for entries named as PATHs: only those are renamed.
-void apply_entries(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+void apply_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                    const NamedEntries& entries, const DestinationSetting& destination,
                    ApplyTally& tally, Outcome& outcome);
 

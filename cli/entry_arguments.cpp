@@ -1,6 +1,6 @@
 #include "cli/entry_arguments.h"
 
-#include "cli/terminal_pass_view.h"
+#include "cli/terminal_sink.h"
 #include "names/entry_name.h"
 #include "names/name_parts.h"
 #include "names/system_error_text.h"
@@ -122,33 +122,36 @@ CleanName only_entries(const std::vector<std::string>& names, CleanName clean_na
     };
 }
 
-std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                                const NamedEntries& entries, const PathVisitor& visit) {
     const std::u32string folder_text = decode_entry_name(entries.folder);
     const std::u32string prefix = decode_entry_name(entries.given_prefix);
     // Lines and records name each entry as its PATH did.
-    TerminalView view(terminal, folder_text, prefix, prefix);
-    TerminalDialogs dialogs(terminal, folder_text);
-    PassContext context{view, dialogs, file_system, progress};
-    std::optional<ListedFolder> listed = list_folder(context, folder_text);
+    TerminalSink sink(terminal, folder_text, prefix, prefix);
+    PassRequest request;
+    request.folder = folder_text;
+    request.stop = std::move(stop);
+    request.file_system = &file_system;
+    std::optional<ListedFolder> listed = list_folder(request, sink, folder_text);
     if (!listed) return 1;
 
     std::size_t failures = 0;
-    const std::unordered_set<std::string> listing(listed->names.begin(), listed->names.end());
+    const std::vector<std::string>& names = listed->listing.names;
+    const std::unordered_set<std::string> listing(names.begin(), names.end());
     for (const std::string& bytes : entries.names) {
         if (listing.count(bytes) != 0) continue;
         // Gone since it was named.
         ++failures;
         const std::u32string name = decode_entry_name(bytes);
-        log_entry_error(context, name, system_error_text(ENOENT, prefix + name));
+        log_entry_error(sink, name, {.error = ENOENT, .path = prefix + name});
     }
     // The folder alone: its sub-folders are only entries of it.
     TreeWalkOptions options;
     options.subfolders = false;
     const TreeWalkOutcome outcome = walk_tree(
-        context, folder_text, std::move(*listed),
-        [&](WalkedFolder& folder) { visit(context, folder); }, options);
-    if (outcome.stopped) log_tree_stop(context, outcome.done);
+        request, sink, folder_text, std::move(*listed),
+        [&](WalkedFolder& folder) { visit(request, sink, folder); }, options);
+    if (outcome.stopped) log_tree_stop(sink, outcome.done);
     return failures + outcome.failures;
 }
 

@@ -45,8 +45,8 @@ CleanName only_entries(const std::vector<std::string>& names, CleanName clean_na
 // the top of a walk that enters no sub-folder. Lines and records name each
 // entry as its PATH did: the entries' given prefix, then the name. A named
 // entry that the folder no longer holds is reported as an error. Returns how
-// many failures it showed. Asks `progress` for a stop between entries.
-std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system, PassProgress& progress,
+// many failures it showed. Takes `stop` between entries.
+std::size_t walk_named_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
                                const NamedEntries& entries, const PathVisitor& visit);
 
 }  // namespace velmora

@@ -42,24 +42,33 @@ std::vector<NameWarning> name_warnings(const std::vector<std::u32string>& final_
     return warnings;
 }
 
+std::u32string warning_reason(const NameWarning& warning,
+                              const std::vector<std::u32string>& final_names,
+                              std::u32string_view relative_folder) {
+    std::u32string text;
+    if (warning.kind == NameWarning::Kind::refused) {
+        text += U"Windows refuses this name: ";
+        for (std::size_t i = 0; i < warning.refusals.size(); ++i) {
+            if (i > 0) text += U", ";
+            text += describe(warning.refusals[i]);
+        }
+    } else {
+        text += U"Windows takes it for ";
+        text += relative_folder;
+        text += final_names[warning.other];
+        text += U" (names differ only in letter case)";
+    }
+    return text;
+}
+
 std::u32string warning_text(const NameWarning& warning,
                             const std::vector<std::u32string>& final_names,
                             std::u32string_view relative_folder) {
     std::u32string text = U"WARNING: ";
     text += relative_folder;
     text += final_names[warning.index];
-    if (warning.kind == NameWarning::Kind::refused) {
-        text += U": Windows refuses this name: ";
-        for (std::size_t i = 0; i < warning.refusals.size(); ++i) {
-            if (i > 0) text += U", ";
-            text += describe(warning.refusals[i]);
-        }
-    } else {
-        text += U": Windows takes it for ";
-        text += relative_folder;
-        text += final_names[warning.other];
-        text += U" (names differ only in letter case)";
-    }
+    text += U": ";
+    text += warning_reason(warning, final_names, relative_folder);
     return text;
 }
 

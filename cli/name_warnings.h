@@ -33,4 +33,11 @@ std::u32string warning_text(const NameWarning& warning,
                             const std::vector<std::u32string>& final_names,
                             std::u32string_view relative_folder);
 
+// What the warning says after the entry's name: "Windows refuses this name:
+// reserved device name", or "Windows takes it for sub/Readme (names differ
+// only in letter case)".
+std::u32string warning_reason(const NameWarning& warning,
+                              const std::vector<std::u32string>& final_names,
+                              std::u32string_view relative_folder);
+
 }  // namespace velmora

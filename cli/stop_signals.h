@@ -1,9 +1,8 @@
 #pragma once
 
-#include "passes/pass_progress.h"
-
 #include <csignal>
-#include <cstddef>
+#include <stop_token>
+#include <thread>
 
 namespace velmora {
 
@@ -11,24 +10,26 @@ namespace velmora {
 // stop a command-line pass, as the window's Stop is: the pass ends after the
 // entry in hand, with its journal written and its summary printed, and the
 // run exits with 128 and the signal's number, as a shell expects. The
-// handler only notes the signal in an atomic flag, which the pass asks for
-// between entries. One at a time in a process.
-class StopSignals final : public PassProgress {
+// handler only writes the signal's number into a pipe; a thread of its own
+// reads it and requests the stop. One at a time in a process.
+class StopSignals final {
 public:
     StopSignals();
-    ~StopSignals() override;
+    ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-    void report(Stage, std::size_t, std::size_t) override {}
-    // True from the first signal on: nothing more is to be done.
-    bool take_stop_request() override { return signal() != 0; }
+    // Requested from the first signal on: nothing more is to be done.
+    std::stop_token stop_token() const { return stop_.get_token(); }
 
     // The first of those signals that came, 0 while none has.
     int signal() const;
 
 private:
     struct sigaction before_[4];
+    int pipe_[2] = {-1, -1};
+    std::stop_source stop_;
+    std::jthread reader_;
 };
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #include "cli/commands.h"
 
-#include "cli/terminal_pass_view.h"
+#include "cli/terminal_sink.h"
 #include "names/entry_name.h"
 #include "names/system_error_text.h"
 #include "passes/pass_steps.h"
@@ -89,9 +89,10 @@ std::optional<EntryStatus> folder_status(Terminal& terminal, FileSystem& file_sy
     const OpenedFolder opened = file_system.open_folder(path);
     const int error = opened.error != 0 ? opened.error : opened.folder->stat_entry(".", folder);
     if (error != 0) {
-        TerminalDialogs(terminal, path_text)
-            .show_error(U"Error", U"Cannot read directory:\n" + path_text + U"\n\n" +
-                                      system_error_text(error, path_text));
+        TerminalSink(terminal, path_text, U"")
+            .report(PassBox{.kind = PassBox::Kind::cannot_read_folder,
+                            .folder = path_text,
+                            .why = {.error = error, .path = path_text}});
         outcome.errors = true;
         record_summary(terminal, 0, 1);
         return std::nullopt;
@@ -106,22 +107,22 @@ void undo_journal(Terminal& terminal, FileSystem& file_system, const std::string
     RenameRecord record;
     JournalProblem problem;
     if (read_journal(journal, record, &problem) != 0) {
-        report_error(terminal, journal_problem_text(journal, problem), journal,
+        report_error(terminal, english_text(journal_problem_line(journal, problem)), journal,
                      error_number_of(problem));
         outcome.errors = true;
         record_summary(terminal, 0, errors + 1);
         return;
     }
-    TerminalView view(terminal, path_text, U"");
-    TerminalDialogs dialogs(terminal, path_text);
+    TerminalSink sink(terminal, path_text, U"");
+    PassRequest request;
+    request.folder = path_text;
+    request.file_system = &file_system;
     // The folder found by its identity, by the path it has now.
     record.set_folder_text(std::move(path_text));
-    PassContext context{view, dialogs, file_system};
-    undo_rename(context, record);
-    if (view.showed_error() || dialogs.showed_error()) outcome.errors = true;
+    undo_rename(request, sink, record);
+    if (sink.showed_error()) outcome.errors = true;
     // A box ends the undo before its own summary.
-    record_summary(terminal, view.restored(),
-                   errors + view.errors() + (dialogs.showed_error() ? 1 : 0));
+    record_summary(terminal, sink.restored(), errors + sink.errors() + (sink.showed_box() ? 1 : 0));
 }
 
 }  // namespace
@@ -136,8 +137,8 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
     bool own_unreadable = false;
     std::uint64_t errors = 0;
     for (const JournalSummary& journal : passes.unreadable) {
-        report_error(terminal, journal_problem_text(journal.path, journal.problem), journal.path,
-                     error_number_of(journal.problem));
+        report_error(terminal, english_text(journal_problem_line(journal.path, journal.problem)),
+                     journal.path, error_number_of(journal.problem));
         own_unreadable = own_unreadable || journal.folder == folder->identity;
     }
     if (!passes.to_undo) {
@@ -179,8 +180,8 @@ void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::size_t
     }
     const JournalSummary& journal = journals[number - 1];
     if (journal.problem) {
-        report_error(terminal, journal_problem_text(journal.path, journal.problem), journal.path,
-                     error_number_of(journal.problem));
+        report_error(terminal, english_text(journal_problem_line(journal.path, journal.problem)),
+                     journal.path, error_number_of(journal.problem));
         outcome.errors = true;
         record_summary(terminal, 0, 1);
         return;
@@ -223,11 +224,12 @@ void list_passes(Terminal& terminal) {
         ++number;
         if (terminal.records_everything()) {
             if (journal.problem) {
-                terminal.record({.action = "error",
-                                 .path = journal.path,
-                                 .reason = journal_problem_text(journal.path, journal.problem),
-                                 .error_number = error_number_of(journal.problem),
-                                 .fields = {{"number", number}}});
+                terminal.record(
+                    {.action = "error",
+                     .path = journal.path,
+                     .reason = english_text(journal_problem_line(journal.path, journal.problem)),
+                     .error_number = error_number_of(journal.problem),
+                     .fields = {{"number", number}}});
                 continue;
             }
             terminal.record({.action = "pass",
@@ -242,7 +244,7 @@ void list_passes(Terminal& terminal) {
         }
         std::u32string line = ascii(std::to_string(number)) + U"  ";
         if (journal.problem) {
-            line += journal_problem_text(journal.path, journal.problem);
+            line += english_text(journal_problem_line(journal.path, journal.problem));
         } else {
             line += local_time(journal.started) + U"  " + grouped(journal.renames) +
                     (journal.renames == 1 ? U" rename" : U" renames") + U"  " + state_of(journal) +

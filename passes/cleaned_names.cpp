@@ -20,7 +20,7 @@ void clean_into(std::string_view bytes, const CleanName& clean_name, bool explai
     cleaned.changed = false;
     cleaned.failed = false;
     cleaned.clean.clear();
-    cleaned.error.clear();
+    cleaned.error = Why();
     cleaned.reasons = CleaningReasons();
     cleaned.clean_bytes.clear();
     cleaned.unexpected = nullptr;

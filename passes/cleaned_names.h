@@ -17,7 +17,7 @@ struct CleanedName {
     bool changed = false;           // the rules change it, or fail on it
     bool failed = false;            // the rules, or explaining them, raised an error
     std::u32string clean;           // the clean name, when changed and not failed
-    std::u32string error;           // when failed: why
+    Why error;                      // when failed: why
     CleaningReasons reasons;        // why it changes, when asked for
     std::string clean_bytes;        // `clean` as bytes
     FoldedNames::Key clean_key;     // `clean` as FoldedNames keys it

@@ -337,12 +337,12 @@ bool DestinationFolder::fixed_any() const {
     return !state_->fixed.empty();
 }
 
-void log_still_refused(PassContext& context, const std::vector<RefusedEntry>& refused,
+void log_still_refused(PassSink& sink, const std::vector<RefusedEntry>& refused,
                        std::u32string_view relative_folder) {
     for (const RefusedEntry& entry : refused) {
-        context.view.log_line({.kind = LogLine::Kind::still_refused,
-                               .name = std::u32string(relative_folder) + entry.name,
-                               .reasons = entry.reasons});
+        sink.report(LogLine{.kind = LogLine::Kind::still_refused,
+                            .name = std::u32string(relative_folder) + entry.name,
+                            .reasons = entry.reasons});
     }
 }
 

@@ -38,7 +38,7 @@ struct RefusedEntry {
 
 // Logs one line for each entry of `refused` that the destination will still
 // refuse, named by `relative_folder` and its name.
-void log_still_refused(PassContext& context, const std::vector<RefusedEntry>& refused,
+void log_still_refused(PassSink& sink, const std::vector<RefusedEntry>& refused,
                        std::u32string_view relative_folder = {});
 
 // How long the paths below a folder are at the destination, beyond its own:

@@ -124,21 +124,24 @@ PassesOfFolder passes_where(const std::string& directory, Matches matches) {
 
 }  // namespace
 
-std::u32string journal_problem_text(const std::string& path, const JournalProblem& problem) {
-    const std::u32string file = decode_entry_name(path);
+LogLine journal_problem_line(const std::string& path, const JournalProblem& problem) {
+    LogLine line{.kind = LogLine::Kind::journal_problem};
+    line.why.path = decode_entry_name(path);
     switch (problem.kind) {
         case JournalProblem::Kind::none:
-            break;
         case JournalProblem::Kind::system_error:
-            return U"The rename journal cannot be read (" + system_error_text(problem.error, file) +
-                   U").";
+            line.why.reason = Why::Reason::journal_unreadable;
+            line.why.error = problem.error;
+            break;
         case JournalProblem::Kind::not_regular:
-            return U"The rename journal " + quote_path(file) + U" is not a regular file.";
+            line.why.reason = Why::Reason::journal_not_regular;
+            break;
         case JournalProblem::Kind::bad_line:
-            return U"The rename journal " + quote_path(file) + U" cannot be read at line " +
-                   decode_entry_name(std::to_string(problem.line)) + U".";
+            line.why.reason = Why::Reason::journal_bad_line;
+            line.why.count = problem.line;
+            break;
     }
-    return {};
+    return line;
 }
 
 std::vector<JournalSummary> list_journals(const std::string& directory) {

@@ -7,7 +7,7 @@
 namespace velmora {
 
 void NeedsFixRows::add(NeedsFixRow::Kind kind, std::string_view name, std::string_view new_name,
-                       std::uint64_t number, bool taken_by_case, std::u32string failure,
+                       std::uint64_t number, bool taken_by_case, std::optional<Why> failure,
                        DestinationReasons destination, bool renamed) {
     if (pieces_.empty()) pieces_.emplace_back();
     Piece& piece = pieces_.back();
@@ -16,8 +16,8 @@ void NeedsFixRows::add(NeedsFixRow::Kind kind, std::string_view name, std::strin
     const auto new_name_begin = static_cast<std::uint32_t>(piece.text.size());
     piece.text += new_name;
     std::uint32_t failure_number = 0;
-    if (!failure.empty()) {
-        piece.failures.push_back(std::move(failure));
+    if (failure) {
+        piece.failures.push_back(std::move(*failure));
         failure_number = static_cast<std::uint32_t>(piece.failures.size());
     }
     std::uint32_t destination_number = 0;

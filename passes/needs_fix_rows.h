@@ -1,9 +1,11 @@
 #pragma once
 
 #include "names/destination_reasons.h"
+#include "passes/pass_events.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,7 @@ struct NeedsFixRow {
     Kind kind = Kind::entry;
     std::string name;            // the entry's exact bytes
     std::u32string new_name;     // the name a rename pass would give it; empty when it would not
-    std::u32string failure;      // why the pass would not rename it, or why it is unreadable
+    std::optional<Why> failure;  // why the pass would not rename it, or why it is unreadable
     std::uint64_t number = 0;    // of the numbered name chosen, 0 for the clean name itself
     bool taken_by_case = false;  // the clean name is taken only by a name differing in case
     // What the destination needs beyond what follows from the name itself
@@ -44,8 +46,9 @@ public:
     // none: a pass builds each batch of rows as one piece, names copied in
     // as they are, with no string of its own per row.
     void add(NeedsFixRow::Kind kind, std::string_view name, std::string_view new_name = {},
-             std::uint64_t number = 0, bool taken_by_case = false, std::u32string failure = {},
-             DestinationReasons destination = {}, bool renamed = true);
+             std::uint64_t number = 0, bool taken_by_case = false,
+             std::optional<Why> failure = std::nullopt, DestinationReasons destination = {},
+             bool renamed = true);
     // Takes over the pieces of `rows` whole: nothing is copied, however many
     // rows there are already.
     void append(NeedsFixRows&& rows);
@@ -78,7 +81,7 @@ private:
         std::size_t first_row = 0;
         std::string text;
         std::vector<Row> rows;
-        std::vector<std::u32string> failures;          // few: most rows are renamed
+        std::vector<Why> failures;                     // few: most rows are renamed
         std::vector<DestinationReasons> destinations;  // few as well
     };
     struct Found {

@@ -1,7 +1,5 @@
 #include "passes/no_replace_rename.h"
 
-#include "names/system_error_text.h"
-
 #include <cerrno>
 
 namespace velmora {
@@ -21,10 +19,9 @@ NoReplaceRename::Result NoReplaceRename::rename(const std::string& from, const s
     return {folder_.rename_replacing(from, to)};
 }
 
-std::u32string NoReplaceRename::Result::error_text(std::u32string_view from_path,
-                                                   std::u32string_view to_path) const {
-    if (in_existence_test) return system_error_text(error, to_path);
-    return system_error_text(error, from_path, to_path);
+Why NoReplaceRename::Result::why(std::u32string_view from_path, std::u32string_view to_path) const {
+    if (in_existence_test) return {.error = error, .path = std::u32string(to_path)};
+    return {.error = error, .path = std::u32string(from_path), .other = std::u32string(to_path)};
 }
 
 }  // namespace velmora

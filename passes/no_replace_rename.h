@@ -1,6 +1,7 @@
 #pragma once
 
 #include "passes/file_system.h"
+#include "passes/pass_events.h"
 
 #include <string>
 #include <string_view>
@@ -24,9 +25,9 @@ public:
         int error = 0;  // 0, EEXIST when the target is taken, or the errno of the failure
         bool in_existence_test = false;  // the failure came from testing the target
 
-        // The system error text of a failure: the tested path alone when the
-        // test failed, both paths when the rename did.
-        std::u32string error_text(std::u32string_view from_path, std::u32string_view to_path) const;
+        // Why it failed: a system error on the tested path alone when the
+        // test failed, on both paths when the rename did.
+        Why why(std::u32string_view from_path, std::u32string_view to_path) const;
     };
     Result rename(const std::string& from, const std::string& to);
 

@@ -18,45 +18,42 @@ namespace {
 // Rows go over in small pieces whose memory is used again and again.
 constexpr std::size_t row_batch = 1 << 10;
 
-void show_listing_error(PassContext& context, std::u32string_view folder_text,
-                        std::u32string_view reason) {
-    std::u32string message = U"Cannot read directory:\n";
-    message += folder_text;
-    message += U"\n\n";
-    message += reason;
-    context.dialogs.show_error(U"Error", message);
+void show_listing_error(PassSink& sink, std::u32string_view folder_text, Why why) {
+    sink.report(PassBox{.kind = PassBox::Kind::cannot_read_folder,
+                        .folder = std::u32string(folder_text),
+                        .why = std::move(why)});
 }
 
 }  // namespace
 
-std::optional<ListedFolder> list_folder(PassContext& context, std::u32string_view folder_text) {
+std::optional<ListedFolder> list_folder(const PassRequest& request, PassSink& sink,
+                                        std::u32string_view folder_text) {
     // The system would see only the text before a null byte, and so another folder.
     if (folder_text.find(U'\0') != std::u32string_view::npos) {
-        show_listing_error(context, folder_text, U"embedded null byte");
+        show_listing_error(sink, folder_text, {.reason = Why::Reason::null_byte_in_folder});
         return std::nullopt;
     }
-    OpenedFolder opened = context.file_system.open_folder(encode_entry_name(folder_text));
+    OpenedFolder opened = request.file_system->open_folder(encode_entry_name(folder_text));
     int error = opened.error;
     ListedFolder listed;
     if (error == 0) {
-        Folder::Listing listing = opened.folder->list([&](std::size_t names_so_far) {
-            context.progress.report(PassProgress::Stage::listing, names_so_far, 0);
-            return !context.progress.take_stop_request();
+        listed.listing = opened.folder->list([&](std::size_t names_so_far) {
+            sink.report(PassProgress{PassProgress::Stage::listing, names_so_far, 0});
+            return !request.stop.stop_requested();
         });
-        error = listing.error;
-        listed = {std::move(opened.folder), std::move(listing.names),
-                  listing.stopped,          std::move(listing.inodes),
-                  listing.inodes_trusted,   std::move(listing.not_folders)};
+        listed.folder = std::move(opened.folder);
+        error = listed.listing.error;
     }
     if (error != 0) {
-        show_listing_error(context, folder_text, system_error_text(error, folder_text));
+        show_listing_error(sink, folder_text,
+                           {.error = error, .path = std::u32string(folder_text)});
         return std::nullopt;
     }
     return listed;
 }
 
-std::u32string exception_text(const std::exception& exception) {
-    return decode_entry_name(exception.what());
+Why exception_text(const std::exception& exception) {
+    return {.reason = Why::Reason::rules_failed, .name = decode_entry_name(exception.what())};
 }
 
 std::u32string grouped(std::size_t number) {
@@ -74,47 +71,46 @@ std::u32string decimal(std::uint64_t number) {
     return std::u32string(digits.begin(), digits.end());
 }
 
-void log_entry_error(PassContext& context, std::u32string_view name, std::u32string_view text) {
-    context.view.entry_outcome({EntryOutcome::Kind::error, name, {}, text});
-    context.view.log_line({.kind = LogLine::Kind::error,
-                           .name = std::u32string(name),
-                           .detail = std::u32string(text)});
+void log_entry_error(PassSink& sink, std::u32string_view name, const Why& why) {
+    sink.report(LogLine{.kind = LogLine::Kind::error, .name = std::u32string(name), .why = why});
 }
 
 std::uint64_t candidate_limit(std::size_t entries) {
     return entries + 1000;
 }
 
-std::u32string slash_refusal(std::u32string_view clean_name) {
-    return U"clean name " + quote_path(clean_name) + U" contains '/'";
+Why slash_refusal(std::u32string_view clean_name) {
+    return {.reason = Why::Reason::slash_in_clean_name, .name = std::u32string(clean_name)};
 }
 
-std::u32string no_free_name(std::uint64_t limit, std::u32string_view clean_name) {
-    return U"no free name among the first " + decimal(limit) + U" candidates for " +
-           quote_path(clean_name);
+Why no_free_name(std::uint64_t limit, std::u32string_view clean_name) {
+    return {
+        .reason = Why::Reason::no_free_name, .name = std::u32string(clean_name), .count = limit};
 }
 
-void log_left_out(PassContext& context, std::size_t count) {
-    context.view.log_line({.kind = LogLine::Kind::left_out, .count = count});
+PassRequest refresh_request(const PassRequest& request, std::u32string folder) {
+    PassRequest refresh;
+    refresh.folder = std::move(folder);
+    refresh.stop = request.stop_refresh;
+    refresh.stop_refresh = request.stop_refresh;
+    refresh.file_system = request.file_system;
+    refresh.destination = request.destination;
+    refresh.destination_folder = request.destination_folder;
+    return refresh;
 }
 
-void report_summary(PassContext& context, const LogLine& summary) {
-    context.view.set_status_line(summary);
-    context.view.log_line(summary);
-}
-
-void log_stop(PassContext& context, const ListedFolder& listed, std::size_t done) {
-    if (listed.stopped) {
-        context.view.log_line(
-            {.kind = LogLine::Kind::stopped_listing, .count = listed.names.size()});
+void log_stop(PassSink& sink, const ListedFolder& listed, std::size_t done) {
+    if (listed.listing.stopped) {
+        sink.report(
+            LogLine{.kind = LogLine::Kind::stopped_listing, .count = listed.listing.names.size()});
         return;
     }
-    log_stop(context, done, listed.names.size());
+    log_stop(sink, done, listed.listing.names.size());
 }
 
-void log_stop(PassContext& context, std::size_t done, std::size_t total) {
+void log_stop(PassSink& sink, std::size_t done, std::size_t total) {
     // The user asked for it: no error.
-    context.view.log_line({.kind = LogLine::Kind::stopped, .count = done, .total = total});
+    sink.report(LogLine{.kind = LogLine::Kind::stopped, .count = done, .total = total});
 }
 
 std::optional<DestinationReasons> destination_row_reasons(DestinationFolder& destination,
@@ -131,14 +127,13 @@ std::optional<DestinationReasons> destination_row_reasons(DestinationFolder& des
     return reasons;
 }
 
-bool add_row(PassContext& context, NeedsFixRows& rows, std::string_view shown_name,
+bool add_row(PassSink& sink, NeedsFixRows& rows, std::string_view shown_name,
              PlannedRename& planned, std::string_view new_name_bytes,
              DestinationReasons destination) {
     if (planned.cleaning_failed) {
-        const std::u32string name = decode_entry_name(shown_name);
-        context.view.entry_outcome({EntryOutcome::Kind::preview_error, name, {}, planned.error});
-        context.view.log_line(
-            {.kind = LogLine::Kind::preview_error, .name = name, .detail = planned.error});
+        sink.report(LogLine{.kind = LogLine::Kind::preview_error,
+                            .name = decode_entry_name(shown_name),
+                            .why = *planned.error});
         rows.add(NeedsFixRow::Kind::unreadable, shown_name, {}, 0, false, std::move(planned.error));
         return false;
     }
@@ -147,91 +142,81 @@ bool add_row(PassContext& context, NeedsFixRows& rows, std::string_view shown_na
     return true;
 }
 
-void preview_files(PassContext& context, const CleanName& clean_name) {
-    const std::u32string folder = context.view.directory_text();
-    if (folder.empty()) {
+void preview_files(const PassRequest& request, PassSink& sink, const CleanName& clean_name) {
+    if (request.folder.empty()) {
         return;
     }
-    context.view.clear_list();
+    sink.report(ListCleared{});
     std::size_t needing_fix = 0;
     std::size_t still_refused = 0;
 
-    std::optional<ListedFolder> listed = list_folder(context, folder);
+    std::optional<ListedFolder> listed = list_folder(request, sink, request.folder);
     if (!listed) {
         return;
     }
     const std::size_t name_max_bytes = listed->folder->name_max_bytes();
     DestinationFolder destination(
-        context.destination.choice,
-        destination_folder_of(context.destination, own_folder_name(encode_entry_name(folder))), U"",
-        listed->names, listed->folder.get(), nullptr);
+        request.destination,
+        destination_folder_of(request.destination_setting(),
+                              own_folder_name(encode_entry_name(request.folder))),
+        U"", listed->listing.names, listed->folder.get(), nullptr);
     listed->folder.reset();  // only the names are needed
-    std::vector<std::uint64_t>().swap(listed->inodes);
-    std::vector<bool>().swap(listed->not_folders);
+    std::vector<std::string>& names = listed->listing.names;
+    std::vector<std::uint64_t>().swap(listed->listing.inodes);
+    std::vector<bool>().swap(listed->listing.not_folders);
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
-    RenamePlanner planner(listed->names, destination.clean_name(clean_name),
+    RenamePlanner planner(names, destination.clean_name(clean_name),
                           {.name_max_bytes = name_max_bytes, .new_names = false});
-    // Rows go to the view in pieces, which the window gathers into few
+    // Rows go to the sink in pieces, which the window gathers into few
     // updates of the list; a huge folder's names are never all held twice.
     NeedsFixRows rows;
-    const std::size_t total = listed->names.size();
+    const std::size_t total = names.size();
     std::size_t done = 0;
-    bool stopped = listed->stopped;
+    bool stopped = listed->listing.stopped;
     for (std::size_t index = 0; index < total; ++index) {
-        if (stopped || context.progress.take_stop_request()) {
+        if (stopped || request.stop.stop_requested()) {
             stopped = true;
             break;
         }
         PlannedRename* planned = planner.plan(index);
         ++done;
-        context.progress.report(PassProgress::Stage::scanning, done, total);
+        sink.report(PassProgress{PassProgress::Stage::scanning, done, total});
         std::optional<DestinationReasons> reasons =
-            destination_row_reasons(destination, listed->names[index], planned);
+            destination_row_reasons(destination, names[index], planned);
         if (!reasons) continue;
         if (!planned) {
             // Refused, with nothing to rename.
-            rows.add(NeedsFixRow::Kind::entry, listed->names[index], {}, 0, false, {},
+            rows.add(NeedsFixRow::Kind::entry, names[index], {}, 0, false, std::nullopt,
                      std::move(*reasons), false);
             ++still_refused;
-        } else if (add_row(context, rows, listed->names[index], *planned, planner.new_name_bytes(),
+        } else if (add_row(sink, rows, names[index], *planned, planner.new_name_bytes(),
                            std::move(*reasons))) {
             ++needing_fix;
         }
-        std::string().swap(listed->names[index]);  // the planner is done with it
+        std::string().swap(names[index]);  // the planner is done with it
         if (rows.size() == row_batch) {
-            context.view.append_rows(std::move(rows));
+            sink.report(std::move(rows));
             rows.clear();
         }
     }
     if (stopped) {
-        log_stop(context, *listed, done);
+        log_stop(sink, *listed, done);
     } else if (needing_fix == 0 && still_refused == 0) {
         rows.add(NeedsFixRow::Kind::all_ok, {});
     }
-    context.view.append_rows(std::move(rows));
-    if (!stopped) {
-        context.view.show_needing_fix(needing_fix);
-        context.view.show_still_refused(still_refused);
+    sink.report(std::move(rows));
+    if (!stopped) sink.report(PreviewEnded{needing_fix, still_refused});
+}
+
+void preview(const PassRequest& request, PassSink& sink) {
+    const CleanName clean_name = clean_name_for(request.destination);
+    if (request.subfolders) {
+        preview_tree(request, sink, clean_name);
+    } else {
+        preview_files(request, sink, clean_name);
     }
-}
-
-void preview_files(PassContext& context) {
-    preview_files(context, clean_name_for(context.destination.choice));
-}
-
-void browse_directory(PassContext& context, const std::function<void(PassContext&)>& preview) {
-    const std::u32string chosen = context.dialogs.choose_directory();
-    if (chosen.empty()) {
-        return;
-    }
-    context.view.set_directory_text(chosen);
-    preview(context);
-}
-
-void browse_directory(PassContext& context) {
-    browse_directory(context, [](PassContext& chosen) { preview_files(chosen); });
 }
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #include "passes/rename_journal.h"
 
 #include "names/entry_name.h"
-#include "names/system_error_text.h"
 #include "passes/journal_files.h"
 
 #include <QByteArray>
@@ -152,12 +151,8 @@ std::string journal_directory() {
     return home + "/.local/state/velmora";
 }
 
-RenameJournal::RenameJournal(std::string directory, Tell tell, std::u32string consequence,
-                             Clock clock)
-    : directory_(std::move(directory)),
-      tell_(std::move(tell)),
-      consequence_(std::move(consequence)),
-      clock_(clock) {}
+RenameJournal::RenameJournal(std::string directory, Tell tell, Clock clock)
+    : directory_(std::move(directory)), tell_(std::move(tell)), clock_(clock) {}
 
 RenameJournal::~RenameJournal() {
     if (fd_ >= 0) {
@@ -280,9 +275,7 @@ bool RenameJournal::open_file() {
     if (const std::size_t removed = prune(directory_, journals_kept - 1, folder_); removed > 0) {
         const Tell& note = note_ ? note_ : tell_;
         if (note && !said.exchange(true)) {
-            note(U"Old rename journals removed: " + decode_entry_name(std::to_string(removed)) +
-                 U". The journal keeps the newest pass of each folder and the 50 newest of the "
-                 U"last 30 days.");
+            note(LogLine{.kind = LogLine::Kind::journals_pruned, .count = removed});
         }
     }
     // Made whole under a name no reader takes, then given its own: a journal
@@ -347,8 +340,8 @@ void RenameJournal::fail(int error, std::string what) {
     if (!path_.empty()) ::unlink(path_.c_str());
     path_.clear();
     if (tell_) {
-        tell_(U"The rename journal cannot be written (" +
-              system_error_text(error, decode_entry_name(what)) + U"); " + consequence_ + U".");
+        tell_(LogLine{.kind = LogLine::Kind::journal_unwritable,
+                      .why = {.error = error, .path = decode_entry_name(what)}});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "passes/file_system.h"
 #include "passes/journal_syncer.h"
+#include "passes/pass_events.h"
 #include "passes/pass_lock.h"
 #include "passes/rename_record.h"
 
@@ -64,18 +65,17 @@ constexpr std::chrono::milliseconds journal_write_time = journal_batch_time / 2;
 // pass does. The file is made at the first rename, so a pass that renames
 // nothing leaves none; making it prunes old journals, and `note` gets one
 // line if that removed any. A journal that cannot be written never stops the
-// pass: `tell` gets one line that says so, names the file and ends with
-// `consequence`, and the journal writes nothing more and removes what it
-// wrote. From start to end it holds the pass's lock on its folder (see
-// PassLock), waiting while an undo runs there.
+// pass: `tell` gets one line that says so and why, and the journal writes
+// nothing more and removes what it wrote. From start to end it holds the
+// pass's lock on its folder (see PassLock), waiting while an undo runs there.
 class RenameJournal {
 public:
     // What tells the age of a batch; tests hand in their own.
     using Clock = std::chrono::steady_clock::time_point (*)();
-    using Tell = std::function<void(std::u32string_view line)>;
+    // Told a line of the log: the journal cannot be written, or old ones were removed.
+    using Tell = std::function<void(const LogLine& line)>;
 
-    RenameJournal(std::string directory, Tell tell, std::u32string consequence,
-                  Clock clock = &std::chrono::steady_clock::now);
+    RenameJournal(std::string directory, Tell tell, Clock clock = &std::chrono::steady_clock::now);
     ~RenameJournal();
     RenameJournal(const RenameJournal&) = delete;
     RenameJournal& operator=(const RenameJournal&) = delete;
@@ -108,7 +108,6 @@ private:
     std::string directory_;
     Tell tell_;
     Tell note_;
-    std::u32string consequence_;
     Clock clock_;
     std::string path_;
     std::string failed_path_;
@@ -147,8 +146,8 @@ struct JournalProblem {
     explicit operator bool() const { return kind != Kind::none; }
 };
 
-// The line that says so, naming the file.
-std::u32string journal_problem_text(const std::string& path, const JournalProblem& problem);
+// The log line that says so, naming the file.
+LogLine journal_problem_line(const std::string& path, const JournalProblem& problem);
 
 // One journal as --undo --list shows it.
 struct JournalSummary {

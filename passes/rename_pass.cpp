@@ -3,7 +3,6 @@
 #include "names/folded_names.h"
 #include "names/name_parts.h"
 #include "names/sanitize.h"
-#include "names/system_error_text.h"
 #include "passes/cleaned_names.h"
 #include "passes/destination_plan.h"
 #include "passes/free_name.h"
@@ -26,29 +25,21 @@ namespace velmora {
 
 namespace {
 
-// Where the folder in hand lies: named by its text, or a folder of a tree
-// walk, whose entries log lines name by their path relative to the top.
-struct PassFolder {
-    Folder& folder;
-    const std::vector<std::string>& names;
-    std::u32string_view folder_text;
-    const WalkedFolder* walked = nullptr;
-};
-
+// The renames of one folder of a walk, whose entries log lines name by their
+// path relative to the top.
 class RenamePass {
 public:
-    RenamePass(PassContext& context, const CleanName& clean_name, const PassFolder& in,
-               RenameRecord* record)
-        : context_(context),
-          cleaned_(in.names, clean_name, false),
-          folder_text_(in.folder_text),
-          walked_(in.walked),
-          folder_(in.folder),
-          renamer_(in.folder),
-          candidate_limit_(candidate_limit(in.names.size())),
-          names_(in.names),
+    RenamePass(PassSink& sink, const CleanName& clean_name, const WalkedFolder& walked,
+               Folder& folder, const std::vector<std::string>& names, RenameRecord* record)
+        : sink_(sink),
+          cleaned_(names, clean_name, false),
+          walked_(walked),
+          folder_(folder),
+          renamer_(folder),
+          candidate_limit_(candidate_limit(names.size())),
+          names_(names),
           record_(record),
-          chooser_(in.names) {}
+          chooser_(names) {}
 
     // Starts the record's renames in this folder, whose status is `folder`,
     // at `relative_folder` from the top: see RecordedFolder.
@@ -69,8 +60,8 @@ private:
     // to `candidate`.
     FreeNameChooser::Answer try_candidate(const std::string& bytes, std::u32string_view name,
                                           const FreeNameChooser::Candidate& candidate);
-    void log_error(std::u32string_view name, std::u32string_view text);
-    void log_sanitize_error(std::u32string_view name, std::u32string_view text);
+    void log_error(std::u32string_view name, const Why& why);
+    void log_sanitize_error(std::u32string_view name, const Why& why);
     // Enters the record's folder at the first entry to rename, and reads the
     // entry's inode number where the record reads it again once renamed.
     void read_before_rename(const std::string& bytes);
@@ -80,17 +71,16 @@ private:
     std::u32string shown(std::u32string_view name);
     std::u32string path_of(std::u32string_view name) const;
 
-    PassContext& context_;
+    PassSink& sink_;
     CleanedNames cleaned_;
-    std::u32string_view folder_text_;
-    const WalkedFolder* walked_;
+    const WalkedFolder& walked_;
     Folder& folder_;
     NoReplaceRename renamer_;
     std::uint64_t candidate_limit_;
     const std::vector<std::string>& names_;
     RenameRecord* record_;
     std::function<void()> enter_record_folder_;
-    // The path of a walked folder from the top, once a log line needed it.
+    // The folder's path from the top, once a log line needed it.
     std::optional<std::u32string> relative_folder_;
     // How the record tells this folder's renamed entries apart: decided once
     // per folder, so that where the listing's inode numbers serve, a rename
@@ -116,9 +106,8 @@ private:
 };
 
 std::u32string RenamePass::shown(std::u32string_view name) {
-    if (walked_ == nullptr) return std::u32string(name);
     // The folders above this one keep their names while it is visited.
-    if (!relative_folder_) relative_folder_ = walked_->relative_folder();
+    if (!relative_folder_) relative_folder_ = walked_.relative_folder();
     std::u32string path;
     path.reserve(relative_folder_->size() + name.size());
     path += *relative_folder_;
@@ -127,20 +116,17 @@ std::u32string RenamePass::shown(std::u32string_view name) {
 }
 
 std::u32string RenamePass::path_of(std::u32string_view name) const {
-    return walked_ != nullptr ? walked_->path_text(name) : join_path(folder_text_, name);
+    return walked_.path_text(name);
 }
 
-void RenamePass::log_error(std::u32string_view name, std::u32string_view text) {
+void RenamePass::log_error(std::u32string_view name, const Why& why) {
     ++counters_.errors;
-    log_entry_error(context_, shown(name), text);
+    log_entry_error(sink_, shown(name), why);
 }
 
-void RenamePass::log_sanitize_error(std::u32string_view name, std::u32string_view text) {
+void RenamePass::log_sanitize_error(std::u32string_view name, const Why& why) {
     ++counters_.errors;
-    const std::u32string entry = shown(name);
-    context_.view.entry_outcome({EntryOutcome::Kind::sanitize_error, entry, {}, text});
-    context_.view.log_line(
-        {.kind = LogLine::Kind::sanitize_error, .name = entry, .detail = std::u32string(text)});
+    sink_.report(LogLine{.kind = LogLine::Kind::sanitize_error, .name = shown(name), .why = why});
 }
 
 void RenamePass::enter_record_folder(std::string_view relative_folder, const EntryStatus& folder,
@@ -258,15 +244,15 @@ FreeNameChooser::Answer RenamePass::try_candidate(const std::string& bytes,
     if (result.error == 0) {
         if (record_ != nullptr) record_rename(bytes, new_bytes);
         ++counters_.renamed;
-        const LogLine line{
-            .kind = LogLine::Kind::renamed, .name = shown(name), .other = candidate.name};
-        context_.view.entry_outcome({EntryOutcome::Kind::renamed, line.name, line.other, {}});
-        context_.view.log_line(line);
+        sink_.report(
+            LogLine{.kind = LogLine::Kind::renamed, .name = shown(name), .other = candidate.name});
         return FreeNameChooser::Answer::used;
     }
-    log_error(name, result.error_text(path_of(name), path_of(candidate.name)));
+    log_error(name, result.why(path_of(name), path_of(candidate.name)));
     return FreeNameChooser::Answer::failed;
 }
+
+}  // namespace
 
 // The status of a folder for the record: a folder that cannot be read keeps
 // a zero identity, which no folder has, so that an undo leaves it alone.
@@ -276,100 +262,28 @@ EntryStatus recorded_status(Folder& folder) {
     return status;
 }
 
-}  // namespace
-
-void apply_rename(PassContext& context, const CleanName& clean_name, RenameRecord* record,
-                  const LeftOut* left_out) {
-    const std::u32string folder = context.view.directory_text();
-    if (folder.empty()) {
-        context.dialogs.show_warning(U"No folder", U"Please select a folder first.");
-        return;
-    }
-    context.view.clear_log();
-
-    // Taken before the listing, which every entry it lists was born before;
-    // only for a record, as it may wait a few milliseconds.
-    const FileTime started = record != nullptr ? file_system_now() : 0;
-    // Listed once, so entries this pass creates are not visited again.
-    std::optional<ListedFolder> listed = list_folder(context, folder);
-    if (!listed) {
-        return;
-    }
-    RenameCounts counters;
-    std::size_t left_out_count = 0;
-    std::vector<RefusedEntry> refused;
-    {
-        DestinationFolder destination(
-            context.destination.choice,
-            destination_folder_of(context.destination, own_folder_name(encode_entry_name(folder))),
-            U"", listed->names, listed->folder.get(), nullptr);
-        RenamePass pass(context, destination.clean_name(clean_name),
-                        {*listed->folder, listed->names, folder}, record);
-        if (record != nullptr) {
-            const EntryStatus status = recorded_status(*listed->folder);
-            record->start(folder, status.identity, started, context.journal);
-            pass.enter_record_folder({}, status, listed->inodes, listed->inodes_trusted,
-                                     listed->names.size());
-        }
-        const std::size_t total = listed->names.size();
-        std::size_t done = 0;
-        bool stopped = listed->stopped;
-        // Asking an empty set still hashes the name.
-        const bool leaving_out = left_out != nullptr && !left_out->empty();
-        for (const std::string& bytes : listed->names) {
-            // Checked between entries only: a rename under way always completes.
-            if (stopped || context.progress.take_stop_request()) {
-                stopped = true;
-                break;
-            }
-            if (leaving_out && left_out->contains(bytes)) {
-                ++left_out_count;
-            } else {
-                pass.rename_entry(bytes, done);
-            }
-            ++done;
-            context.progress.report(PassProgress::Stage::renaming, done, total);
-        }
-        if (stopped) {
-            log_stop(context, *listed, done);
-        }
-        counters = pass.counters();
-        refused = destination.refused();
-    }
-    if (record != nullptr) {
-        record->end_once_change_steps_passed();
-        record->shrink_to_fit();
-    }
-    listed.reset();  // the refresh opens and lists the folder again; one listing at a time
-
-    preview_files(context, clean_name);
-
-    log_still_refused(context, refused);
-    if (left_out_count > 0) log_left_out(context, left_out_count);
-    report_summary(context, {.kind = LogLine::Kind::renamed_summary,
-                             .count = counters.renamed,
-                             .total = counters.errors});
-}
-
-RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
-                                  const CleanName& clean_name, const LeftOut* left_out,
-                                  RenameRecord* record) {
-    RenamePass pass(context, clean_name, {walked.folder(), walked.names(), {}, &walked}, record);
+RenameCounts rename_walked_folder(const PassRequest& request, PassSink& sink, WalkedFolder& walked,
+                                  const CleanName& clean_name, RenameRecord* record,
+                                  const EntryStatus* status) {
+    RenamePass pass(sink, clean_name, walked, walked.folder(), walked.names(), record);
     if (record != nullptr) {
         // Entered at the folder's first rename: most folders of a tree have
         // none, and the path of a deep one is long.
-        pass.enter_record_folder_when_renaming([&pass, &walked] {
+        pass.enter_record_folder_when_renaming([&pass, &walked, status] {
             // Its path from the top as it is now: a walk renames what a
             // folder holds before the folder, so an undo, last rename first,
             // finds it there again.
             std::string relative = walked.relative_folder_bytes();
             if (!relative.empty()) relative.pop_back();  // its '/'
-            pass.enter_record_folder(relative, recorded_status(walked.folder()), walked.inodes(),
-                                     walked.inodes_trusted(), walked.names().size());
+            pass.enter_record_folder(relative, status ? *status : recorded_status(walked.folder()),
+                                     walked.inodes(), walked.inodes_trusted(),
+                                     walked.names().size());
         });
     }
-    // Entries are left out by their path from the top.
-    const bool leaving_out = left_out != nullptr && !left_out->empty();
+    // Entries are left out by their path from the top; asking an empty set
+    // still hashes the name.
+    const LeftOut& left_out = request.left_out;
+    const bool leaving_out = !left_out.empty();
     const std::string relative_folder =
         leaving_out ? walked.relative_folder_bytes() : std::string();
     std::uint64_t left_out_count = 0;
@@ -378,7 +292,7 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
         // Checked between entries only: a rename under way always completes.
         if (walked.stop_requested()) break;
         ++visited;
-        if (leaving_out && left_out->contains(relative_folder + bytes)) {
+        if (leaving_out && left_out.contains(relative_folder + bytes)) {
             ++left_out_count;
         } else {
             pass.rename_entry(bytes, visited - 1);
@@ -389,10 +303,6 @@ RenameCounts rename_walked_folder(PassContext& context, WalkedFolder& walked,
     counts.left_out = left_out_count;
     counts.visited = visited;
     return counts;
-}
-
-void apply_rename(PassContext& context, RenameRecord* record, const LeftOut* left_out) {
-    apply_rename(context, clean_name_for(context.destination.choice), record, left_out);
 }
 
 }  // namespace velmora

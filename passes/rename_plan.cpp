@@ -28,7 +28,7 @@ PlannedRename* RenamePlanner::plan(std::size_t index) {
     PlannedRename& planned = planned_;
     planned.index = index;
     planned.new_name.clear();
-    planned.error.clear();
+    planned.error.reset();
     planned.sanitize_error = true;
     planned.cleaning_failed = false;
     planned.number = 0;
@@ -110,10 +110,11 @@ std::optional<std::u32string> describe_numbering(const PlannedRename& planned) {
            decimal(planned.number) + U")";
 }
 
-std::u32string name_too_long(std::u32string_view new_name, std::size_t bytes,
-                             std::size_t name_max_bytes) {
-    return U"new name " + quote_path(new_name) + U" would be " + decimal(bytes) +
-           U" bytes long; this file system takes at most " + decimal(name_max_bytes);
+Why name_too_long(std::u32string_view new_name, std::size_t bytes, std::size_t name_max_bytes) {
+    return {.reason = Why::Reason::name_too_long,
+            .name = std::u32string(new_name),
+            .count = bytes,
+            .limit = name_max_bytes};
 }
 
 }  // namespace velmora

@@ -18,7 +18,7 @@ namespace velmora {
 struct PlannedRename {
     std::size_t index = 0;         // into the listing
     std::u32string new_name;       // the name the pass would use, suffix included
-    std::u32string error;          // when the pass would fail on it instead: the reason
+    std::optional<Why> error;      // when the pass would fail on it instead: the reason
     bool sanitize_error = false;   // the failure is in cleaning or choosing the name
     bool cleaning_failed = false;  // the cleaning rules or the walk raised an error
     CleaningReasons reasons;       // why the name changes, when asked for
@@ -78,7 +78,6 @@ std::vector<PlannedRename> plan_renames(const std::vector<std::string>& names,
 std::optional<std::u32string> describe_numbering(const PlannedRename& planned);
 
 // The reason given for a new name longer than the file system takes.
-std::u32string name_too_long(std::u32string_view new_name, std::size_t bytes,
-                             std::size_t name_max_bytes);
+Why name_too_long(std::u32string_view new_name, std::size_t bytes, std::size_t name_max_bytes);
 
 }  // namespace velmora

@@ -2,12 +2,10 @@
 
 #include "names/entry_name.h"
 #include "names/name_parts.h"
-#include "names/system_error_text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -41,9 +39,10 @@ constexpr std::size_t entries_between_checks = 1000;
 
 class TreeWalk {
 public:
-    TreeWalk(PassContext& context, std::u32string_view top_text, const TreeVisitor& visit,
-             TreeWalkOptions options)
-        : context_(context),
+    TreeWalk(const PassRequest& request, PassSink& sink, std::u32string_view top_text,
+             const TreeVisitor& visit, TreeWalkOptions options)
+        : request_(request),
+          sink_(sink),
           top_text_(top_text),
           visit_(visit),
           options_(options),
@@ -53,11 +52,7 @@ public:
 
     // For WalkedFolder.
     Folder& folder_at(std::size_t depth) { return *levels_[depth].folder; }
-    std::vector<std::string>& names_at(std::size_t depth) { return levels_[depth].names; }
-    const std::vector<std::uint64_t>& inodes_at(std::size_t depth) const {
-        return levels_[depth].inodes;
-    }
-    bool inodes_trusted_at(std::size_t depth) const { return levels_[depth].inodes_trusted; }
+    Folder::Listing& listing_at(std::size_t depth) { return levels_[depth].listing; }
     // Of the folder in hand: the visitor sees no other.
     const std::u32string& relative_folder() const { return path_; }
     const std::string& relative_folder_bytes() const { return path_bytes_; }
@@ -68,13 +63,12 @@ public:
 private:
     // One folder on the way from the top to the folder in hand.
     struct Level {
-        std::unique_ptr<Folder> folder;     // null while closed to spare descriptors
-        std::vector<std::string> names;     // its one listing
-        std::size_t next = 0;               // the next entry to test for a sub-folder
-        MountedStatus place;                // to check a handle opened again
-        std::vector<std::uint64_t> inodes;  // as the listing gave them, see Folder::Listing
-        bool inodes_trusted = false;
-        std::vector<bool> not_folders;  // likewise
+        explicit Level(std::unique_ptr<Folder> opened, Folder::Listing listed = {})
+            : folder(std::move(opened)), listing(std::move(listed)) {}
+        std::unique_ptr<Folder> folder;  // null while closed to spare descriptors
+        Folder::Listing listing;         // its one listing
+        std::size_t next = 0;            // the next entry to test for a sub-folder
+        MountedStatus place;             // to check a handle opened again
         // The sizes of the walk's paths before this folder's name was added.
         std::size_t path_size = 0;
         std::size_t path_bytes_size = 0;
@@ -103,11 +97,12 @@ private:
     // The entry `name` of the innermost folder, for messages.
     std::u32string relative_entry(std::string_view name) const;
     // An error about the entry at `relative` from the top, "" for the top itself.
-    void log_error(std::u32string_view relative, std::u32string_view text);
+    void log_error(std::u32string_view relative, const Why& why);
     void log_error_for_entry(const std::string& name, int error);
-    void log_not_entered(const std::string& name, std::u32string_view why);
+    void log_not_entered(const std::string& name, Why::Reason why);
 
-    PassContext& context_;
+    const PassRequest& request_;
+    PassSink& sink_;
     std::u32string top_text_;
     const TreeVisitor& visit_;
     TreeWalkOptions options_;
@@ -134,15 +129,14 @@ private:
 };
 
 TreeWalkOutcome TreeWalk::run(ListedFolder top) {
-    if (top.stopped) {
+    if (top.listing.stopped) {
         outcome_.stopped = true;
         return outcome_;
     }
-    Level level{std::move(top.folder), std::move(top.names),      0, {}, std::move(top.inodes),
-                top.inodes_trusted,    std::move(top.not_folders)};
+    Level level(std::move(top.folder), std::move(top.listing));
     if (options_.subfolders) {
         if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
-            log_error(U"", system_error_text(error, top_text_));
+            log_error(U"", {.error = error, .path = top_text_});
             return outcome_;
         }
         on_the_way_.insert(level.place.status.identity);
@@ -163,22 +157,22 @@ TreeWalkOutcome TreeWalk::run(ListedFolder top) {
 // user stopped the walk.
 bool TreeWalk::enter_next_subfolder() {
     Level& level = levels_.back();
-    while (level.next < level.names.size()) {
+    while (level.next < level.listing.names.size()) {
         if (stop_requested()) return false;
         const std::size_t index = level.next++;
-        const std::string& name = level.names[index];
-        context_.progress.report(PassProgress::Stage::listing, ++tested_, 0);
+        const std::string& name = level.listing.names[index];
+        sink_.report(PassProgress{PassProgress::Stage::listing, ++tested_, 0});
         // Entries the listing shows as files or links are never entered, so
         // they are not tested either: on a FUSE or network drive each test
         // is a round trip.
-        if (index < level.not_folders.size() && level.not_folders[index]) continue;
+        if (index < level.listing.not_folders.size() && level.listing.not_folders[index]) continue;
 
         MountedStatus tested;
         const int error = level.folder->stat_entry_mount(name, tested);
         // Gone since the listing: deleted, or renamed by another program, in
         // which case its tree is left unwalked, and the log says so.
         if (error == ENOENT) {
-            log_not_entered(name, U"no longer there under this name");
+            log_not_entered(name, Why::Reason::gone);
             continue;
         }
         if (error != 0) {
@@ -188,11 +182,11 @@ bool TreeWalk::enter_next_subfolder() {
         // Links, files and the rest are only entries of their folder.
         if (!tested.status.is_directory) continue;
         if (!same_mount(tested, level.place)) {
-            log_not_entered(name, U"a mount point: the walk stays on one mount");
+            log_not_entered(name, Why::Reason::mount_point);
             continue;
         }
         if (on_the_way_.contains(tested.status.identity)) {
-            log_not_entered(name, U"the same folder as one that holds it");
+            log_not_entered(name, Why::Reason::holds_itself);
             continue;
         }
         if (enter(name, tested)) return true;
@@ -216,7 +210,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
     }
     // Replaced by a link or a file since the test: the link is never followed.
     if (opened.error == ELOOP || opened.error == ENOTDIR) {
-        log_error(relative_entry(name), U"not entered: it is no longer the folder the walk found");
+        log_error(relative_entry(name), {.reason = Why::Reason::not_the_folder_found});
         return false;
     }
     if (opened.error != 0) {
@@ -226,22 +220,22 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
 
     // The handle decides: whatever the name meant a moment ago, this is the
     // folder the walk would work in.
-    Level level{std::move(opened.folder), {}, 0, {}, {}, false, {}};
+    Level level(std::move(opened.folder));
     if (const int error = level.folder->stat_folder_mount(level.place); error != 0) {
         log_error_for_entry(name, error);
         return false;
     }
     if (!same_mount(level.place, levels_.back().place)) {
-        log_not_entered(name, U"a mount point: the walk stays on one mount");
+        log_not_entered(name, Why::Reason::mount_point);
         return false;
     }
     if (level.place.status.identity != tested.status.identity) {
-        log_error(relative_entry(name), U"not entered: it is no longer the folder the walk found");
+        log_error(relative_entry(name), {.reason = Why::Reason::not_the_folder_found});
         return false;
     }
 
     const ListingProgress progress = [this](std::size_t names_so_far) {
-        context_.progress.report(PassProgress::Stage::listing, tested_ + names_so_far, 0);
+        sink_.report(PassProgress{PassProgress::Stage::listing, tested_ + names_so_far, 0});
         return !stop_requested();
     };
     Folder::Listing listing = level.folder->list(progress);
@@ -258,10 +252,7 @@ bool TreeWalk::enter(const std::string& name, const MountedStatus& tested) {
         log_error_for_entry(name, listing.error);
         return false;
     }
-    level.names = std::move(listing.names);
-    level.inodes = std::move(listing.inodes);
-    level.inodes_trusted = listing.inodes_trusted;
-    level.not_folders = std::move(listing.not_folders);
+    level.listing = std::move(listing);
     level.path_size = path_.size();
     level.path_bytes_size = path_bytes_.size();
     path_ += decode_entry_name(name);
@@ -314,7 +305,7 @@ bool TreeWalk::in_place(std::size_t depth) {
     // Moved out of the tree, or renamed within its parent: the parent's
     // entry is no longer this folder.
     if (parent.folder) {
-        const int error = parent.folder->stat_entry(parent.names[parent.next - 1], status);
+        const int error = parent.folder->stat_entry(parent.listing.names[parent.next - 1], status);
         if (error == ENOENT || (error == 0 && status.identity != level.place.status.identity)) {
             return false;
         }
@@ -341,26 +332,24 @@ bool TreeWalk::leave_moved() {
     // Its parent was closed to spare descriptors: the way back to it went
     // with the folder.
     if (!levels_.back().folder) {
-        log_error(relative,
-                  U"moved or replaced while the walk ran; nothing more is done in it or "
-                  U"in the folders that hold it");
+        log_error(relative, {.reason = Why::Reason::walk_gave_up});
         return false;
     }
     // Taken out of its parent's listing, so that its visit leaves the entry alone.
     Level& parent = levels_.back();
     const std::size_t index = --parent.next;
-    if (parent.inodes.size() == parent.names.size()) {
-        parent.inodes.erase(parent.inodes.begin() + static_cast<std::ptrdiff_t>(index));
+    if (parent.listing.inodes.size() == parent.listing.names.size()) {
+        parent.listing.inodes.erase(parent.listing.inodes.begin() +
+                                    static_cast<std::ptrdiff_t>(index));
     }
-    if (parent.not_folders.size() == parent.names.size()) {
-        parent.not_folders.erase(parent.not_folders.begin() + static_cast<std::ptrdiff_t>(index));
+    if (parent.listing.not_folders.size() == parent.listing.names.size()) {
+        parent.listing.not_folders.erase(parent.listing.not_folders.begin() +
+                                         static_cast<std::ptrdiff_t>(index));
     }
-    parent.names.erase(parent.names.begin() + static_cast<std::ptrdiff_t>(index));
-    context_.view.log_line(
-        {.kind = LogLine::Kind::not_entered,
-         .name = std::move(relative),
-         .detail = U"moved out of its place in the tree while the walk was in it; nothing more is "
-                   U"done in it"});
+    parent.listing.names.erase(parent.listing.names.begin() + static_cast<std::ptrdiff_t>(index));
+    sink_.report(LogLine{.kind = LogLine::Kind::not_entered,
+                         .name = std::move(relative),
+                         .why = {.reason = Why::Reason::moved_out}});
     since_check_ = 0;
     return true;
 }
@@ -390,9 +379,9 @@ bool TreeWalk::reopen_parent_of_innermost() {
     if (!relative.empty()) relative.pop_back();  // the '/' after it
     const std::u32string path = relative.empty() ? top_text_ : join_path(top_text_, relative);
     // Every folder that holds it is closed as well: the walk ends here.
-    const std::u32string text =
-        error != 0 ? system_error_text(error, path) : U"moved or replaced while the walk ran";
-    log_error(relative, text + U"; nothing more is done in it or in the folders that hold it");
+    log_error(relative, {.reason = Why::Reason::walk_gave_up,
+                         .error = error,
+                         .path = error != 0 ? path : std::u32string()});
     return false;
 }
 
@@ -424,7 +413,7 @@ std::u32string TreeWalk::relative_entry(std::string_view name) const {
 }
 
 bool TreeWalk::stop_requested() {
-    if (!outcome_.stopped && context_.progress.take_stop_request()) outcome_.stopped = true;
+    if (!outcome_.stopped && request_.stop.stop_requested()) outcome_.stopped = true;
     if (outcome_.stopped || moved_ != 0) return true;
     if (++since_check_ >= entries_between_checks) {
         since_check_ = 0;
@@ -434,28 +423,28 @@ bool TreeWalk::stop_requested() {
 }
 
 void TreeWalk::entry_done(PassProgress::Stage stage) {
-    context_.progress.report(stage, ++done_, 0);
+    // A walk of the top folder alone knows its size.
+    const std::size_t total = options_.subfolders ? 0 : levels_.front().listing.names.size();
+    sink_.report(PassProgress{stage, ++done_, total});
 }
 
-void TreeWalk::log_error(std::u32string_view relative, std::u32string_view text) {
+void TreeWalk::log_error(std::u32string_view relative, const Why& why) {
     ++outcome_.failures;
-    context_.view.entry_outcome({EntryOutcome::Kind::error, relative, {}, text});
     // The top folder is named by its own text.
-    const std::u32string_view shown = relative.empty() ? std::u32string_view(top_text_) : relative;
-    context_.view.log_line({.kind = LogLine::Kind::error,
-                            .name = std::u32string(shown),
-                            .detail = std::u32string(text)});
+    LogLine line{.kind = LogLine::Kind::error, .name = std::u32string(relative), .why = why};
+    line.folder_itself = relative.empty();
+    if (line.folder_itself) line.name = top_text_;
+    sink_.report(std::move(line));
 }
 
 void TreeWalk::log_error_for_entry(const std::string& name, int error) {
     const std::u32string shown = relative_entry(name);
-    log_error(shown, system_error_text(error, join_path(top_text_, shown)));
+    log_error(shown, {.error = error, .path = join_path(top_text_, shown)});
 }
 
-void TreeWalk::log_not_entered(const std::string& name, std::u32string_view why) {
-    context_.view.log_line({.kind = LogLine::Kind::not_entered,
-                            .name = relative_entry(name),
-                            .detail = std::u32string(why)});
+void TreeWalk::log_not_entered(const std::string& name, Why::Reason why) {
+    sink_.report(LogLine{
+        .kind = LogLine::Kind::not_entered, .name = relative_entry(name), .why = {.reason = why}});
 }
 
 Folder& WalkedFolder::folder() {
@@ -463,15 +452,15 @@ Folder& WalkedFolder::folder() {
 }
 
 std::vector<std::string>& WalkedFolder::names() {
-    return walk_.names_at(depth_);
+    return walk_.listing_at(depth_).names;
 }
 
 const std::vector<std::uint64_t>& WalkedFolder::inodes() const {
-    return walk_.inodes_at(depth_);
+    return walk_.listing_at(depth_).inodes;
 }
 
 bool WalkedFolder::inodes_trusted() const {
-    return walk_.inodes_trusted_at(depth_);
+    return walk_.listing_at(depth_).inodes_trusted;
 }
 
 const std::u32string& WalkedFolder::relative_folder() const {
@@ -502,9 +491,9 @@ void WalkedFolder::entry_done(PassProgress::Stage stage) {
     walk_.entry_done(stage);
 }
 
-TreeWalkOutcome walk_tree(PassContext& context, std::u32string_view top_text, ListedFolder top,
-                          const TreeVisitor& visit, TreeWalkOptions options) {
-    TreeWalk walk(context, top_text, visit, options);
+TreeWalkOutcome walk_tree(const PassRequest& request, PassSink& sink, std::u32string_view top_text,
+                          ListedFolder top, const TreeVisitor& visit, TreeWalkOptions options) {
+    TreeWalk walk(request, sink, top_text, visit, options);
     return walk.run(std::move(top));
 }
 

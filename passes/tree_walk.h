@@ -1,7 +1,6 @@
 #pragma once
 
 #include "passes/file_system.h"
-#include "passes/pass_progress.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 
@@ -51,7 +50,8 @@ public:
     // out of its place in the tree: the walk then goes on without it.
     bool stop_requested();
     // Counts one entry dealt with and reports the count of the whole walk so
-    // far at `stage`, with a total of 0: a tree's size is known only at its end.
+    // far at `stage`, with a total of 0 (a tree's size is known only at its
+    // end), or the top folder's size in a walk of it alone.
     void entry_done(PassProgress::Stage stage);
 
 private:
@@ -91,11 +91,11 @@ struct TreeWalkOutcome {
 // Iterative: the depth of a tree costs neither stack nor full paths, and the
 // handles open are bounded.
 //
-// Logs one line through `context.view` for each folder it does not enter: a
+// Reports one line to `sink` for each folder it does not enter: a
 // note "Not entered: PATH (why)" for a mount, and an error "ERROR: PATH (why)"
 // when a test, an open or a listing fails, or when a folder changed while
-// the walk ran. PATH is relative to the top. Takes stop requests from
-// `context.progress` between entries and reports how many it has tested.
+// the walk ran. PATH is relative to the top. Takes the request's stop
+// between entries and reports how many it has tested.
 //
 // Stays in the tree: at each change of folder, and every 1,000 entries, it
 // checks that the folders in hand are still where it found them (each one's
@@ -106,7 +106,7 @@ struct TreeWalkOutcome {
 // parent's listing, so that the parent's visit leaves it alone too, and the
 // walk goes on with the rest. Where the folder that held it had its handle closed, the way
 // back went with it: an error, and the walk ends.
-TreeWalkOutcome walk_tree(PassContext& context, std::u32string_view top_text, ListedFolder top,
-                          const TreeVisitor& visit, TreeWalkOptions options = {});
+TreeWalkOutcome walk_tree(const PassRequest& request, PassSink& sink, std::u32string_view top_text,
+                          ListedFolder top, const TreeVisitor& visit, TreeWalkOptions options = {});
 
 }  // namespace velmora

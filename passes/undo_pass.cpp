@@ -1,7 +1,6 @@
 #include "names/entry_name.h"
 #include "names/name_parts.h"
 #include "names/sanitize.h"
-#include "names/system_error_text.h"
 #include "passes/no_replace_rename.h"
 #include "passes/pass_lock.h"
 #include "passes/pass_steps.h"
@@ -25,9 +24,6 @@ struct Counters {
     std::uint64_t errors = 0;
 };
 
-const std::u32string folder_replaced =
-    U"The folder was moved or replaced since the renames; nothing was renamed back.";
-
 // Whether an opened folder is still the one the renames were made in.
 bool is_recorded_folder(Folder& folder, const RecordedFolder& recorded, int& error) {
     EntryStatus status;
@@ -38,41 +34,43 @@ bool is_recorded_folder(Folder& folder, const RecordedFolder& recorded, int& err
 
 // Opens the pass's folder by the path it had, provided it is still the folder
 // where the pass ran. Otherwise shows why in an error box.
-std::unique_ptr<Folder> open_same_folder(PassContext& context, const RenameRecord& record) {
+std::unique_ptr<Folder> open_same_folder(const PassRequest& request, PassSink& sink,
+                                         const RenameRecord& record) {
     const std::u32string& folder_text = record.folder_text();
-    OpenedFolder opened = context.file_system.open_folder(encode_entry_name(folder_text));
-    std::u32string reason;
+    OpenedFolder opened = request.file_system->open_folder(encode_entry_name(folder_text));
+    std::optional<Why> reason;
     int error = opened.error;
     if (error != 0) {
-        reason = system_error_text(error, folder_text);
+        reason = Why{.error = error, .path = folder_text};
     } else if (const RecordedFolder* top = record.top_folder();
                top != nullptr && !is_recorded_folder(*opened.folder, *top, error)) {
-        reason = error != 0 ? system_error_text(error, folder_text) : folder_replaced;
+        reason = error != 0 ? Why{.error = error, .path = folder_text}
+                            : Why{.reason = Why::Reason::top_folder_replaced};
     }
     // Without renames of its own in the record, the folder is not checked
     // here: each of its sub-folders is, when opened.
-    if (reason.empty()) {
+    if (!reason) {
         return std::move(opened.folder);
     }
-    context.dialogs.show_error(U"Error",
-                               U"Cannot undo the renames in:\n" + folder_text + U"\n\n" + reason);
+    sink.report(PassBox{
+        .kind = PassBox::Kind::cannot_undo, .folder = folder_text, .why = std::move(*reason)});
     return nullptr;
 }
 
 // Why the entry that has the new name now may not be the one the pass
 // renamed, or nothing when it is. A file system hands an inode number out
 // again once its entry is deleted: the number alone proves nothing.
-std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& record,
-                                          const RenameRecord::Rename& rename,
-                                          const std::string& new_bytes, const EntryStatus& now) {
-    const std::u32string not_restored =
-        U"; " + quote_path(decode_entry_name(rename.old_name)) + U" is not restored";
-    const std::u32string another = U"another entry has this name now" + not_restored;
-    const std::u32string unsure =
-        U"cannot tell it from an entry created since the renames" + not_restored;
+std::optional<Why> doubt_about(Folder& folder, const RenameRecord& record,
+                               const RenameRecord::Rename& rename, const std::string& new_bytes,
+                               const EntryStatus& now) {
+    const auto doubt = [&rename](Why::Reason reason) {
+        return Why{.reason = reason, .name = decode_entry_name(rename.old_name)};
+    };
+    const Why another = doubt(Why::Reason::another_entry);
+    const Why unsure = doubt(Why::Reason::cannot_tell);
     // The pass could not read the entry after its rename, or found another.
     if (rename.inode == 0) {
-        return U"it could not be confirmed as the entry renamed" + not_restored;
+        return doubt(Why::Reason::not_confirmed);
     }
     if (now.identity != EntryIdentity{rename.folder->identity.device, rename.inode}) {
         return another;
@@ -81,7 +79,7 @@ std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& re
         if (!now.birth) return unsure;
         // The renamed entry was listed, so born before the pass began.
         if (*now.birth >= record.started()) {
-            return U"an entry created since the renames has this name now" + not_restored;
+            return doubt(Why::Reason::created_since);
         }
         return std::nullopt;
     }
@@ -94,7 +92,7 @@ std::optional<std::u32string> doubt_about(Folder& folder, const RenameRecord& re
         }
         case EntryStamp::Kind::change_time:
             if (now.change != rename.stamp.value) {
-                return U"it changed since the renames and may be another entry" + not_restored;
+                return doubt(Why::Reason::changed_since);
             }
             // An entry made after the pass within the step of the rename's
             // change time would show the same one; a pass waits that out
@@ -117,7 +115,7 @@ enum class Restored { yes, failed, back_already };
 // still that entry and the old name is free. An entry an earlier undo gave
 // its name back (its new name gone, its old name holding its inode number)
 // is left as it is, without a line.
-Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
+Restored restore(PassSink& sink, Folder& folder, NoReplaceRename& renamer,
                  const RenameRecord& record, const RenameRecord::Rename& rename,
                  std::u32string_view in_folder) {
     const std::u32string old_name = std::u32string(in_folder) + decode_entry_name(rename.old_name);
@@ -134,26 +132,25 @@ Restored restore(PassContext& context, Folder& folder, NoReplaceRename& renamer,
             old.identity.inode == rename.inode) {
             return Restored::back_already;
         }
-        log_entry_error(context, new_name, system_error_text(error, new_path()));
+        log_entry_error(sink, new_name, {.error = error, .path = new_path()});
         return Restored::failed;
     }
-    if (const std::optional<std::u32string> doubt =
-            doubt_about(folder, record, rename, new_bytes, now)) {
-        log_entry_error(context, new_name, *doubt);
+    if (const std::optional<Why> doubt = doubt_about(folder, record, rename, new_bytes, now)) {
+        log_entry_error(sink, new_name, *doubt);
         return Restored::failed;
     }
     const NoReplaceRename::Result result = renamer.rename(new_bytes, old_bytes);
     if (result.error == EEXIST) {
         log_entry_error(
-            context, new_name,
-            U"the old name " + quote_path(decode_entry_name(rename.old_name)) + U" is taken now");
+            sink, new_name,
+            {.reason = Why::Reason::old_name_taken, .name = decode_entry_name(rename.old_name)});
     } else if (result.error != 0) {
-        log_entry_error(context, new_name,
-                        result.error_text(new_path(), join_path(record.folder_text(), old_name)));
+        log_entry_error(sink, new_name,
+                        result.why(new_path(), join_path(record.folder_text(), old_name)));
     } else {
-        context.view.log_line({.kind = LogLine::Kind::restored,
-                               .name = new_name,
-                               .other = decode_entry_name(rename.old_name)});
+        sink.report(LogLine{.kind = LogLine::Kind::restored,
+                            .name = new_name,
+                            .other = decode_entry_name(rename.old_name)});
         return Restored::yes;
     }
     return Restored::failed;
@@ -168,12 +165,11 @@ public:
     explicit FolderInHand(Folder& top) : top_(top) {}
 
     // The folder of `rename`, or nothing when it cannot be used, with the reason.
-    Folder* open(const RenameRecord& record, const RenameRecord::Rename& rename,
-                 std::u32string& reason) {
+    Folder* open(const RenameRecord& record, const RenameRecord::Rename& rename, Why& reason) {
         if (recorded_ && *recorded_ == *rename.folder) return in_hand();
         recorded_ = *rename.folder;
         renamer_.reset();
-        reason.clear();
+        reason = Why();
         const std::string_view path = recorded_->relative_path;
         in_folder_ = decode_entry_name(path);
         if (!in_folder_.empty()) in_folder_ += U'/';
@@ -195,7 +191,7 @@ public:
             OpenedFolder opened =
                 (opened_.empty() ? top_ : *opened_.back().folder).open_subfolder(name);
             if (opened.error != 0) {
-                reason = system_error_text(opened.error, path_text(record));
+                reason = {.error = opened.error, .path = path_text(record)};
                 return nullptr;
             }
             opened_.push_back({std::move(name), std::move(opened.folder)});
@@ -204,9 +200,8 @@ public:
         if (!path.empty()) {
             int error = 0;
             if (!is_recorded_folder(folder, *recorded_, error)) {
-                reason = error != 0 ? system_error_text(error, path_text(record))
-                                    : U"the folder was moved or replaced since the renames; its "
-                                      U"renames are not undone";
+                reason = error != 0 ? Why{.error = error, .path = path_text(record)}
+                                    : Why{.reason = Why::Reason::folder_replaced};
                 return nullptr;
             }
         }
@@ -237,9 +232,6 @@ private:
     std::optional<NoReplaceRename> renamer_;
 };
 
-const std::u32string pass_running =
-    U"a rename pass or an undo is running in this folder; try again once it has ended";
-
 // The lock of the journal's folder that keeps passes and undos of a folder
 // apart; none for a pass whose journal could not be written.
 std::string lock_directory(const std::string& journal) {
@@ -249,17 +241,18 @@ std::string lock_directory(const std::string& journal) {
 
 }  // namespace
 
-void undo_rename(PassContext& context, RenameRecord& record, const CleanName& clean_name) {
-    context.view.set_directory_text(record.folder_text());
-    context.view.clear_log();
+void undo_rename(const PassRequest& request, PassSink& sink, RenameRecord& record,
+                 const CleanName& clean_name) {
+    sink.report(LogCleared{});
     const std::string journal = record.journal_path();
     // Held until the journal notes what was undone.
     PassLock lock;
     if (!journal.empty()) {
         lock = PassLock::take(lock_directory(journal), record.folder(), PassLock::Kind::undo);
         if (lock.refused()) {
-            context.dialogs.show_error(U"Error", U"Cannot undo the renames in:\n" +
-                                                     record.folder_text() + U"\n\n" + pass_running);
+            sink.report(PassBox{.kind = PassBox::Kind::cannot_undo,
+                                .folder = record.folder_text(),
+                                .why = {.reason = Why::Reason::pass_running}});
             return;
         }
     }
@@ -269,16 +262,13 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
         const std::optional<std::uint64_t> left = renames_left(journal);
         while (left && record.size() > *left) record.remove_last();
         if (left && *left == 0) {
-            context.view.log_line(
-                {.kind = LogLine::Kind::note, .detail = U"This rename pass was undone already."});
+            sink.report(LogLine{.kind = LogLine::Kind::undone_already});
         }
     }
     if (record.ended() == 0 && !record.empty()) {
-        context.view.log_line({.kind = LogLine::Kind::note,
-                               .detail = U"This rename pass was cut short; the renames its "
-                                         U"journal kept are undone."});
+        sink.report(LogLine{.kind = LogLine::Kind::cut_short});
     }
-    const std::unique_ptr<Folder> top = open_same_folder(context, record);
+    const std::unique_ptr<Folder> top = open_same_folder(request, sink, record);
     if (!top) {
         return;
     }
@@ -291,16 +281,16 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
     // undone, so that another undo, once the cause is dealt with, tries again.
     std::size_t kept_for_retry = 0;
     while (!record.empty()) {
-        if (context.progress.take_stop_request()) {
-            log_stop(context, done, total);
+        if (request.stop.stop_requested()) {
+            log_stop(sink, done, total);
             break;
         }
         const RenameRecord::Rename rename = record.last();
-        std::u32string reason;
+        Why reason;
         Folder* folder = in_hand.open(record, rename, reason);
         if (folder == nullptr) {
             // One line for the folder; none of its renames can be undone.
-            log_entry_error(context, decode_entry_name(rename.folder->relative_path), reason);
+            log_entry_error(sink, decode_entry_name(rename.folder->relative_path), reason);
             ++counters.errors;
             kept_for_retry = std::max(kept_for_retry, record.size());
             const RecordedFolder refused = *rename.folder;
@@ -310,7 +300,7 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
             }
         } else {
             switch (
-                restore(context, *folder, in_hand.renamer(), record, rename, in_hand.in_folder())) {
+                restore(sink, *folder, in_hand.renamer(), record, rename, in_hand.in_folder())) {
                 case Restored::yes:
                     ++counters.restored;
                     break;
@@ -324,7 +314,7 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
             record.remove_last();
             ++done;
         }
-        context.progress.report(PassProgress::Stage::restoring, done, total);
+        sink.report(PassProgress{PassProgress::Stage::restoring, done, total});
     }
     // Noted in the journal, so that the pass is not offered for undo again;
     // a journal pruned meanwhile has nothing to note.
@@ -332,21 +322,19 @@ void undo_rename(PassContext& context, RenameRecord& record, const CleanName& cl
         const int error =
             mark_undone(journal, std::max(record.size(), kept_for_retry), file_system_now());
         if (error != 0 && error != ENOENT) {
-            context.view.log_line({.kind = LogLine::Kind::error_note,
-                                   .detail = U"The rename journal cannot note this undo (" +
-                                             system_error_text(error, decode_entry_name(journal)) +
-                                             U"); the pass may be offered for undo again."});
+            sink.report(LogLine{.kind = LogLine::Kind::journal_undo_unnoted,
+                                .why = {.error = error, .path = decode_entry_name(journal)}});
         }
     }
 
-    preview_files(context, clean_name);
-    report_summary(context, {.kind = LogLine::Kind::restored_summary,
-                             .count = counters.restored,
-                             .total = counters.errors});
+    preview_files(refresh_request(request, record.folder_text()), sink, clean_name);
+    sink.report(LogLine{.kind = LogLine::Kind::restored_summary,
+                        .count = counters.restored,
+                        .total = counters.errors});
 }
 
-void undo_rename(PassContext& context, RenameRecord& record) {
-    undo_rename(context, record, sanitize_filename);
+void undo_rename(const PassRequest& request, PassSink& sink, RenameRecord& record) {
+    undo_rename(request, sink, record, sanitize_filename);
 }
 
 }  // namespace velmora

@@ -298,43 +298,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>Prüfen… %1 Einträge</translation>
+        <source>Horizontal scrolling</source>
+        <translation>Horizontaler Bildlauf</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>Umbenennen… %1 Einträge</translation>
+        <source>Vertical scrolling</source>
+        <translation>Vertikaler Bildlauf</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>Wiederherstellen… %1 Einträge</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>Prüfen… %1 von %2 Einträgen</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>Umbenennen… %1 von %2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>Wiederherstellen… %1 von %2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>Ausgewählter &amp;Ordner:</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>&amp;Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>Unterordner &amp;einbeziehen</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>&amp;Vorschau</translation>
@@ -354,66 +329,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>Protokoll &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>Aktionen und Status</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>Einträge und Protokoll</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>Einträge, die korrigiert werden müssen</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>Umbenennungsprotokoll</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>Horizontaler Bildlauf</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>Vertikaler Bildlauf</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Unterordner einbeziehen</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>Auch die Einträge aller Ordner unterhalb des ausgewählten auflisten und umbenennen</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>&amp;Stopp</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>Ausgewählter Ordner</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>Pfad des Ordners, dessen Eintragsnamen geprüft und umbenannt werden</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -440,32 +355,23 @@
         <translation>Protokoll kopieren</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>Zu bereinigende Dateinamen</translation>
+        <source>Actions and status</source>
+        <translation>Aktionen und Status</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>Einträge des ausgewählten Ordners, deren Namen korrigiert werden müssen</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>Eine Zeile je umbenanntem Eintrag oder Fehler, dann eine Zusammenfassung; schreibgeschützt</translation>
+        <source>Stop</source>
+        <translation>Stopp</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>Alle Dateien in Ordnung</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln Eintrag muss korrigiert werden</numerusform>
-            <numerusform>%Ln Einträge müssen korrigiert werden</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -518,6 +424,127 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[UNLESBAR] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>Einträge und Protokoll</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>Einträge, die korrigiert werden müssen</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>Zu bereinigende Dateinamen</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>Einträge des ausgewählten Ordners, deren Namen korrigiert werden müssen</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>Umbenennungsprotokoll</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>Eine Zeile je umbenanntem Eintrag oder Fehler, dann eine Zusammenfassung; schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>FEHLER: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Alle Dateien in Ordnung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln Eintrag muss korrigiert werden</numerusform>
+            <numerusform>%Ln Einträge müssen korrigiert werden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>Prüfen… %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>Umbenennen… %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>Wiederherstellen… %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>Prüfen… %1 von %2 Einträgen</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>Umbenennen… %1 von %2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>Wiederherstellen… %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>Ausgewählter &amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>Ausgewählter Ordner</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>Pfad des Ordners, dessen Eintragsnamen geprüft und umbenannt werden</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>Unterordner &amp;einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>Auch die Einträge aller Ordner unterhalb des ausgewählten auflisten und umbenennen</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>velmora::PassController</name>
     <message numerus="yes">
         <source>%Ln entries need a fix</source>
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>

@@ -298,43 +298,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>Analizando… %1 elementos</translation>
+        <source>Horizontal scrolling</source>
+        <translation>Desplazamiento horizontal</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>Renombrando… %1 elementos</translation>
+        <source>Vertical scrolling</source>
+        <translation>Desplazamiento vertical</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>Restaurando… %1 elementos</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>Analizando… %1 de %2 elementos</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>Renombrando… %1 de %2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>Restaurando… %1 de %2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>&amp;Carpeta seleccionada:</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>&amp;Examinar</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>Incluir &amp;subcarpetas</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>&amp;Vista previa</translation>
@@ -354,66 +329,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>C&amp;opiar todo el registro</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>Acciones y estado</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>Elementos y registro</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>Elementos que necesitan corrección</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>Registro de cambios de nombre</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>Desplazamiento horizontal</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>Desplazamiento vertical</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Incluir subcarpetas</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>Listar y renombrar también los elementos de todas las carpetas dentro de la seleccionada</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>De&amp;tener</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>Carpeta seleccionada</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>Ruta de la carpeta cuyos nombres de elementos se comprueban y renombran</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -440,32 +355,23 @@
         <translation>Copiar todo el registro</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>Nombres de archivo que requieren limpieza</translation>
+        <source>Actions and status</source>
+        <translation>Acciones y estado</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>Elementos de la carpeta seleccionada cuyos nombres necesitan corrección</translation>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>Una línea por elemento renombrado o error y luego un resumen; solo lectura</translation>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>Todos los archivos son correctos</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln elemento necesita corrección</numerusform>
-            <numerusform>%Ln elementos necesitan corrección</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -518,6 +424,127 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[ILEGIBLE] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>Elementos y registro</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>Elementos que necesitan corrección</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>Nombres de archivo que requieren limpieza</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>Elementos de la carpeta seleccionada cuyos nombres necesitan corrección</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>Registro de cambios de nombre</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>Una línea por elemento renombrado o error y luego un resumen; solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERROR: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Todos los archivos son correctos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln elemento necesita corrección</numerusform>
+            <numerusform>%Ln elementos necesitan corrección</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>Analizando… %1 elementos</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>Renombrando… %1 elementos</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>Restaurando… %1 elementos</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>Analizando… %1 de %2 elementos</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>Renombrando… %1 de %2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>Restaurando… %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>&amp;Carpeta seleccionada:</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>Carpeta seleccionada</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>Ruta de la carpeta cuyos nombres de elementos se comprueban y renombran</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Examinar</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>Incluir &amp;subcarpetas</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>Listar y renombrar también los elementos de todas las carpetas dentro de la seleccionada</translation>
     </message>
 </context>
 </TS>

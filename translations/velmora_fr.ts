@@ -298,43 +298,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>Analyse… %1 éléments</translation>
+        <source>Horizontal scrolling</source>
+        <translation>Défilement horizontal</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>Renommage… %1 éléments</translation>
+        <source>Vertical scrolling</source>
+        <translation>Défilement vertical</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>Restauration… %1 éléments</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>Analyse… %1 éléments sur %2</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>Renommage… %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>Restauration… %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>&amp;Dossier sélectionné&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>&amp;Parcourir</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>Inclure les &amp;sous-dossiers</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>&amp;Aperçu</translation>
@@ -354,66 +329,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>&amp;Copier tout le journal</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>Actions et état</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>Éléments et journal</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>Éléments à corriger</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>Journal des renommages</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>Défilement horizontal</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>Défilement vertical</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Inclure les sous-dossiers</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>Lister et renommer aussi les éléments de tous les dossiers sous le dossier sélectionné</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>Arrê&amp;ter</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>Prêt</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>Dossier sélectionné</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>Chemin du dossier dont les noms des éléments sont vérifiés et renommés</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -440,32 +355,23 @@
         <translation>Copier tout le journal</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>Noms de fichiers à nettoyer</translation>
+        <source>Actions and status</source>
+        <translation>Actions et état</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>Éléments du dossier sélectionné dont le nom doit être corrigé</translation>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>Une ligne par élément renommé ou par erreur, puis un résumé&#x202f;; lecture seule</translation>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>Tous les fichiers sont corrects</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln élément à corriger</numerusform>
-            <numerusform>%Ln éléments à corriger</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -518,6 +424,127 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[ILLISIBLE] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>Éléments et journal</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>Éléments à corriger</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>Noms de fichiers à nettoyer</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>Éléments du dossier sélectionné dont le nom doit être corrigé</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>Journal des renommages</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>Une ligne par élément renommé ou par erreur, puis un résumé&#x202f;; lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERREUR&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Tous les fichiers sont corrects</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln élément à corriger</numerusform>
+            <numerusform>%Ln éléments à corriger</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>Analyse… %1 éléments</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>Renommage… %1 éléments</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>Restauration… %1 éléments</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>Analyse… %1 éléments sur %2</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>Renommage… %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>Restauration… %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>&amp;Dossier sélectionné&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>Dossier sélectionné</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>Chemin du dossier dont les noms des éléments sont vérifiés et renommés</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Parcourir</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>Inclure les &amp;sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>Lister et renommer aussi les éléments de tous les dossiers sous le dossier sélectionné</translation>
     </message>
 </context>
 </TS>

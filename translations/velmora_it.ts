@@ -298,43 +298,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>Scansione… %1 elementi</translation>
+        <source>Horizontal scrolling</source>
+        <translation>Scorrimento orizzontale</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>Rinomina… %1 elementi</translation>
+        <source>Vertical scrolling</source>
+        <translation>Scorrimento verticale</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>Ripristino… %1 elementi</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>Scansione… %1 elementi su %2</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>Rinomina… %1 su %2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>Ripristino… %1 su %2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>&amp;Cartella selezionata:</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>&amp;Sfoglia</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>&amp;Includi sottocartelle</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>&amp;Anteprima</translation>
@@ -354,66 +329,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>C&amp;opia tutto il registro</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>Azioni e stato</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>Elementi e registro</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>Elementi da correggere</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>Registro delle rinomine</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>Scorrimento orizzontale</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>Scorrimento verticale</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Includi sottocartelle</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>Elenca e rinomina anche gli elementi di tutte le cartelle sotto quella selezionata</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>&amp;Ferma</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>Cartella selezionata</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>Percorso della cartella di cui si controllano e rinominano i nomi degli elementi</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -440,32 +355,23 @@
         <translation>Copia tutto il registro</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>Nomi di file da pulire</translation>
+        <source>Actions and status</source>
+        <translation>Azioni e stato</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>Elementi della cartella selezionata i cui nomi vanno corretti</translation>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>Una riga per ogni elemento rinominato o errore, poi un riepilogo; sola lettura</translation>
+        <source>Stop</source>
+        <translation>Ferma</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>Tutti i file sono a posto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln elemento da correggere</numerusform>
-            <numerusform>%Ln elementi da correggere</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -518,6 +424,127 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[ILLEGGIBILE] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>Elementi e registro</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>Elementi da correggere</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>Nomi di file da pulire</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>Elementi della cartella selezionata i cui nomi vanno corretti</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>Registro delle rinomine</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>Una riga per ogni elemento rinominato o errore, poi un riepilogo; sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERRORE: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Tutti i file sono a posto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln elemento da correggere</numerusform>
+            <numerusform>%Ln elementi da correggere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>Scansione… %1 elementi</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>Rinomina… %1 elementi</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>Ripristino… %1 elementi</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>Scansione… %1 elementi su %2</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>Rinomina… %1 su %2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>Ripristino… %1 su %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>&amp;Cartella selezionata:</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>Cartella selezionata</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>Percorso della cartella di cui si controllano e rinominano i nomi degli elementi</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Sfoglia</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>&amp;Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>Elenca e rinomina anche gli elementi di tutte le cartelle sotto quella selezionata</translation>
     </message>
 </context>
 </TS>

@@ -295,43 +295,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>スキャン中… %1 項目</translation>
+        <source>Horizontal scrolling</source>
+        <translation>水平スクロール</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>名前を変更中… %1 項目</translation>
+        <source>Vertical scrolling</source>
+        <translation>垂直スクロール</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>復元中… %1 項目</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>スキャン中… %1 / %2 項目</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>名前を変更中… %1 / %2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>復元中… %1 / %2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>選択したフォルダー(&amp;F):</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>参照(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>サブフォルダーを含める(&amp;S)</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>プレビュー(&amp;P)</translation>
@@ -351,66 +326,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>ログをすべてコピー(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>フォルダー</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>操作と状態</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>項目とログ</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>修正が必要な項目</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>名前変更ログ</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>水平スクロール</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>垂直スクロール</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>サブフォルダーを含める</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>選択したフォルダー以下のすべてのフォルダーの項目も一覧表示して名前を変更します</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>停止(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>待機中</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>選択したフォルダー</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>項目の名前を確認して変更するフォルダーのパス</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>参照</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -437,31 +352,23 @@
         <translation>ログをすべてコピー</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>整理が必要なファイル名</translation>
+        <source>Actions and status</source>
+        <translation>操作と状態</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>選択したフォルダー内の、名前の修正が必要な項目</translation>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>名前を変更した項目またはエラーごとに 1 行、最後に概要。読み取り専用</translation>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>すべてのファイルに問題はありません</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>修正が必要な項目: %Ln</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -514,6 +421,126 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[読み取り不可] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>項目とログ</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>修正が必要な項目</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>整理が必要なファイル名</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>選択したフォルダー内の、名前の修正が必要な項目</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>名前変更ログ</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>名前を変更した項目またはエラーごとに 1 行、最後に概要。読み取り専用</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>すべてのファイルに問題はありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>修正が必要な項目: %Ln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>スキャン中… %1 項目</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>名前を変更中… %1 項目</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>復元中… %1 項目</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>スキャン中… %1 / %2 項目</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>名前を変更中… %1 / %2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>復元中… %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>選択したフォルダー(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>選択したフォルダー</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>項目の名前を確認して変更するフォルダーのパス</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>参照(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>サブフォルダーを含める(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>サブフォルダーを含める</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>選択したフォルダー以下のすべてのフォルダーの項目も一覧表示して名前を変更します</translation>
     </message>
 </context>
 </TS>

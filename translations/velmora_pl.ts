@@ -301,43 +301,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>Skanowanie… elementy: %1</translation>
+        <source>Horizontal scrolling</source>
+        <translation>Przewijanie poziome</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>Zmiana nazw… elementy: %1</translation>
+        <source>Vertical scrolling</source>
+        <translation>Przewijanie pionowe</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>Przywracanie… elementy: %1</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>Skanowanie… %1 z %2 elementów</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>Zmiana nazw… %1 z %2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>Przywracanie… %1 z %2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>Wybrany &amp;folder:</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>&amp;Przeglądaj</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>&amp;Uwzględnij podfoldery</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>Po&amp;dgląd</translation>
@@ -357,66 +332,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>&amp;Kopiuj cały dziennik</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>Działania i stan</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>Elementy i dziennik</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>Elementy wymagające poprawy</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>Dziennik zmian nazw</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>Przewijanie poziome</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>Przewijanie pionowe</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Uwzględnij podfoldery</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>Wyświetla i zmienia nazwy elementów także we wszystkich folderach poniżej wybranego</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>Za&amp;trzymaj</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>Gotowe</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>Wybrany folder</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>Ścieżka folderu, w którym nazwy elementów są sprawdzane i zmieniane</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -443,33 +358,23 @@
         <translation>Kopiuj cały dziennik</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>Nazwy plików do oczyszczenia</translation>
+        <source>Actions and status</source>
+        <translation>Działania i stan</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>Elementy wybranego folderu, których nazwy wymagają poprawy</translation>
+        <source>S&amp;top</source>
+        <translation>Za&amp;trzymaj</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>Jeden wiersz na każdy element o zmienionej nazwie lub błąd, potem podsumowanie; tylko do odczytu</translation>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>Wszystkie pliki są w porządku</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln element wymaga poprawy</numerusform>
-            <numerusform>%Ln elementy wymagają poprawy</numerusform>
-            <numerusform>%Ln elementów wymaga poprawy</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -522,6 +427,128 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[NIECZYTELNE] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>Elementy i dziennik</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>Elementy wymagające poprawy</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>Nazwy plików do oczyszczenia</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>Elementy wybranego folderu, których nazwy wymagają poprawy</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>Dziennik zmian nazw</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>Jeden wiersz na każdy element o zmienionej nazwie lub błąd, potem podsumowanie; tylko do odczytu</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>BŁĄD: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Wszystkie pliki są w porządku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln element wymaga poprawy</numerusform>
+            <numerusform>%Ln elementy wymagają poprawy</numerusform>
+            <numerusform>%Ln elementów wymaga poprawy</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>Skanowanie… elementy: %1</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>Zmiana nazw… elementy: %1</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>Przywracanie… elementy: %1</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>Skanowanie… %1 z %2 elementów</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>Zmiana nazw… %1 z %2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>Przywracanie… %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>Wybrany &amp;folder:</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>Wybrany folder</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>Ścieżka folderu, w którym nazwy elementów są sprawdzane i zmieniane</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>&amp;Uwzględnij podfoldery</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Uwzględnij podfoldery</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>Wyświetla i zmienia nazwy elementów także we wszystkich folderach poniżej wybranego</translation>
     </message>
 </context>
 </TS>

@@ -298,43 +298,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>Verificando… %1 itens</translation>
+        <source>Horizontal scrolling</source>
+        <translation>Rolagem horizontal</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>Renomeando… %1 itens</translation>
+        <source>Vertical scrolling</source>
+        <translation>Rolagem vertical</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>Restaurando… %1 itens</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>Verificando… %1 de %2 itens</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>Renomeando… %1 de %2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>Restaurando… %1 de %2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>&amp;Pasta selecionada:</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>Pr&amp;ocurar</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>Incluir &amp;subpastas</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>Pré-&amp;visualizar</translation>
@@ -354,66 +329,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>&amp;Copiar todo o registro</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Pasta</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>Ações e status</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>Itens e registro</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>Itens que precisam de correção</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>Registro de renomeação</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>Rolagem horizontal</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>Rolagem vertical</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Incluir subpastas</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>Também listar e renomear os itens de todas as pastas dentro da selecionada</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>P&amp;arar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>Pasta selecionada</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>Caminho da pasta cujos nomes de itens são verificados e renomeados</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Procurar</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -440,32 +355,23 @@
         <translation>Copiar todo o registro</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>Nomes de arquivos que precisam de limpeza</translation>
+        <source>Actions and status</source>
+        <translation>Ações e status</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>Itens da pasta selecionada cujos nomes precisam de correção</translation>
+        <source>S&amp;top</source>
+        <translation>P&amp;arar</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>Uma linha por item renomeado ou erro, depois um resumo; somente leitura</translation>
+        <source>Stop</source>
+        <translation>Parar</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>Todos os arquivos estão OK</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln item precisa de correção</numerusform>
-            <numerusform>%Ln itens precisam de correção</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -518,6 +424,127 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[ILEGÍVEL] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>Itens e registro</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>Itens que precisam de correção</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>Nomes de arquivos que precisam de limpeza</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>Itens da pasta selecionada cujos nomes precisam de correção</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>Registro de renomeação</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>Uma linha por item renomeado ou erro, depois um resumo; somente leitura</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ERRO: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Todos os arquivos estão OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln item precisa de correção</numerusform>
+            <numerusform>%Ln itens precisam de correção</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>Verificando… %1 itens</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>Renomeando… %1 itens</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>Restaurando… %1 itens</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>Verificando… %1 de %2 itens</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>Renomeando… %1 de %2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>Restaurando… %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>&amp;Pasta selecionada:</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>Pasta selecionada</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>Caminho da pasta cujos nomes de itens são verificados e renomeados</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>Pr&amp;ocurar</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>Incluir &amp;subpastas</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Incluir subpastas</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>Também listar e renomear os itens de todas as pastas dentro da selecionada</translation>
     </message>
 </context>
 </TS>

@@ -301,43 +301,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>Сканирование… элементов: %1</translation>
+        <source>Horizontal scrolling</source>
+        <translation>Горизонтальная прокрутка</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>Переименование… элементов: %1</translation>
+        <source>Vertical scrolling</source>
+        <translation>Вертикальная прокрутка</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>Восстановление… элементов: %1</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>Сканирование… %1 из %2</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>Переименование… %1 из %2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>Восстановление… %1 из %2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>Выбранная &amp;папка:</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>&amp;Обзор</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>&amp;Включая вложенные папки</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>П&amp;редпросмотр</translation>
@@ -357,66 +332,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>&amp;Копировать весь журнал</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>Действия и состояние</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>Элементы и журнал</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>Элементы, требующие исправления</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>Журнал переименования</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>Горизонтальная прокрутка</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>Вертикальная прокрутка</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Включая вложенные папки</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>Также показать и переименовать элементы всех папок внутри выбранной</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>О&amp;становить</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>Выбранная папка</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>Путь к папке, имена элементов которой проверяются и переименовываются</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Обзор</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -443,33 +358,23 @@
         <translation>Копировать весь журнал</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>Имена файлов, требующие очистки</translation>
+        <source>Actions and status</source>
+        <translation>Действия и состояние</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>Элементы выбранной папки, имена которых требуют исправления</translation>
+        <source>S&amp;top</source>
+        <translation>О&amp;становить</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>По строке на каждый переименованный элемент или ошибку, затем итог; только для чтения</translation>
+        <source>Stop</source>
+        <translation>Остановить</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>Все файлы в порядке</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln элемент требует исправления</numerusform>
-            <numerusform>%Ln элемента требуют исправления</numerusform>
-            <numerusform>%Ln элементов требуют исправления</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -522,6 +427,128 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[НЕЧИТАЕМО] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>Элементы и журнал</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>Элементы, требующие исправления</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>Имена файлов, требующие очистки</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>Элементы выбранной папки, имена которых требуют исправления</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>Журнал переименования</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>По строке на каждый переименованный элемент или ошибку, затем итог; только для чтения</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>ОШИБКА: %1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>Все файлы в порядке</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln элемент требует исправления</numerusform>
+            <numerusform>%Ln элемента требуют исправления</numerusform>
+            <numerusform>%Ln элементов требуют исправления</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>Сканирование… элементов: %1</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>Переименование… элементов: %1</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>Восстановление… элементов: %1</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>Сканирование… %1 из %2</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>Переименование… %1 из %2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>Восстановление… %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>Выбранная &amp;папка:</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>Выбранная папка</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>Путь к папке, имена элементов которой проверяются и переименовываются</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Обзор</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>&amp;Включая вложенные папки</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Включая вложенные папки</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>Также показать и переименовать элементы всех папок внутри выбранной</translation>
     </message>
 </context>
 </TS>

@@ -295,43 +295,18 @@
     </message>
 </context>
 <context>
-    <name>velmora::MainWindow</name>
+    <name>WindowAccessibility</name>
     <message>
-        <source>Scanning… %1 entries</source>
-        <translation>正在扫描… %1 个项目</translation>
+        <source>Horizontal scrolling</source>
+        <translation>水平滚动</translation>
     </message>
     <message>
-        <source>Renaming… %1 entries</source>
-        <translation>正在重命名… %1 个项目</translation>
+        <source>Vertical scrolling</source>
+        <translation>垂直滚动</translation>
     </message>
-    <message>
-        <source>Restoring… %1 entries</source>
-        <translation>正在恢复… %1 个项目</translation>
-    </message>
-    <message>
-        <source>Scanning… %1 of %2 entries</source>
-        <translation>正在扫描… %1/%2 个项目</translation>
-    </message>
-    <message>
-        <source>Renaming… %1 of %2</source>
-        <translation>正在重命名… %1/%2</translation>
-    </message>
-    <message>
-        <source>Restoring… %1 of %2</source>
-        <translation>正在恢复… %1/%2</translation>
-    </message>
-    <message>
-        <source>Selected &amp;folder:</source>
-        <translation>选定的文件夹(&amp;F)：</translation>
-    </message>
-    <message>
-        <source>&amp;Browse</source>
-        <translation>浏览(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Include &amp;sub-folders</source>
-        <translation>包括子文件夹(&amp;S)</translation>
-    </message>
+</context>
+<context>
+    <name>velmora::BottomBar</name>
     <message>
         <source>&amp;Preview</source>
         <translation>预览(&amp;P)</translation>
@@ -351,66 +326,6 @@
     <message>
         <source>C&amp;opy All Log</source>
         <translation>复制全部日志(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>文件夹</translation>
-    </message>
-    <message>
-        <source>Actions and status</source>
-        <translation>操作和状态</translation>
-    </message>
-    <message>
-        <source>Entries and log</source>
-        <translation>项目和日志</translation>
-    </message>
-    <message>
-        <source>Entries that need a fix</source>
-        <translation>需要修正的项目</translation>
-    </message>
-    <message>
-        <source>Rename Log</source>
-        <translation>重命名日志</translation>
-    </message>
-    <message>
-        <source>Horizontal scrolling</source>
-        <translation>水平滚动</translation>
-    </message>
-    <message>
-        <source>Vertical scrolling</source>
-        <translation>垂直滚动</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>包括子文件夹</translation>
-    </message>
-    <message>
-        <source>Also list and rename the entries of every folder below the selected one</source>
-        <translation>同时列出并重命名所选文件夹下所有文件夹中的项目</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>停止(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>空闲</translation>
-    </message>
-    <message>
-        <source>Selected folder</source>
-        <translation>选定的文件夹</translation>
-    </message>
-    <message>
-        <source>Path of the folder whose entry names are checked and renamed</source>
-        <translation>要检查并重命名其中项目名称的文件夹路径</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>浏览</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -437,31 +352,23 @@
         <translation>复制全部日志</translation>
     </message>
     <message>
-        <source>Filenames Requiring Sanitization</source>
-        <translation>需要清理的文件名</translation>
+        <source>Actions and status</source>
+        <translation>操作和状态</translation>
     </message>
     <message>
-        <source>Entries of the selected folder whose names need a fix</source>
-        <translation>所选文件夹中名称需要修正的项目</translation>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
     </message>
     <message>
-        <source>One line per renamed entry or error, then a summary; read-only</source>
-        <translation>每个已重命名的项目或错误占一行，最后是摘要；只读</translation>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
     <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>All files OK</source>
-        <translation>所有文件均正常</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln entries need a fix</source>
-        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
-        <translation>
-            <numerusform>%Ln 个项目需要修正</numerusform>
-        </translation>
+        <source>Idle</source>
+        <translation>空闲</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -514,6 +421,126 @@
         <source>[UNREADABLE] %1</source>
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[无法读取] %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PanedArea</name>
+    <message>
+        <source>Entries and log</source>
+        <translation>项目和日志</translation>
+    </message>
+    <message>
+        <source>Entries that need a fix</source>
+        <translation>需要修正的项目</translation>
+    </message>
+    <message>
+        <source>Filenames Requiring Sanitization</source>
+        <translation>需要清理的文件名</translation>
+    </message>
+    <message>
+        <source>Entries of the selected folder whose names need a fix</source>
+        <translation>所选文件夹中名称需要修正的项目</translation>
+    </message>
+    <message>
+        <source>Rename Log</source>
+        <translation>重命名日志</translation>
+    </message>
+    <message>
+        <source>One line per renamed entry or error, then a summary; read-only</source>
+        <translation>每个已重命名的项目或错误占一行，最后是摘要；只读</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PassController</name>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>A log line: a command of the window failed; %1 says why.</extracomment>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>All files OK</source>
+        <translation>所有文件均正常</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries need a fix</source>
+        <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
+        <translation>
+            <numerusform>%Ln 个项目需要修正</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 entries</source>
+        <translation>正在扫描… %1 个项目</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 entries</source>
+        <translation>正在重命名… %1 个项目</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 entries</source>
+        <translation>正在恢复… %1 个项目</translation>
+    </message>
+    <message>
+        <source>Scanning… %1 of %2 entries</source>
+        <translation>正在扫描… %1/%2 个项目</translation>
+    </message>
+    <message>
+        <source>Renaming… %1 of %2</source>
+        <translation>正在重命名… %1/%2</translation>
+    </message>
+    <message>
+        <source>Restoring… %1 of %2</source>
+        <translation>正在恢复… %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TopBar</name>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Selected &amp;folder:</source>
+        <translation>选定的文件夹(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>选定的文件夹</translation>
+    </message>
+    <message>
+        <source>Path of the folder whose entry names are checked and renamed</source>
+        <translation>要检查并重命名其中项目名称的文件夹路径</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>浏览(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Include &amp;sub-folders</source>
+        <translation>包括子文件夹(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>包括子文件夹</translation>
+    </message>
+    <message>
+        <source>Also list and rename the entries of every folder below the selected one</source>
+        <translation>同时列出并重命名所选文件夹下所有文件夹中的项目</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passes/pass_view.h"
+#include "passes/pass_sink.h"
 #include "window/log_lines.h"
 #include "window/readable_colours.h"
 
@@ -23,8 +23,8 @@ namespace velmora {
 // The rename log: coloured lines that can be selected and copied but never
 // edited, with no context menu. It keeps its lines itself and draws only the
 // ones in view, so adding lines copies nothing already written and costs the
-// same at the millionth line as at the first. Lines written between
-// open_batch() and close_batch() are scrolled to once, when the batch closes.
+// same at the millionth line as at the first. Lines appended together are
+// scrolled to once.
 //
 // Positions count characters of the log's text, every line followed by a
 // line feed, as a text document does; the selection runs from its anchor to
@@ -40,18 +40,13 @@ public:
     // Appends whole lines, each ending in a line feed, all with one tag.
     // Throws only when memory runs out.
     void append_lines(const QString& lines, LogTag tag);
-    // Empties the log; an open batch stays open.
+    // The same, never failing towards the caller: when memory runs out, the
+    // lines are lost and one U+FFFD line stands for them.
+    void show_lines(const QString& lines, LogTag tag) noexcept;
+    // Empties the log.
     void clear_log();
     // Every line with its line feed: what Copy All Log puts on the clipboard.
     QString all_text() const;
-
-    void open_batch();
-    bool batch_open() const { return batch_open_; }
-    // Scrolls to the end to show the batch's lines; never throws.
-    void close_batch();
-    // Puts the open batch's lines so far on screen, as before a modal box; the
-    // batch stays open.
-    void flush_batch();
 
     // Key handler. Returns true when the key's default handling is stopped.
     bool block_edit(const QKeyEvent& event);
@@ -94,6 +89,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // A position or a line number as Qt's int-based interfaces take it.
+    static int clamped_int(qsizetype value);
     void define_tags();
     QPalette inherited_palette() const;
     // Takes the colours of a new palette, light or dark, also for lines written.
@@ -132,7 +129,6 @@ private:
     // The widest line measured so far, in pixels, and the line it was.
     qreal widest_ = 0;
     qsizetype measured_longest_ = -1;
-    bool batch_open_ = false;
     // Where the text a screen reader has been told of ends.
     qsizetype announced_end_ = 0;
     qsizetype anchor_ = 0;

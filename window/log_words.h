@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passes/pass_view.h"
+#include "passes/pass_events.h"
 
 #include <QString>
 
@@ -9,9 +9,8 @@
 namespace velmora {
 
 // A log line in the user's language, as the log shows it (display filter
-// included). System error texts stay as the system words them; the error
-// texts the passes write themselves are translated where they are known.
-// Safe to call on any thread.
+// included). System error texts stay as the system words them. Safe to call
+// on any thread.
 QString log_words(const LogLine& line);
 // The same for the log, with each name that needs it marked to be drawn
 // isolated (see bidi_isolation.h); the log takes the marks out.
@@ -38,17 +37,15 @@ private:
     LogLine::Kind kind_;
 };
 
-// An error text of a pass in the user's language: the reasons the passes
-// give in their own words, translated; anything else, such as a system error
-// text ("[Errno 13] Permission denied: '…'"), as it is.
-QString detail_words(std::u32string_view detail);
+// Why a pass could not do something, in the user's language; a system error
+// text as the system words it. Unfiltered, as a message box shows it.
+QString why_words(const Why& why);
 
-// An error text of a pass as the log and the list show it: in the user's
-// language where it is known, through the display filter.
-QString shown_detail(std::u32string_view detail);
+// The same as the log and the list show it, through the display filter.
+QString shown_why(const Why& why);
 
-// The message boxes the passes show, in the user's language.
-QString box_title_words(std::u32string_view title);
-QString box_message_words(std::u32string_view title, std::u32string_view message);
+// A message box of a pass in the user's language: its title and its text.
+QString box_title_words(const PassBox& box);
+QString box_message_words(const PassBox& box);
 
 }  // namespace velmora

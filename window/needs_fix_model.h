@@ -1,7 +1,7 @@
 #pragma once
 
 #include "passes/needs_fix_rows.h"
-#include "passes/pass_view.h"
+#include "passes/pass_sink.h"
 #include "passes/passes.h"
 
 #include <QAbstractTableModel>

@@ -1,7 +1,6 @@
 #include "window/qt_dialogs.h"
 
 #include "window/display_text.h"
-#include "window/log_words.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,30 +8,22 @@
 
 namespace velmora {
 
-namespace {
-
-void show_box(QWidget* parent, QMessageBox::Icon icon, std::u32string_view title,
-              std::u32string_view message) {
-    // In the user's language; folder names and system error texts as they are.
-    QMessageBox box(icon, box_title_words(title), box_message_words(title, message),
-                    QMessageBox::Ok, parent);
+void QtDialogs::show_box(Box kind, const QString& title, const QString& message) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (kind) {
+        case Box::error:
+            icon = QMessageBox::Critical;
+            break;
+        case Box::warning:
+            icon = QMessageBox::Warning;
+            break;
+        case Box::information:
+            break;
+    }
+    QMessageBox box(icon, title, message, QMessageBox::Ok, parent_);
     // Folder and entry names are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-}  // namespace
-
-void QtDialogs::show_error(std::u32string_view title, std::u32string_view message) {
-    show_box(parent_, QMessageBox::Critical, title, message);
-}
-
-void QtDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
-    show_box(parent_, QMessageBox::Warning, title, message);
-}
-
-void QtDialogs::show_information(std::u32string_view title, std::u32string_view message) {
-    show_box(parent_, QMessageBox::Information, title, message);
 }
 
 std::u32string QtDialogs::choose_directory() {

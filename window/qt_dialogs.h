@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passes/pass_view.h"
+#include "window/dialogs.h"
 
 #include <QString>
 
@@ -15,9 +15,7 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
 
-    void show_error(std::u32string_view title, std::u32string_view message) override;
-    void show_warning(std::u32string_view title, std::u32string_view message) override;
-    void show_information(std::u32string_view title, std::u32string_view message) override;
+    void show_box(Box kind, const QString& title, const QString& message) override;
     std::u32string choose_directory() override;
 
     // Where the directory chooser opens; the working folder when not set.

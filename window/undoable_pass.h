@@ -21,20 +21,23 @@ public:
 
     // Pass: a rename pass, of the folder alone or of its whole tree, that
     // writes its journal as it goes.
-    void rename(PassContext& context, const LeftOut* left_out, bool tree);
+    void rename(const PassRequest& request, PassSink& sink);
     // Once it has ended: a pass that renamed something replaces what there
     // was to undo; one that renamed nothing leaves it.
     void renamed();
 
-    // Pass, after a preview: looks for the last pass in the folder field's
-    // folder, by its path, that the journal keeps and that is not undone.
-    void look_up(PassContext& context);
+    // Pass, after a preview: looks for the last pass in the request's folder,
+    // by its path, that the journal keeps and that is not undone; tells of
+    // journals it cannot read.
+    void look_up(const PassRequest& request, PassSink& sink);
     // Once it has ended: such a pass replaces what there was to undo.
     void looked_up();
 
     // Pass: undoes it, as far as it goes; once all of it is undone, looks up
     // the pass before it in the same folder, which looked_up then offers.
-    void undo(PassContext& context);
+    void undo(const PassRequest& request, PassSink& sink);
+    // The folder where it renamed, as its pass was given it.
+    const std::u32string& folder_text() const { return record_.folder_text(); }
 
     void forget() { record_ = RenameRecord(); }
     bool empty() const { return record_.empty(); }

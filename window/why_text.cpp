@@ -88,10 +88,12 @@ QString WhyText::rule(const CleaningReasons& reasons, CleaningRule rule) {
 QString why_text(const NeedsFixRow& row) {
     if (row.kind == NeedsFixRow::Kind::all_ok) return {};
     // The reason in the same words as the log's line about the entry.
-    if (row.kind == NeedsFixRow::Kind::unreadable) return shown_detail(row.failure);
-    if (!row.failure.empty()) {
+    if (row.kind == NeedsFixRow::Kind::unreadable) {
+        return row.failure ? shown_why(*row.failure) : QString();
+    }
+    if (row.failure) {
         //: %1 says why the rename pass would leave the entry as it is.
-        return WhyText::tr("Not renamed: %1").arg(shown_detail(row.failure));
+        return WhyText::tr("Not renamed: %1").arg(shown_why(*row.failure));
     }
     CleaningReasons reasons;
     try {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "passes/pass_view.h"
+#include "passes/pass_sink.h"
 
 #include <QString>
 

@@ -92,11 +92,11 @@ TEST(FreedName, ANumberedNameGivenUpServesALaterEntryOfTheSameCleanName) {
                                 [](const auto& rename) { return rename.second == numbered_entry; }),
                   1);
 
-        PassRig preview;
-        preview.view.directory = folder.path();
-        preview_files(preview.context);
+        PassRig previewed_rig;
+        previewed_rig.view.directory = folder.path();
+        preview(previewed_rig.request(), previewed_rig.view);
         std::map<std::string, std::string> previewed;
-        for (const NeedsFixRow& row : preview.view.details) {
+        for (const NeedsFixRow& row : previewed_rig.view.details) {
             previewed[row.name] = encode_entry_name(row.new_name);
         }
         EXPECT_EQ(previewed, expected);
@@ -105,7 +105,7 @@ TEST(FreedName, ANumberedNameGivenUpServesALaterEntryOfTheSameCleanName) {
 
         PassRig pass;
         pass.view.directory = folder.path();
-        apply_rename(pass.context);
+        apply_rename(pass.request(), pass.view);
         std::map<std::string, std::string> after;
         for (const auto& [old_name, new_name] : expected) {
             after[new_name] = "file holding " + old_name;

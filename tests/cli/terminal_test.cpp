@@ -1,6 +1,6 @@
 #include "cli/terminal.h"
 #include "cli/command_line.h"
-#include "cli/terminal_pass_view.h"
+#include "cli/terminal_sink.h"
 #include "cli/terminal_text.h"
 
 #include <gtest/gtest.h>
@@ -47,17 +47,30 @@ TEST(TerminalLine, PassesTheDisplayFilterSoANameStaysOnOneLine) {
     EXPECT_EQ(terminal_line(U"\xDCFF\n"), "\\xFF");
 }
 
-TEST(WithRelativeFolder, PutsTheFolderBeforeTheEntryName) {
-    EXPECT_EQ(with_relative_folder(U"Renamed: a:b  \u2192  a-b", U"sub/"),
-              U"Renamed: sub/a:b  \u2192  a-b");
-    EXPECT_EQ(with_relative_folder(U"ERROR: a:b (text)", U"sub/"), U"ERROR: sub/a:b (text)");
-    EXPECT_EQ(with_relative_folder(U"SANITIZE ERROR: a (text)", U"s/t/"),
-              U"SANITIZE ERROR: s/t/a (text)");
-    EXPECT_EQ(with_relative_folder(U"PREVIEW ERROR on a: text", U"s/"),
-              U"PREVIEW ERROR on s/a: text");
-    EXPECT_EQ(with_relative_folder(U"Stopped after 1 of 2 entries.", U"s/"),
-              U"Stopped after 1 of 2 entries.");
-    EXPECT_EQ(with_relative_folder(U"Renamed: a  \u2192  b", U""), U"Renamed: a  \u2192  b");
+// Entries are named by their path from the folder the user gave: the folder
+// they lie in comes before their name, in the lines that name one entry.
+TEST(TerminalSink, PutsTheFolderBeforeTheEntryName) {
+    using Kind = LogLine::Kind;
+    std::ostringstream out;
+    std::ostringstream err;
+    {
+        Terminal terminal(out, err, {});
+        TerminalSink sink(terminal, U"/top", U"sub/");
+        sink.report(LogLine{.kind = Kind::renamed, .name = U"a:b", .other = U"a-b"});
+        sink.report(
+            LogLine{.kind = Kind::error, .name = U"a:b", .why = {.error = 13, .path = U"p"}});
+        sink.report(LogLine{.kind = Kind::sanitize_error,
+                            .name = U"a",
+                            .why = {.reason = Why::Reason::rules_failed, .name = U"text"}});
+        sink.report(LogLine{.kind = Kind::preview_error,
+                            .name = U"a",
+                            .why = {.reason = Why::Reason::rules_failed, .name = U"text"}});
+        sink.report(LogLine{.kind = Kind::stopped, .count = 1, .total = 2});
+    }
+    EXPECT_EQ(out.str(), "Renamed: sub/a:b  \xE2\x86\x92  a-b\nStopped after 1 of 2 entries.\n");
+    EXPECT_EQ(err.str(),
+              "ERROR: sub/a:b ([Errno 13] Permission denied: 'p')\n"
+              "SANITIZE ERROR: sub/a (text)\nPREVIEW ERROR on sub/a: text\n");
 }
 
 TEST(TerminalSettingsFor, ColoursOnlyOnATerminalAndNeverWithNoColor) {

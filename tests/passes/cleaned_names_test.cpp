@@ -59,7 +59,7 @@ void expect_cleaned(const std::vector<std::string>& listing, std::size_t index,
         EXPECT_TRUE(got.changed);
         EXPECT_TRUE(got.failed);
         EXPECT_EQ(got.name, name);
-        EXPECT_EQ(got.error, U"normalization failed");
+        EXPECT_EQ(english_text(got.error), U"normalization failed");
         return;
     }
     const std::u32string clean = sanitize_filename(name);

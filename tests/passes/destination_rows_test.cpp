@@ -33,7 +33,7 @@ TEST(DestinationRows, WithoutADestinationRefusedEntriesAreShownAndNotRenamed) {
     create_entries(folder.path(), {"CON.txt", "README", "Readme", "ok.txt"});
     PassRig rig;
     rig.view.directory = folder.path();
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
     const std::map<std::string, NeedsFixRow> rows = rows_by_name(rig.view.details);
     ASSERT_EQ(rows.size(), 2u) << ::testing::PrintToString(rig.view.rows);
@@ -52,10 +52,11 @@ TEST(DestinationRows, ForWindowsTheRenamePassFixesWhatItRefuses) {
     TempFolder folder;
     create_entries(folder.path(), {"CON.txt", "README", "Readme", "ok.txt", ".hidden:config"});
     PassRig rig;
-    rig.context.destination.choice.destination = Destination::windows;
     rig.view.directory = folder.path();
+    PassRequest request = rig.request();
+    request.destination.destination = Destination::windows;
 
-    preview_files(rig.context);
+    preview(request, rig.view);
     const std::map<std::string, NeedsFixRow> rows = rows_by_name(rig.view.details);
     ASSERT_EQ(rows.size(), 3u) << ::testing::PrintToString(rig.view.rows);
     EXPECT_TRUE(rows.at("CON.txt").renamed);
@@ -65,7 +66,7 @@ TEST(DestinationRows, ForWindowsTheRenamePassFixesWhatItRefuses) {
               (DestinationReasons{{Refusal::case_clash, true, U"README", 1}}));
     EXPECT_EQ(rows.at(".hidden:config").new_name, U".hidden-config");
 
-    apply_rename(rig.context);
+    apply_rename(request, rig.view);
     EXPECT_EQ(snapshot(folder.path()), (std::map<std::string, std::string>{
                                            {"CON_.txt", "file holding CON.txt"},
                                            {"README", "file holding README"},
@@ -86,10 +87,12 @@ TEST(DestinationRows, ATreePassFitsEveryPathAtTheDestination) {
     const std::string file = std::string(40, 'f') + ".txt";
     create_entries(deep, {file.c_str()});
     PassRig rig;
-    rig.context.destination = {{Destination::windows, false}, U"D:\\Backup"};
     rig.view.directory = folder.path();
+    PassRequest request = rig.request(true);
+    request.destination = {Destination::windows, false};
+    request.destination_folder = U"D:\\Backup";
 
-    apply_rename_tree(rig.context);
+    apply_rename(request, rig.view);
 
     // "D:\Backup\" and the path below: a file's at most 259 units, a folder's 247.
     std::size_t files = 0;

@@ -52,26 +52,49 @@ void PrintTo(const MessageBox& box, std::ostream* out) {
     *out << box.kind << " \"" << box.title << "\": " << box.message;
 }
 
-std::u32string FakeView::directory_text() const {
-    return decode_entry_name(directory);
+void FakeView::report(PassEvent event) {
+    struct Shown {
+        FakeView& view;
+        void operator()(const velmora::LogLine& line) const { view.show(line); }
+        void operator()(const NeedsFixRows& rows) const { view.show(rows); }
+        void operator()(const PassProgress& progress) const { view.progress_.report(progress); }
+        void operator()(const PassBox& box) const {
+            const bool warning = box.kind == PassBox::Kind::no_folder;
+            view.journal_.push_back(warning ? "show_warning" : "show_error");
+            view.boxes.push_back({warning ? "warning" : "error",
+                                  encode_entry_name(english_title(box)),
+                                  encode_entry_name(english_text(box))});
+        }
+        void operator()(const ListCleared&) const {
+            view.journal_.push_back("clear_list");
+            view.rows.clear();
+            view.details.clear();
+        }
+        void operator()(const PreviewEnded& ended) const {
+            view.journal_.push_back("show_needing_fix");
+            view.needing_fix = static_cast<std::ptrdiff_t>(ended.needing_fix);
+        }
+        void operator()(const LogCleared&) const {
+            view.journal_.push_back("clear_log");
+            view.log.clear();
+        }
+    };
+    std::visit(Shown{*this}, event);
 }
 
-void FakeView::set_directory_text(std::u32string_view text) {
-    journal_.push_back("set_directory_text");
-    directory = encode_entry_name(text);
+void FakeView::show(const velmora::LogLine& line) {
+    const std::string text = encode_entry_name(english_text(line));
+    // A summary is the status too, as the window shows it.
+    if (line.kind == velmora::LogLine::Kind::renamed_summary ||
+        line.kind == velmora::LogLine::Kind::restored_summary) {
+        journal_.push_back("set_status");
+        status = text;
+    }
+    journal_.push_back("log_message");
+    log.push_back({text, line.tag()});
 }
 
-void FakeView::clear_list() {
-    journal_.push_back("clear_list");
-    clear_list_details();
-}
-
-void FakeView::clear_list_details() {
-    rows.clear();
-    details.clear();
-}
-
-void FakeView::append_rows(NeedsFixRows new_rows) {
+void FakeView::show(const NeedsFixRows& new_rows) {
     journal_.push_back("append_rows");
     for (std::size_t index = 0; index < new_rows.size(); ++index) {
         NeedsFixRow row = new_rows.row(index);
@@ -90,44 +113,20 @@ void FakeView::append_rows(NeedsFixRows new_rows) {
     }
 }
 
-void FakeView::show_needing_fix(std::size_t count) {
-    journal_.push_back("show_needing_fix");
-    needing_fix = static_cast<std::ptrdiff_t>(count);
+void FakeProgress::report(const PassProgress& progress) {
+    reports.push_back({progress.stage, progress.done, progress.total});
+    if (reports.size() == stop_at_report) stop.request_stop();
 }
 
-void FakeView::clear_log() {
-    journal_.push_back("clear_log");
-    log.clear();
-}
-
-void FakeView::log_message(std::u32string_view message, LogTag tag) {
-    journal_.push_back("log_message");
-    log.push_back({encode_entry_name(message), tag});
-}
-
-void FakeView::set_status(std::u32string_view text) {
-    journal_.push_back("set_status");
-    status = encode_entry_name(text);
-}
-
-void FakeDialogs::show_error(std::u32string_view title, std::u32string_view message) {
-    journal_.push_back("show_error");
-    boxes.push_back({"error", encode_entry_name(title), encode_entry_name(message)});
-}
-
-void FakeDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
-    journal_.push_back("show_warning");
-    boxes.push_back({"warning", encode_entry_name(title), encode_entry_name(message)});
-}
-
-void FakeDialogs::show_information(std::u32string_view title, std::u32string_view message) {
-    journal_.push_back("show_information");
-    boxes.push_back({"information", encode_entry_name(title), encode_entry_name(message)});
-}
-
-std::u32string FakeDialogs::choose_directory() {
-    journal_.push_back("choose_directory");
-    return decode_entry_name(directory_choice);
+PassRequest PassRig::request(bool subfolders) {
+    // A stop the last pass took is gone for the next one.
+    if (progress.stop.stop_requested()) progress.stop = std::stop_source();
+    PassRequest request;
+    request.folder = decode_entry_name(view.directory);
+    request.subfolders = subfolders;
+    request.stop = progress.stop.get_token();
+    request.file_system = &file_system;
+    return request;
 }
 
 int FaultyFileSystem::fault_for(Call call, const std::string& path) {
@@ -276,15 +275,6 @@ OpenedFolder FaultyFileSystem::open_folder(const std::string& path) {
             std::make_unique<FaultyFolder>(*this, folder_path, std::move(opened.folder));
     }
     return opened;
-}
-
-void FakeProgress::report(Stage stage, std::size_t done, std::size_t total) {
-    reports.push_back({stage, done, total});
-}
-
-bool FakeProgress::take_stop_request() {
-    const bool stop = requests++ == stop_at_request;
-    return stop;
 }
 
 TempFolder::TempFolder() {

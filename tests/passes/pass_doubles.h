@@ -1,7 +1,7 @@
 #pragma once
 
 #include "passes/file_system.h"
-#include "passes/pass_view.h"
+#include "passes/pass_sink.h"
 #include "passes/passes.h"
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,36 +28,6 @@ struct LogLine {
 };
 void PrintTo(const LogLine& line, std::ostream* out);
 
-// Records what a pass shows. Texts are kept as UTF-8 bytes.
-class FakeView final : public PassView {
-public:
-    explicit FakeView(Journal& journal) : journal_(journal) {}
-
-    std::u32string directory_text() const override;
-    void set_directory_text(std::u32string_view text) override;
-    void clear_list() override;
-    void append_rows(NeedsFixRows rows) override;
-    void show_needing_fix(std::size_t count) override;
-    void clear_log() override;
-    void log_message(std::u32string_view message, LogTag tag) override;
-    void set_status(std::u32string_view text) override;
-
-    std::string directory;
-    // Each row as the list's first column shows it, without the display
-    // filter; and the whole rows.
-    std::vector<std::string> rows;
-    std::vector<NeedsFixRow> details;
-    // What the last preview counted; -1 before any.
-    std::ptrdiff_t needing_fix = -1;
-    std::vector<LogLine> log;
-    std::string status = "Idle";
-
-private:
-    void clear_list_details();
-
-    Journal& journal_;
-};
-
 struct MessageBox {
     std::string kind;  // "error", "warning" or "information"
     std::string title;
@@ -65,21 +36,51 @@ struct MessageBox {
 };
 void PrintTo(const MessageBox& box, std::ostream* out);
 
-// Records message boxes and answers the directory chooser with a set choice.
-class FakeDialogs final : public Dialogs {
+// Records progress reports and plays a user who asks once to stop.
+class FakeProgress {
 public:
-    explicit FakeDialogs(Journal& journal) : journal_(journal) {}
+    using Stage = PassProgress::Stage;
+    struct Report {
+        Stage stage;
+        std::size_t done;
+        std::size_t total;
+        bool operator==(const Report&) const = default;
+    };
 
-    void show_error(std::u32string_view title, std::u32string_view message) override;
-    void show_warning(std::u32string_view title, std::u32string_view message) override;
-    void show_information(std::u32string_view title, std::u32string_view message) override;
-    std::u32string choose_directory() override;
+    void report(const PassProgress& progress);
 
-    std::string directory_choice;  // empty: the user cancels
+    std::vector<Report> reports;
+    // The user asks to stop as this report arrives (counting from 1 over the
+    // rig's life), so that the pass stops before its next entry; 0: never.
+    std::size_t stop_at_report = 0;
+    std::stop_source stop;
+};
+
+// Records what a pass reports, as a window shows it, in English. Texts are
+// kept as UTF-8 bytes.
+class FakeView final : public PassSink {
+public:
+    FakeView(Journal& journal, FakeProgress& progress) : journal_(journal), progress_(progress) {}
+
+    void report(PassEvent event) override;
+
+    std::string directory;  // the folder field
+    // Each row as the list's first column shows it, without the display
+    // filter; and the whole rows.
+    std::vector<std::string> rows;
+    std::vector<NeedsFixRow> details;
+    // What the last preview counted; -1 before any.
+    std::ptrdiff_t needing_fix = -1;
+    std::vector<LogLine> log;
+    std::string status = "Idle";
     std::vector<MessageBox> boxes;
 
 private:
+    void show(const velmora::LogLine& line);
+    void show(const NeedsFixRows& rows);
+
     Journal& journal_;
+    FakeProgress& progress_;
 };
 
 // The real file system, with failures and races on demand. Faults and calls
@@ -126,34 +127,15 @@ public:
 
     int fault_for(Call call, const std::string& path);
 };
-// Records progress reports and plays a user who asks once to stop.
-class FakeProgress final : public PassProgress {
-public:
-    struct Report {
-        Stage stage;
-        std::size_t done;
-        std::size_t total;
-        bool operator==(const Report&) const = default;
-    };
-
-    void report(Stage stage, std::size_t done, std::size_t total) override;
-    bool take_stop_request() override;
-
-    std::vector<Report> reports;
-    // The request to stop is there from this call of take_stop_request on
-    // (counting from 0) until a pass takes it; -1: never.
-    int stop_at_request = -1;
-    int requests = 0;
-};
-
-// A window, its dialogs, a file system and progress, wired into a PassContext.
+// A window, a file system and progress, wired to the passes.
 struct PassRig {
     Journal journal;
-    FakeView view{journal};
-    FakeDialogs dialogs{journal};
-    FaultyFileSystem file_system;
     FakeProgress progress;
-    PassContext context{view, dialogs, file_system, progress};
+    FakeView view{journal, progress};
+    FaultyFileSystem file_system;
+
+    // The request of a pass over the folder in `view.directory`.
+    PassRequest request(bool subfolders = false);
 };
 
 // A fresh folder in the temporary directory, removed with all its content.

@@ -36,7 +36,7 @@ TEST_P(PreviewFolder, ListsEveryNameThatNeedsAFix) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
     const std::vector<std::string> expected_rows =
         c.needing_fix.empty() ? std::vector<std::string>{"All files OK"}
@@ -84,11 +84,11 @@ TEST(Preview, EmptyFolderTextIsIgnored) {
     rig.view.rows = {"earlier row"};
     rig.file_system.faults.push_back({FaultyFileSystem::Call::list_directory, "", EIO});
 
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
     EXPECT_EQ(rig.view.rows, std::vector<std::string>{"earlier row"});
     EXPECT_TRUE(rig.journal.empty());
-    EXPECT_TRUE(rig.dialogs.boxes.empty());
+    EXPECT_TRUE(rig.view.boxes.empty());
 }
 
 struct UnreadableFolderCase {
@@ -112,11 +112,11 @@ TEST_P(PreviewUnreadableFolder, ShowsErrorBoxAndLeavesListEmpty) {
     rig.view.directory = path;
     rig.view.rows = {"earlier row"};
 
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
     std::string error_text = c.error_text;
     error_text.replace(error_text.find("<path>"), 6, path);
-    EXPECT_EQ(rig.dialogs.boxes,
+    EXPECT_EQ(rig.view.boxes,
               (std::vector<MessageBox>{
                   {"error", "Error", "Cannot read directory:\n" + path + "\n\n" + error_text}}));
     EXPECT_TRUE(rig.view.rows.empty());
@@ -139,13 +139,12 @@ TEST(Preview, ListingFailureOfAnyKindIsReported) {
     rig.file_system.faults.push_back(
         {FaultyFileSystem::Call::list_directory, folder.path(), EACCES});
 
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
-    EXPECT_EQ(rig.dialogs.boxes,
-              (std::vector<MessageBox>{{"error", "Error",
-                                        "Cannot read directory:\n" + folder.path() +
-                                            "\n\n[Errno 13] Permission denied: '" + folder.path() +
-                                            "'"}}));
+    EXPECT_EQ(rig.view.boxes, (std::vector<MessageBox>{{"error", "Error",
+                                                        "Cannot read directory:\n" + folder.path() +
+                                                            "\n\n[Errno 13] Permission denied: '" +
+                                                            folder.path() + "'"}}));
     EXPECT_TRUE(rig.view.rows.empty());
 }
 
@@ -155,9 +154,9 @@ TEST(Preview, TwiceShowsTheSameRowsOnce) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
     const std::vector<std::string> first = rig.view.rows;
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
     EXPECT_EQ(first, std::vector<std::string>{"a:b"});
     EXPECT_EQ(rig.view.rows, first);
@@ -175,7 +174,7 @@ TEST(Preview, HandsRowsOverInPieces) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
     EXPECT_EQ(rig.view.rows, listing_order(folder.path()));
     EXPECT_LE(std::count(rig.journal.begin(), rig.journal.end(), "append_rows"), 2);
@@ -187,9 +186,9 @@ TEST(PreviewStop, KeepsTheRowsFoundSoFar) {
     const std::vector<std::string> listing = listing_order(folder.path());
     PassRig rig;
     rig.view.directory = folder.path();
-    rig.progress.stop_at_request = 3;
+    rig.progress.stop_at_report = 3;
 
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
     const std::vector<std::string> first_three(listing.begin(), listing.begin() + 3);
     EXPECT_EQ(rig.view.rows, in_listing_order(first_three, {"a:1", "a:3", "a:4"}));
@@ -204,9 +203,9 @@ TEST(PreviewStop, WhileListingAHugeFolder) {
     }
     PassRig rig;
     rig.view.directory = folder.path();
-    rig.progress.stop_at_request = 0;
+    rig.progress.stop_at_report = 1;
 
-    preview_files(rig.context);
+    preview(rig.request(), rig.view);
 
     // The listing reports every 4,096 names and stopped at its first report.
     using Stage = PassProgress::Stage;
@@ -231,7 +230,7 @@ TEST(Preview, NameThatCannotBeCleanedIsMarkedAndLogged) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    preview_files(rig.context, failing_clean);
+    preview_files(rig.request(), rig.view, failing_clean);
 
     std::vector<std::string> expected_rows;
     for (const std::string& name : listing_order(folder.path())) {
@@ -249,39 +248,10 @@ TEST(Preview, AllFilesOkFollowsUnreadableRowsWhenNothingElseNeedsAFix) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    preview_files(rig.context, failing_clean);
+    preview_files(rig.request(), rig.view, failing_clean);
 
     EXPECT_EQ(rig.view.rows, (std::vector<std::string>{"[UNREADABLE] boom", "All files OK"}));
     EXPECT_EQ(rig.view.log.size(), 1U);
-}
-
-TEST(Browse, CancelChangesNothing) {
-    PassRig rig;
-    rig.view.directory = "/somewhere";
-    rig.view.rows = {"earlier row"};
-    rig.view.log = {{"earlier line", LogTag::success}};
-
-    browse_directory(rig.context);
-
-    EXPECT_EQ(rig.journal, Journal{"choose_directory"});
-    EXPECT_EQ(rig.view.directory, "/somewhere");
-    EXPECT_EQ(rig.view.rows, std::vector<std::string>{"earlier row"});
-    EXPECT_EQ(rig.view.log, (std::vector<LogLine>{{"earlier line", LogTag::success}}));
-}
-
-TEST(Browse, ChosenFolderIsShownAndPreviewed) {
-    TempFolder folder;
-    create_entries(folder.path(), {{"My:File?.txt"}, {"notes.txt"}});
-    PassRig rig;
-    rig.view.directory = "/somewhere";
-    rig.dialogs.directory_choice = folder.path();
-
-    browse_directory(rig.context);
-
-    EXPECT_EQ(rig.view.directory, folder.path());
-    EXPECT_EQ(rig.view.rows, std::vector<std::string>{"My:File?.txt"});
-    EXPECT_EQ(rig.journal, (Journal{"choose_directory", "set_directory_text", "clear_list",
-                                    "append_rows", "show_needing_fix"}));
 }
 
 }  // namespace

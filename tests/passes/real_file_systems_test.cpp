@@ -2,6 +2,7 @@
 // renames that never replace work differently than on ext4; and how renamed
 // entries are told apart for an undo on every file system the tests can make.
 // Skipped where this machine cannot mount such images.
+#include "names/entry_name.h"
 #include "passes/passes.h"
 #include "tests/passes/fuse_mount.h"
 #include "tests/passes/pass_doubles.h"
@@ -188,12 +189,12 @@ TEST_P(RenameOnMountedImage, EveryEntryEndsUnderOneCleanNameAsLoggedAndUndoGives
     const std::map<std::string, std::string> finals = final_names(layout, listing_order(folder));
 
     Journal journal;
-    FakeView view{journal};
-    FakeDialogs dialogs{journal};
-    PassContext context{view, dialogs, system_file_system()};
-    view.directory = folder;
+    FakeProgress progress;
+    FakeView view{journal, progress};
+    PassRequest request;
+    request.folder = decode_entry_name(folder);
     RenameRecord record;
-    apply_rename(context, &record);
+    apply_rename(request, view, &record);
 
     std::set<std::string> expected_names;
     int expected_renamed = 0;
@@ -241,18 +242,18 @@ TEST_P(RenameOnMountedImage, EveryEntryEndsUnderOneCleanNameAsLoggedAndUndoGives
     EXPECT_EQ(view.log.back(),
               (LogLine{"--- " + std::to_string(expected_renamed) + " Files Renamed. Errors: 0 ---",
                        LogTag::summary}));
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(view.boxes.empty());
 
     // The identities the pass kept are those the file system reports later:
     // the undo finds every entry and gives the folder back as it was.
     EXPECT_EQ(record.size(), static_cast<std::size_t>(expected_renamed));
-    undo_rename(context, record);
+    undo_rename(request, view, record);
     EXPECT_EQ(snapshot(folder), before);
     EXPECT_EQ(link_counts(folder), links_before);
     EXPECT_EQ(view.log.back(),
               (LogLine{"--- " + std::to_string(expected_renamed) + " Files Restored. Errors: 0 ---",
                        LogTag::summary}));
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(view.boxes.empty());
 }
 
 // exFAT compares names through its up-case table: a name gets a suffix only
@@ -289,11 +290,11 @@ TEST(CaseOnMountedExfat, ASuffixOnlyWhereTheDriveMergesTheNames) {
     ASSERT_EQ(names_in(folder).size(), 2 * std::size(cases));
 
     Journal journal;
-    FakeView view{journal};
-    FakeDialogs dialogs{journal};
-    PassContext context{view, dialogs, system_file_system()};
-    view.directory = folder;
-    apply_rename(context);
+    FakeProgress progress;
+    FakeView view{journal, progress};
+    PassRequest request;
+    request.folder = decode_entry_name(folder);
+    apply_rename(request, view);
 
     std::set<std::string> expected;
     for (const Case& c : cases) {
@@ -393,12 +394,12 @@ TEST_P(OnEveryFileSystem, ListingShowsNoFolderAsAnythingElse) {
 TEST_P(OnEveryFileSystem, UndoNeverRenamesAFileThatGotTheInodeNumberBack) {
     create_entries(folder, {{"report  v1.txt"}, {"keep  me"}});
     Journal journal;
-    FakeView view{journal};
-    FakeDialogs dialogs{journal};
-    PassContext context{view, dialogs, system_file_system()};
-    view.directory = folder;
+    FakeProgress progress;
+    FakeView view{journal, progress};
+    PassRequest request;
+    request.folder = decode_entry_name(folder);
     RenameRecord record;
-    apply_rename(context, &record);
+    apply_rename(request, view, &record);
     ASSERT_EQ(record.size(), 2u);
 
     const RecordedFolder& recorded = *record.at(0).folder;
@@ -416,7 +417,7 @@ TEST_P(OnEveryFileSystem, UndoNeverRenamesAFileThatGotTheInodeNumberBack) {
     if (!recreate_with_same_inode(folder, "report v1.txt", "NEW DATA")) {
         GTEST_SKIP() << "no new file got the deleted file's inode number back";
     }
-    undo_rename(context, record);
+    undo_rename(request, view, record);
 
     EXPECT_EQ(snapshot(folder),
               (std::map<std::string, std::string>{{"report v1.txt", "file holding NEW DATA"},
@@ -439,7 +440,7 @@ TEST_P(OnEveryFileSystem, UndoNeverRenamesALinkThatGotTheInodeNumberBack) {
     PassRig rig;
     rig.view.directory = folder;
     RenameRecord record;
-    apply_rename(rig.context, &record);
+    apply_rename(rig.request(), rig.view, &record);
     ASSERT_EQ(record.size(), 1u);
 
     if (!recreate_with_same_inode(folder, "link-", [](const std::string& path) {
@@ -448,7 +449,7 @@ TEST_P(OnEveryFileSystem, UndoNeverRenamesALinkThatGotTheInodeNumberBack) {
         GTEST_SKIP() << "no new link got the deleted link's inode number back";
     }
     rig.view.log.clear();
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(snapshot(folder),
               (std::map<std::string, std::string>{{"link-", "link to other target"}}));

@@ -57,9 +57,11 @@ struct JournalRig {
     TempFolder state;
     std::string directory = state.path() + "/velmora";
     std::vector<std::string> told;
-    RenameJournal journal{
-        directory, [this](std::u32string_view line) { told.push_back(encode_entry_name(line)); },
-        U"undo of this pass will not outlive the window", &test_clock};
+    RenameJournal journal{directory,
+                          [this](const velmora::LogLine& line) {
+                              told.push_back(encode_entry_name(english_text(line)));
+                          },
+                          &test_clock};
 };
 
 struct Named {
@@ -255,10 +257,9 @@ TEST(RenameJournal, ThatCannotBeWrittenSaysSoOnceAndTheRecordGoesOn) {
     JournalRig rig;
     // A file where the state folder should be: not even root can write there.
     write_file(rig.state.path() + "/file", "");
-    RenameJournal journal(
-        rig.state.path() + "/file/velmora",
-        [&rig](std::u32string_view line) { rig.told.push_back(encode_entry_name(line)); },
-        U"undo of this pass will not outlive the window");
+    RenameJournal journal(rig.state.path() + "/file/velmora", [&rig](const velmora::LogLine& line) {
+        rig.told.push_back(encode_entry_name(english_text(line)));
+    });
     RenameRecord record;
     record.start(U"/data", {1, 2}, 100, &journal);
     for (int i = 0; i < 3; ++i) record.add("a:" + std::to_string(i), "a-" + std::to_string(i), 7);
@@ -400,7 +401,7 @@ TEST(Journals, TheLastPassInAFolderIsFoundByIdentityOrByPath) {
     TempFolder state;
     const std::string directory = state.path() + "/velmora";
     const auto pass = [&](std::u32string folder, EntryIdentity identity) {
-        RenameJournal journal(directory, nullptr, U"");
+        RenameJournal journal(directory, nullptr);
         RenameRecord record;
         record.start(std::move(folder), identity, 100, &journal);
         record.add("a:b", "a-b", 7);

@@ -96,7 +96,7 @@ TEST_P(RenameFolder, RenamesLogsAndRefreshes) {
         rig.view.directory = folder.path();
         rig.view.log = {{"line of an earlier pass", LogTag::none}};
 
-        apply_rename(rig.context);
+        apply_rename(rig.request(), rig.view);
 
         EXPECT_EQ(snapshot(folder.path()), expected_snapshot(before, c.final_names));
         std::vector<LogLine> expected_log = in_order(listing, c.lines);
@@ -108,7 +108,7 @@ TEST_P(RenameFolder, RenamesLogsAndRefreshes) {
         EXPECT_EQ(rig.view.log, expected_log);
         EXPECT_EQ(rig.view.rows, expected_rows(folder.path(), c.still_needing_fix));
         EXPECT_EQ(rig.view.status, expected_log.back().text);
-        EXPECT_TRUE(rig.dialogs.boxes.empty());
+        EXPECT_TRUE(rig.view.boxes.empty());
     }
 }
 
@@ -234,7 +234,7 @@ TEST(Rename, CollidingCleanNamesGetSuffixInListingOrder) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(snapshot(folder.path()),
               expected_snapshot(before, {{"x-", listing[0]}, {"x- (1)", listing[1]}}));
@@ -255,7 +255,7 @@ TEST(Rename, CleanNamesThatDifferOnlyInCaseGetSuffixInListingOrder) {
         PassRig rig;
         rig.view.directory = folder.path();
 
-        apply_rename(rig.context);
+        apply_rename(rig.request(), rig.view);
 
         const std::string first = clean.at(listing[0]);
         const std::string second = clean.at(listing[1]) + " (1)";
@@ -273,7 +273,7 @@ TEST(Rename, FolderTextEndingInSlash) {
     rig.view.directory = folder.path() + "/";
     rig.file_system.faults.push_back({FaultyFileSystem::Call::rename, folder / "a:b", EACCES});
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(rig.view.log.front().text, "ERROR: a:b ([Errno 13] Permission denied: '" +
                                              folder.path() + "/a:b' -> '" + folder.path() +
@@ -287,8 +287,8 @@ TEST(Rename, ApplyTwice) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    apply_rename(rig.context);
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
+    apply_rename(rig.request(), rig.view);
 
     // The second pass cleans the once-cleaned name again.
     EXPECT_EQ(snapshot(folder.path()),
@@ -297,7 +297,7 @@ TEST(Rename, ApplyTwice) {
     EXPECT_EQ(rig.view.log, (std::vector<LogLine>{renamed("a - -b", "a - b"), summary(1, 0)}));
     EXPECT_EQ(rig.view.rows, std::vector<std::string>{"All files OK"});
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(rig.view.log, std::vector<LogLine>{summary(0, 0)});
     EXPECT_EQ(rig.view.status, summary(0, 0).text);
@@ -308,9 +308,9 @@ TEST(Rename, NoFolderWarns) {
     rig.view.log = {{"kept", LogTag::success}};
     rig.view.rows = {"kept row"};
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
-    EXPECT_EQ(rig.dialogs.boxes,
+    EXPECT_EQ(rig.view.boxes,
               (std::vector<MessageBox>{{"warning", "No folder", "Please select a folder first."}}));
     EXPECT_EQ(rig.journal, Journal{"show_warning"});
     EXPECT_EQ(rig.view.log, (std::vector<LogLine>{{"kept", LogTag::success}}));
@@ -343,7 +343,7 @@ TEST_P(RenameRefused, IsReportedAndOthersAreStillRenamed) {
     rig.view.directory = folder.path();
     rig.file_system.faults.push_back({FaultyFileSystem::Call::rename, folder / "c?d", c.error});
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(snapshot(folder.path()),
               expected_snapshot(before, {{"a-b", "a:b"}, {"c?d", "c?d"}, {"e-f", "e*f"}}));
@@ -380,7 +380,7 @@ TEST(RenameRace, TargetCreatedMeanwhileSurvivesAndNextSuffixIsUsed) {
         }
     };
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(snapshot(folder.path()),
               (Snapshot{{"a-b", "file holding written by another program 1"},
@@ -398,7 +398,7 @@ TEST(RenameRace, FailedExistenceTestIsAnErrorAndNeverLeadsToReplacing) {
     rig.file_system.refuse_atomic_rename = true;
     rig.file_system.faults.push_back({FaultyFileSystem::Call::entry_exists, folder / "a-b", EIO});
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(snapshot(folder.path()),
               (Snapshot{{"a:b", "file holding a:b"}, {"c-d", "file holding c:d"}}));
@@ -418,7 +418,7 @@ TEST(RenameCalls, WhereTheRenameIsAtomicItIsTheOnlyTest) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     std::vector<std::string> renames;
     std::copy_if(rig.file_system.calls.begin(), rig.file_system.calls.end(),
@@ -451,7 +451,7 @@ TEST(RenameRace, FolderReplacedByALinkMidPassIsNotFollowed) {
         }
     };
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(snapshot(root / "moved"),
               (Snapshot{{"a-b", "file holding a:b"}, {"c-d", "file holding c:d"}}));
@@ -467,7 +467,7 @@ TEST(RenameBounds, AFileSystemThatNeverSaysFreeEndsTheSearch) {
     rig.view.directory = folder.path();
     rig.file_system.faults.push_back({FaultyFileSystem::Call::rename, folder / "a:b", EEXIST});
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     // Two entries listed: the search gives up after 2 + 1000 candidates.
     EXPECT_EQ(rig.file_system.rename_calls, 1002 + 1);
@@ -491,10 +491,10 @@ TEST(RenameFolderText, ANullByteIsAListingFailure) {
     const std::string text = folder.path() + std::string(1, '\0') + "/more";
     rig.view.directory = text;
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(
-        rig.dialogs.boxes,
+        rig.view.boxes,
         (std::vector<MessageBox>{
             {"error", "Error", "Cannot read directory:\n" + text + "\n\nembedded null byte"}}));
     EXPECT_EQ(rig.file_system.rename_calls, 0);
@@ -511,7 +511,7 @@ TEST(RenameRace, EntryRemovedMeanwhileIsReported) {
         std::remove(from.c_str());
     };
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_TRUE(snapshot(folder.path()).empty());
     EXPECT_EQ(rig.view.log,
@@ -530,9 +530,9 @@ TEST(RenameFolderUnreadable, MissingFolderShowsErrorBoxAfterEmptyingLog) {
     rig.view.rows = {"kept row"};
     rig.view.log = {{"line of an earlier pass", LogTag::none}};
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
-    EXPECT_EQ(rig.dialogs.boxes,
+    EXPECT_EQ(rig.view.boxes,
               (std::vector<MessageBox>{{"error", "Error",
                                         "Cannot read directory:\n" + missing +
                                             "\n\n[Errno 2] No such file or directory: '" + missing +
@@ -552,14 +552,13 @@ TEST(RenameFolderUnreadable, ListingFailureChangesNothingOnDisk) {
     rig.file_system.faults.push_back(
         {FaultyFileSystem::Call::list_directory, folder.path(), EACCES});
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(snapshot(folder.path()), before);
-    EXPECT_EQ(rig.dialogs.boxes,
-              (std::vector<MessageBox>{{"error", "Error",
-                                        "Cannot read directory:\n" + folder.path() +
-                                            "\n\n[Errno 13] Permission denied: '" + folder.path() +
-                                            "'"}}));
+    EXPECT_EQ(rig.view.boxes, (std::vector<MessageBox>{{"error", "Error",
+                                                        "Cannot read directory:\n" + folder.path() +
+                                                            "\n\n[Errno 13] Permission denied: '" +
+                                                            folder.path() + "'"}}));
     EXPECT_EQ(rig.file_system.rename_calls, 0);
 }
 
@@ -571,14 +570,14 @@ TEST(RenameFolderUnreadable, RefreshFailingShowsBoxBeforeSummary) {
     rig.file_system.faults.push_back(
         {FaultyFileSystem::Call::list_directory, folder.path(), EIO, 1});
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a-b", "file holding a:b"}}));
     EXPECT_EQ(rig.journal, (Journal{"clear_log", "log_message", "clear_list", "show_error",
                                     "set_status", "log_message"}));
-    EXPECT_EQ(rig.dialogs.boxes.at(0).message, "Cannot read directory:\n" + folder.path() +
-                                                   "\n\n[Errno 5] Input/output error: '" +
-                                                   folder.path() + "'");
+    EXPECT_EQ(rig.view.boxes.at(0).message, "Cannot read directory:\n" + folder.path() +
+                                                "\n\n[Errno 5] Input/output error: '" +
+                                                folder.path() + "'");
     EXPECT_TRUE(rig.view.rows.empty());
     EXPECT_EQ(rig.view.log, (std::vector<LogLine>{renamed("a:b", "a-b"), summary(1, 0)}));
 }
@@ -599,7 +598,7 @@ TEST(RenameTooLong, CleanNameLongerThanFileSystemAllowsIsReported) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(snapshot(folder.path()), expected_snapshot(before, {{name, name}, {"a-b", "a:b"}}));
     const LogLine error_line{"ERROR: " + name + " ([Errno 36] File name too long: '" +
@@ -627,7 +626,7 @@ TEST(RenameSanitizeFailure, IsLoggedBeforeTheRefreshLines) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    apply_rename(rig.context, failing_clean);
+    apply_rename(rig.request(), rig.view, failing_clean);
 
     EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"boom", "file holding boom"}}));
     EXPECT_EQ(rig.view.log,
@@ -643,9 +642,9 @@ TEST(RenameStop, EndsAfterTheEntryInHandThenRefreshesAndSummarises) {
     const std::vector<std::string> listing = listing_order(folder.path());
     PassRig rig;
     rig.view.directory = folder.path();
-    rig.progress.stop_at_request = 2;
+    rig.progress.stop_at_report = 2;
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     // The first two entries listed are renamed, the others keep their names.
     Snapshot expected;
@@ -671,7 +670,7 @@ TEST(RenameProgress, ReportsEachEntryOfTheListing) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     using Stage = PassProgress::Stage;
     EXPECT_EQ(rig.progress.reports, (std::vector<FakeProgress::Report>{{Stage::renaming, 1, 3},

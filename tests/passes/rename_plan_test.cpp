@@ -28,8 +28,9 @@ std::map<std::string, std::string> planned(const std::vector<std::string>& listi
         const PlannedRename* entry = planner.plan(index);
         if (!entry) continue;
         EXPECT_EQ(planner.new_name_bytes(), encode_entry_name(entry->new_name)) << listing[index];
-        result[listing[index]] = entry->error.empty() ? encode_entry_name(entry->new_name)
-                                                      : "error: " + encode_entry_name(entry->error);
+        result[listing[index]] = !entry->error
+                                     ? encode_entry_name(entry->new_name)
+                                     : "error: " + encode_entry_name(english_text(*entry->error));
     }
     return result;
 }
@@ -58,7 +59,7 @@ TEST_P(PlanAgreesWithThePass, OnEveryEntry) {
     PassRig rig;
     rig.view.directory = folder.path();
 
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     EXPECT_EQ(plan, done(rig.view.log));
 }
@@ -113,14 +114,14 @@ TEST(Plan, NamesTheFailuresThePassWouldLog) {
 
     ASSERT_EQ(plan.size(), 3u);
     EXPECT_EQ(plan[0].index, 1u);
-    EXPECT_EQ(plan[0].error, U"clean name '.a/b' contains '/'");
+    EXPECT_EQ(english_text(*plan[0].error), U"clean name '.a/b' contains '/'");
     EXPECT_TRUE(plan[0].sanitize_error);
     EXPECT_EQ(plan[1].index, 2u);
-    EXPECT_EQ(plan[1].error, U"normalization failed");
+    EXPECT_EQ(english_text(*plan[1].error), U"normalization failed");
     EXPECT_TRUE(plan[1].sanitize_error);
     EXPECT_EQ(plan[2].index, 3u);
     EXPECT_EQ(plan[2].new_name, U"a-b");
-    EXPECT_TRUE(plan[2].error.empty());
+    EXPECT_FALSE(plan[2].error);
 }
 
 // Each plan is the planner's own, made anew for every entry: nothing of the
@@ -144,11 +145,11 @@ TEST(Plan, EachPlanTellsOfItsOwnEntryOnly) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->new_name, U"a-b");
     EXPECT_EQ(plain->number, 0u);
-    EXPECT_TRUE(plain->error.empty());
+    EXPECT_FALSE(plain->error);
 
     const PlannedRename* failed = planner.plan(3);
     ASSERT_NE(failed, nullptr);
-    EXPECT_EQ(failed->error, U"normalization failed");
+    EXPECT_EQ(english_text(*failed->error), U"normalization failed");
     EXPECT_TRUE(failed->cleaning_failed);
     EXPECT_TRUE(failed->new_name.empty());
     EXPECT_EQ(failed->number, 0u);
@@ -170,8 +171,8 @@ TEST(Plan, KeepsTakenNamesAfterTheCallerTakesPlannedNames) {
         const PlannedRename* planned = planner.plan(index);
         if (!planned) continue;
         const std::string name = std::move(listing[index]);
-        plan[name] = planned->error.empty() ? encode_entry_name(planned->new_name)
-                                            : "error: " + encode_entry_name(planned->error);
+        plan[name] = !planned->error ? encode_entry_name(planned->new_name)
+                                     : "error: " + encode_entry_name(english_text(*planned->error));
     }
 
     EXPECT_EQ(plan, (std::map<std::string, std::string>{{"Ab", "error: normalization failed"},
@@ -200,13 +201,13 @@ TEST(Plan, KnowsTheLongestNameTheFileSystemTakes) {
 
     std::map<std::string, std::string> plan;
     for (const PlannedRename& entry : plan_renames(listing, sanitize_filename, {name_max, false})) {
-        plan[listing.at(entry.index)] = entry.error.empty()
-                                            ? encode_entry_name(entry.new_name)
-                                            : "error: " + encode_entry_name(entry.error);
+        plan[listing.at(entry.index)] =
+            !entry.error ? encode_entry_name(entry.new_name)
+                         : "error: " + encode_entry_name(english_text(*entry.error));
     }
     PassRig rig;
     rig.view.directory = folder.path();
-    apply_rename(rig.context);
+    apply_rename(rig.request(), rig.view);
 
     std::set<std::string> failed;
     for (const LogLine& line : rig.view.log) {

@@ -48,15 +48,21 @@ std::string row_name(const ::testing::TestParamInfo<Case>& row) {
 const std::string not_a_mount_line = " (a mount point: the walk stays on one mount)";
 
 // Lists the folder at `path` as a pass does and walks its tree.
-TreeWalkOutcome walk(PassContext& context, const std::string& path, const TreeVisitor& visit,
-                     TreeWalkOptions options = {}) {
+TreeWalkOutcome walk(PassRequest request, PassSink& sink, const std::string& path,
+                     const TreeVisitor& visit, TreeWalkOptions options = {}) {
     const std::u32string text = decode_entry_name(path);
-    std::optional<ListedFolder> listed = list_folder(context, text);
+    request.folder = text;
+    std::optional<ListedFolder> listed = list_folder(request, sink, text);
     if (!listed) {
         ADD_FAILURE() << "cannot list " << path;
         return {};
     }
-    return walk_tree(context, text, std::move(*listed), visit, options);
+    return walk_tree(request, sink, text, std::move(*listed), visit, options);
+}
+
+TreeWalkOutcome walk(PassRig& rig, const std::string& path, const TreeVisitor& visit,
+                     TreeWalkOptions options = {}) {
+    return walk(rig.request(), rig.view, path, visit, options);
 }
 
 // The folders handed over, by their relative path, in order.
@@ -69,11 +75,15 @@ struct Visits {
 };
 
 // A visitor that runs the rename pass on each folder and notes it.
-TreeVisitor renaming(PassContext& context, Visits& visits) {
-    return [&context, &visits](WalkedFolder& walked) {
+TreeVisitor renaming(PassRequest request, PassSink& sink, Visits& visits) {
+    return [request = std::move(request), &sink, &visits](WalkedFolder& walked) {
         visits.add(walked);
-        rename_walked_folder(context, walked, sanitize_filename);
+        rename_walked_folder(request, sink, walked, sanitize_filename);
     };
+}
+
+TreeVisitor renaming(PassRig& rig, Visits& visits) {
+    return renaming(rig.request(), rig.view, visits);
 }
 
 std::vector<std::string> texts_of(const std::vector<LogLine>& log) {
@@ -113,7 +123,7 @@ TEST(TreeWalk, HandsEachFolderOverAfterAllItHoldsHiddenFoldersAlike) {
     std::map<std::string, std::vector<std::string>> names;
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(rig.context, tree.path(), [&](WalkedFolder& walked) {
+    const TreeWalkOutcome outcome = walk(rig, tree.path(), [&](WalkedFolder& walked) {
         visits.add(walked);
         names[visits.folders.back()] = sorted(walked.names());
         EXPECT_EQ(walked.is_top(), visits.folders.back().empty());
@@ -136,7 +146,7 @@ TEST(TreeWalk, BuildsPathsForMessagesFromTheTopFolderText) {
     PassRig rig;
     std::vector<std::string> paths;
 
-    walk(rig.context, tree.path() + "/", [&](WalkedFolder& walked) {
+    walk(rig, tree.path() + "/", [&](WalkedFolder& walked) {
         paths.push_back(encode_entry_name(walked.relative_path(U"x")));
         paths.push_back(encode_entry_name(walked.path_text(U"x")));
     });
@@ -154,7 +164,7 @@ TEST(TreeWalk, WithoutSubfoldersHandsOverTheTopAlone) {
     options.subfolders = false;
 
     walk(
-        rig.context, tree.path(), [&](WalkedFolder& walked) { visits.add(walked); }, options);
+        rig, tree.path(), [&](WalkedFolder& walked) { visits.add(walked); }, options);
 
     EXPECT_EQ(visits.folders, (std::vector<std::string>{""}));
     EXPECT_EQ(rig.file_system.calls, (std::vector<std::string>{"list"}));
@@ -174,7 +184,7 @@ TEST(TreeWalk, TestsOnlyTheEntriesTheListingMayShowAsAFolder) {
     PassRig rig;
     Visits visits;
 
-    walk(rig.context, tree.path(), renaming(rig.context, visits));
+    walk(rig, tree.path(), renaming(rig, visits));
 
     std::vector<std::string> tests;
     for (const std::string& call : rig.file_system.calls) {
@@ -204,7 +214,7 @@ TEST_P(LinkTable, RenamesALinkToAFolderButNeverEntersIt) {
     PassRig rig;
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(rig.context, tree, renaming(rig.context, visits));
+    const TreeWalkOutcome outcome = walk(rig, tree, renaming(rig, visits));
 
     EXPECT_EQ(visits.folders, (std::vector<std::string>{"sub/", ""}));
     EXPECT_EQ(texts_of(rig.view.log),
@@ -328,12 +338,12 @@ TEST_P(MountTable, RenamesTheMountPointButNeverEntersIt) {
     const Snapshot mounted_before = snapshot(tree + "/mn:t");
     PassRig rig;
     WrappingFileSystem<NoEntryMountIds> no_entry_mount_ids;
-    PassContext context{
-        rig.view, rig.dialogs,
-        param.no_entry_mount_ids ? static_cast<FileSystem&>(no_entry_mount_ids) : rig.file_system};
+    PassRequest request = rig.request();
+    if (param.no_entry_mount_ids) request.file_system = &no_entry_mount_ids;
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(context, tree, renaming(context, visits));
+    const TreeWalkOutcome outcome =
+        walk(request, rig.view, tree, renaming(request, rig.view, visits));
 
     EXPECT_EQ(visits.folders, (std::vector<std::string>{"inner:dir/", ""}));
     EXPECT_EQ(outcome.failures, 0U);
@@ -409,10 +419,12 @@ TEST_P(SwapTable, NeverEntersAFolderSwappedBetweenItsTestAndItsOpening) {
     };
     WrappingFileSystem<SwappingFolder, BeforeOpen*> file_system(&swap);
     PassRig rig;
-    PassContext context{rig.view, rig.dialogs, file_system};
+    PassRequest request = rig.request();
+    request.file_system = &file_system;
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(context, tree, renaming(context, visits));
+    const TreeWalkOutcome outcome =
+        walk(request, rig.view, tree, renaming(request, rig.view, visits));
 
     EXPECT_EQ(visits.folders, (std::vector<std::string>{""}));
     EXPECT_EQ(outcome.failures, 1U);
@@ -455,12 +467,12 @@ TEST(TreeWalk, RenamesButNeverEntersAFolderAnEarlierVisitSwappedForALink) {
     PassRig rig;
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(rig.context, tree, [&](WalkedFolder& walked) {
+    const TreeWalkOutcome outcome = walk(rig, tree, [&](WalkedFolder& walked) {
         if (walked.relative_folder() == decode_entry_name(first + "/")) {
             fs::rename(tree + "/" + second, root / "moved");
             fs::create_directory_symlink(root / "outside", tree + "/" + second);
         }
-        renaming(rig.context, visits)(walked);
+        renaming(rig, visits)(walked);
     });
 
     EXPECT_EQ(visits.folders, (std::vector<std::string>{first + "/", ""}));
@@ -483,11 +495,11 @@ TEST(TreeWalk, SaysWhenAListedFolderIsGoneBeforeItsTurn) {
     PassRig rig;
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(rig.context, tree.path(), [&](WalkedFolder& walked) {
+    const TreeWalkOutcome outcome = walk(rig, tree.path(), [&](WalkedFolder& walked) {
         if (walked.relative_folder() == decode_entry_name(first + "/")) {
             fs::rename(tree / second, tree / (second + "2"));
         }
-        renaming(rig.context, visits)(walked);
+        renaming(rig, visits)(walked);
     });
 
     EXPECT_EQ(visits.folders, (std::vector<std::string>{first + "/", ""}));
@@ -624,7 +636,7 @@ TEST_P(DeepTable, WalksATreeDeeperThanTheFilesTheProcessMayOpen) {
     {
         const DescriptorLimit limit(GetParam());
         ASSERT_TRUE(limit.set());
-        outcome = walk(rig.context, tree.path(), [&](WalkedFolder& walked) {
+        outcome = walk(rig, tree.path(), [&](WalkedFolder& walked) {
             ++visits;
             most_open = std::max(most_open, open_descriptors());
             std::vector<int> spare;
@@ -635,7 +647,7 @@ TEST_P(DeepTable, WalksATreeDeeperThanTheFilesTheProcessMayOpen) {
             }
             fewest_spare = std::min(fewest_spare, static_cast<int>(spare.size()));
             for (const int fd : spare) ::close(fd);
-            rename_walked_folder(rig.context, walked, sanitize_filename);
+            rename_walked_folder(rig.request(), rig.view, walked, sanitize_filename);
         });
     }
 
@@ -678,9 +690,9 @@ TEST_P(MovedTable, RefusesAFolderThatIsNoLongerThereWhenOpenedAgainThroughItsChi
     options.open_folders = 2;
 
     const TreeWalkOutcome outcome = walk(
-        rig.context, tree.path(),
+        rig, tree.path(),
         [&](WalkedFolder& walked) {
-            renaming(rig.context, visits)(walked);
+            renaming(rig, visits)(walked);
             if (visits.folders.back() == "x1/x2/x3/") GetParam().change(tree.path());
         },
         options);
@@ -742,8 +754,8 @@ TEST_P(LeftTable, LeavesAFolderMovedOutOfItsPlaceAndGoesOnWithTheRest) {
     PassRig rig;
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(rig.context, tree.path(), [&](WalkedFolder& walked) {
-        renaming(rig.context, visits)(walked);
+    const TreeWalkOutcome outcome = walk(rig, tree.path(), [&](WalkedFolder& walked) {
+        renaming(rig, visits)(walked);
         if (visits.folders.back() == "a/b/") GetParam().change(tree.path(), outside.path());
     });
 
@@ -786,20 +798,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Asks to stop once `stage` has been reported `at` times or more; at once
 // when `at` is 0.
-class StopAt final : public PassProgress {
+// Plays a user who asks to stop once the walk reports `at` entries done at
+// `stage`, or before anything when `at` is 0.
+class StopAt final : public PassSink {
 public:
-    StopAt(Stage stage, std::size_t at) : stage_(stage), at_(at), pending_(at == 0) {}
-
-    void report(Stage stage, std::size_t done, std::size_t total) override {
-        EXPECT_EQ(total, 0U);
-        if (stage == stage_ && done >= at_) pending_ = true;
+    StopAt(PassSink& shown, PassProgress::Stage stage, std::size_t at)
+        : shown_(shown), stage_(stage), at_(at) {
+        if (at == 0) stop_.request_stop();
     }
-    bool take_stop_request() override { return std::exchange(pending_, false); }
+
+    void report(PassEvent event) override {
+        if (const auto* progress = std::get_if<PassProgress>(&event)) {
+            EXPECT_EQ(progress->total, 0U);
+            if (progress->stage == stage_ && progress->done >= at_) stop_.request_stop();
+        }
+        shown_.report(std::move(event));
+    }
+    std::stop_token stop() const { return stop_.get_token(); }
 
 private:
-    Stage stage_;
+    PassSink& shown_;
+    PassProgress::Stage stage_;
     std::size_t at_;
-    bool pending_;
+    std::stop_source stop_;
 };
 
 struct StopCase {
@@ -815,12 +836,14 @@ class StopTable : public ::testing::TestWithParam<StopCase> {};
 TEST_P(StopTable, EndsTheWalkAfterTheEntryInHand) {
     TempFolder tree;
     create_entries(tree.path(), {"t:1", {"sub", Kind::directory, {"a:1", "a:2", "a:3"}}});
-    StopAt progress(GetParam().stage, GetParam().at);
     PassRig rig;
-    PassContext context{rig.view, rig.dialogs, rig.file_system, progress};
+    StopAt sink(rig.view, GetParam().stage, GetParam().at);
+    PassRequest request = rig.request();
+    request.stop = sink.stop();
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(context, tree.path(), renaming(context, visits));
+    const TreeWalkOutcome outcome =
+        walk(request, sink, tree.path(), renaming(request, sink, visits));
 
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(visits.folders, GetParam().visited);
@@ -856,7 +879,7 @@ TEST_P(FailureTable, LogsAFolderItCannotEnterAndGoesOn) {
     rig.file_system.faults.push_back({GetParam().call, tree / "bad", GetParam().error});
     Visits visits;
 
-    const TreeWalkOutcome outcome = walk(rig.context, tree.path(), renaming(rig.context, visits));
+    const TreeWalkOutcome outcome = walk(rig, tree.path(), renaming(rig, visits));
 
     std::string line = GetParam().line;
     line.replace(line.find("TREE"), 4, tree.path());

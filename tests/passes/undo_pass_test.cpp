@@ -51,7 +51,7 @@ LogLine summary(int restored_count, int errors) {
 RenameRecord renamed_folder(PassRig& rig, const std::string& folder) {
     rig.view.directory = folder;
     RenameRecord record;
-    apply_rename(rig.context, &record);
+    apply_rename(rig.request(), rig.view, &record);
     rig.journal.clear();
     rig.file_system.rename_calls = 0;
     return record;
@@ -79,17 +79,16 @@ TEST(Undo, GivesTheFolderBackByteForByte) {
         ASSERT_NE(snapshot(folder.path()), before);
         rig.view.directory = "/elsewhere";
 
-        undo_rename(rig.context, record);
+        undo_rename(rig.request(), rig.view, record);
 
         EXPECT_EQ(snapshot(folder.path()), before);
         EXPECT_EQ(inodes(folder.path()), inodes_before);
         EXPECT_TRUE(record.empty());
-        EXPECT_EQ(rig.view.directory, folder.path());
         EXPECT_EQ(rig.view.log.size(), 8u);
         EXPECT_EQ(rig.view.log.back(), summary(7, 0));
         EXPECT_EQ(rig.view.status, summary(7, 0).text);
         EXPECT_EQ(rig.view.rows.size(), 7u);  // every renamed entry needs a fix again
-        EXPECT_TRUE(rig.dialogs.boxes.empty());
+        EXPECT_TRUE(rig.view.boxes.empty());
     }
 }
 
@@ -100,12 +99,11 @@ TEST(Undo, RestoresLastRenameFirst) {
     PassRig rig;
     RenameRecord record = renamed_folder(rig, folder.path());
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(rig.view.log, (std::vector<LogLine>{restored("x- (1)", listing[1]),
                                                   restored("x-", listing[0]), summary(2, 0)}));
-    EXPECT_EQ(rig.journal.front(), "set_directory_text");
-    EXPECT_EQ(rig.journal.at(1), "clear_log");
+    EXPECT_EQ(rig.journal.front(), "clear_log");
 }
 
 // After the pass, someone changes the folder; the undo leaves those entries
@@ -131,7 +129,7 @@ TEST_P(UndoAfterChanges, LeavesChangedEntriesAloneWithAReason) {
     RenameRecord record = renamed_folder(rig, folder.path());
     c.change(folder);
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     std::string error_line = c.error_line;
     if (const auto at = error_line.find("<folder>"); at != std::string::npos) {
@@ -178,10 +176,10 @@ TEST(Undo, RenamesNothingInAFolderReplacedSinceThePass) {
     create_entries(root.path(), {{"inbox", Kind::directory, {"a-b"}}});
     const Snapshot before = snapshot(root.path());
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(snapshot(root.path()), before);
-    EXPECT_EQ(rig.dialogs.boxes,
+    EXPECT_EQ(rig.view.boxes,
               (std::vector<MessageBox>{{"error", "Error",
                                         "Cannot undo the renames in:\n" + (root / "inbox") +
                                             "\n\nThe folder was moved or replaced since the "
@@ -197,16 +195,16 @@ TEST(Undo, StoppedKeepsWhatIsLeftForAnotherUndo) {
     const Snapshot before = snapshot(folder.path());
     PassRig rig;
     RenameRecord record = renamed_folder(rig, folder.path());
-    rig.progress.stop_at_request = rig.progress.requests + 1;
+    rig.progress.stop_at_report = rig.progress.reports.size() + 1;
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(record.size(), 2u);
     EXPECT_EQ(rig.view.log.size(), 3u);
     EXPECT_EQ(rig.view.log.at(1), (LogLine{"Stopped after 1 of 3 entries.", LogTag::summary}));
     EXPECT_EQ(rig.view.log.back(), summary(1, 0));
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_TRUE(record.empty());
     EXPECT_EQ(snapshot(folder.path()), before);
@@ -299,7 +297,7 @@ TEST_P(UndoIdentity, OneCallPerRenamedEntryWhereTheListingIdentifiesIt) {
     rig.view.directory = folder.path();
     RenameRecord record;
 
-    apply_rename(rig.context, &record);
+    apply_rename(rig.request(), rig.view, &record);
 
     ASSERT_EQ(record.size(), 20u);
     std::vector<std::string> expected{"list", "stat ."};
@@ -331,7 +329,7 @@ TEST_P(UndoIdentity, NeverRenamesAFileThatGotTheInodeNumberBack) {
     const bool reused = recreate_with_same_inode(folder.path(), "report-v1.txt", "NEW DATA");
     if (!reused) GTEST_SKIP() << "the file system gave no new file the inode number again";
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"report-v1.txt", "file holding NEW DATA"},
                                                  {"keep:me", "file holding keep:me"}}));
@@ -355,7 +353,7 @@ TEST_P(UndoIdentity, NeverRenamesAnEntryPutUnderTheNewNameRightAfterTheRename) {
     rig.file_system.after_rename = nullptr;
     ASSERT_EQ(record.size(), 1u);
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(snapshot(folder.path()),
               (Snapshot{{"a-b", "file holding IMPOSTOR"}, {"moved", "file holding a:b"}}));
@@ -408,7 +406,7 @@ TEST_F(UndoIdentityOfAListingTrueForSomeEntries, LeavesAloneOnlyTheEntryItsNumbe
     EXPECT_EQ(record.at(1).inode, 0u);
     EXPECT_NE(record.at(2).inode, 0u);
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     const auto clean = [](std::string name) {
         std::replace(name.begin(), name.end(), ':', '-');
@@ -451,7 +449,7 @@ TEST_P(UndoIdentity, RestoresAnEntryRenamedAgainAndBackOrChangedWhereThatTellsNo
     std::filesystem::rename(folder / "elsewhere", folder / "a-b");
     ASSERT_EQ(::chmod((folder / "c-d").c_str(), 0600), 0);
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     // Renaming an entry changes it too: where the change time is all there
     // is, neither entry can be told from a new one.
@@ -530,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
 RenameRecord renamed_tree(PassRig& rig, const TempFolder& top) {
     rig.view.directory = top.path();
     RenameRecord record;
-    apply_rename_tree(rig.context, nullptr, &record);
+    apply_rename(rig.request(true), rig.view, &record);
     rig.journal.clear();
     rig.view.log.clear();
     return record;
@@ -547,7 +545,7 @@ TEST(UndoOfATree, RestoresEveryFolderLastRenameFirstThroughTheTopFolder) {
     EXPECT_EQ(record.at(0).folder->relative_path, "Sub:1/Deep:2");
     EXPECT_EQ(record.top_folder(), record.last().folder);
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(snapshot(top.path()), before);
     const std::vector<std::string> listing = listing_order(top.path());
@@ -588,7 +586,7 @@ TEST(UndoOfATree, LeavesASubFolderReachedThroughALinkOrReplacedAlone) {
         }
         const Snapshot before = snapshot(top.path());
 
-        undo_rename(rig.context, record);
+        undo_rename(rig.request(), rig.view, record);
 
         EXPECT_EQ(snapshot(top.path()), before);
         const std::string why =
@@ -631,7 +629,7 @@ TEST_P(ChangeTimeSteps, UndoRefusesWhereAnEntryMadeAfterThePassCouldShareAChange
     EXPECT_GE(record.ended(), record.change_steps_end());
     if (GetParam().ended_within_the_step) record.end(record.change_steps_end() - 1);
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     if (GetParam().ended_within_the_step) {
         EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a-b", "file holding a:b"}}));
@@ -682,7 +680,7 @@ TEST_P(ServerChangeTimes, APassEndsOnTheServersClockAndUndoRestores) {
     // The server's clock itself is past the step of the last rename.
     EXPECT_GE(file_system_now() + GetParam().offset, record.change_steps_end());
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(snapshot(folder.path()),
               (Snapshot{{"a:b", "file holding a:b"}, {"c:d", "file holding c:d"}}));
@@ -714,7 +712,7 @@ TEST_F(ChangeTimeOfEachEntry, UndoChecksEachEntryAgainstTheStepOfItsOwnChangeTim
     const RenameRecord::Rename a = record.at(c_renamed_first ? 1 : 0);
     record.end(a.stamp.value + record.change_step());
 
-    undo_rename(rig.context, record);
+    undo_rename(rig.request(), rig.view, record);
 
     EXPECT_EQ(snapshot(folder.path()),
               (Snapshot{{"a:b", "file holding a:b"}, {"c-d", "file holding c:d"}}));

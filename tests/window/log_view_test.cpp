@@ -185,7 +185,7 @@ void LogViewTest::a_screen_reader_follows_and_moves_the_caret() {
     QCOMPARE(cursor_moves, (QList<int>{17, 2}));
 }
 
-// Lines written one by one are told at once, a batch's when it closes; a
+// Lines are told as they are written, a pass's batch of lines at once; a
 // cleared log tells what went.
 void LogViewTest::a_screen_reader_hears_of_lines_written_and_cleared() {
     LogView log;
@@ -195,10 +195,7 @@ void LogViewTest::a_screen_reader_hears_of_lines_written_and_cleared() {
     inserted.clear();
     removed.clear();
     log.log_message(U"one", LogTag::success);
-    log.open_batch();
     log.append_lines(QStringLiteral("two\nthree\n"), LogTag::success);
-    QCOMPARE(inserted, QStringList{"one\n"});
-    log.close_batch();
     QCOMPARE(inserted, (QStringList{"one\n", "two\nthree\n"}));
     log.clear_log();
     QCOMPARE(removed, QStringList{"before the reader\none\ntwo\nthree\n"});

@@ -2,6 +2,7 @@
 #include "tests/window/window_harness.h"
 #include "window/display_text.h"
 #include "window/readable_colours.h"
+#include "window/status_line.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -263,7 +264,7 @@ void MainWindowTest::list_has_three_centred_columns_the_last_stretching() {
     QApplication::processEvents();
     QCOMPARE(columns_width(), list->viewport()->width());
 
-    ui.window().append_rows(entry_rows({"My:File?.txt"}));
+    ui.list_model()->append(entry_rows({"My:File?.txt"}));
     QCOMPARE(model->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
                  Qt::AlignHorizontal_Mask,
              Qt::Alignment(Qt::AlignLeft));
@@ -335,8 +336,8 @@ void MainWindowTest::log_is_fixed_width_unwrapped_light_grey_without_undo() {
 
     // A line longer than the view stays one line; no key takes a line back.
     const std::u32string long_line(400, U'w');
-    ui.window().log_message(long_line);
-    ui.window().log_message(U"two");
+    ui.log_text()->log_message(long_line);
+    ui.log_text()->log_message(U"two");
     QCOMPARE(log->line_rect(1).top() - log->line_rect(0).top(), log->line_rect(0).height());
     QCOMPARE(velmora::testing::line_at(log, log->line_rect(1).center()), QStringLiteral("two"));
     log->setFocus();
@@ -353,7 +354,7 @@ void MainWindowTest::long_log_line_can_be_scrolled_to() {
     velmora::LogView* log = ui.log_text();
     QVERIFY(!log->horizontalScrollBar()->isVisible());
     const std::u32string long_line(400, U'x');
-    ui.window().log_message(long_line);
+    ui.log_text()->log_message(long_line);
     QCOMPARE(ui.log_lines(), QStringList{QString(400, QLatin1Char('x'))});
     QTRY_VERIFY(log->horizontalScrollBar()->isVisible());
     QScrollBar* sideways = log->horizontalScrollBar();
@@ -389,9 +390,9 @@ void MainWindowTest::log_tags_colour_whole_lines() {
     QFETCH(bool, bold);
     WindowUnderTest ui;
     velmora::LogView* log = ui.log_text();
-    ui.window().log_message(U"before", LogTag::error);
-    ui.window().log_message(U"Renamed: a:b  \u2192  a-b", tag);
-    ui.window().log_message(U"after", LogTag::success);
+    ui.log_text()->log_message(U"before", LogTag::error);
+    ui.log_text()->log_message(U"Renamed: a:b  \u2192  a-b", tag);
+    ui.log_text()->log_message(U"after", LogTag::success);
 
     QCOMPARE(ui.log_lines().at(1), QStringLiteral("Renamed: a:b  \u2192  a-b"));
     QCOMPARE(log->line_colour(1), colour);
@@ -425,9 +426,9 @@ void MainWindowTest::log_message_adds_exactly_one_filtered_line() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     WindowUnderTest ui;
-    ui.window().log_message(U"first");
-    ui.window().log_message(velmora::from_qstring(message), LogTag::success);
-    ui.window().log_message(U"last");
+    ui.log_text()->log_message(U"first");
+    ui.log_text()->log_message(velmora::from_qstring(message), LogTag::success);
+    ui.log_text()->log_message(U"last");
     QCOMPARE(ui.log_lines(), (QStringList{"first", shown, "last"}));
 }
 
@@ -437,13 +438,13 @@ void MainWindowTest::log_message_scrolls_to_the_end() {
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     QScrollBar* scrollbar = ui.log_text()->verticalScrollBar();
     for (int line = 0; line < 200; ++line) {
-        ui.window().log_message(U"line");
+        ui.log_text()->log_message(U"line");
     }
     QVERIFY(scrollbar->maximum() > 0);
     QCOMPARE(scrollbar->value(), scrollbar->maximum());
 
     scrollbar->setValue(0);
-    ui.window().log_message(U"one more", LogTag::summary);
+    ui.log_text()->log_message(U"one more", LogTag::summary);
     QCOMPARE(scrollbar->value(), scrollbar->maximum());
     // The last line sits at the bottom of the view.
     velmora::LogView* log = ui.log_text();
@@ -523,7 +524,8 @@ void MainWindowTest::window_fits_the_screen() {
     QCOMPARE(ui.window().minimumSize(), QSize(900, 600).boundedTo(room));
     // A long status line, which no longer fits beside the buttons on a
     // narrow screen: the bar makes room for it below them.
-    ui.window().set_status(U"123,456 entries need a fix, and this line is long");
+    static_cast<velmora::StatusLine*>(ui.status_label())
+        ->set_status(QStringLiteral("123,456 entries need a fix, and this line is long"));
     ui.window().resize(ui.window().minimumSize());
     QTRY_COMPARE(ui.window().size(), ui.window().minimumSize());
     QApplication::processEvents();

@@ -390,7 +390,8 @@ void NeedsFixListTest::rows_that_came_in_pieces_read_back_whole() {
             const std::string name = "e:" + std::to_string(i);
             if (i == 7) {
                 rows.add(NeedsFixRow::Kind::unreadable, name, {}, 0, false,
-                         U"normalization failed");
+                         velmora::Why{.reason = velmora::Why::Reason::rules_failed,
+                                      .name = U"normalization failed"});
             } else {
                 rows.add(NeedsFixRow::Kind::entry, name, "e-" + std::to_string(i));
             }

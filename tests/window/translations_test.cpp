@@ -126,14 +126,16 @@ void TranslationsTest::the_window_speaks_the_users_language() {
         return QCoreApplication::translate("velmora::MainWindow", text);
     };
     QPushButton* preview = ui.button("preview_button");
-    QCOMPARE(preview->text(), translated("&Preview"));
+    QCOMPARE(preview->text(), QCoreApplication::translate("velmora::BottomBar", "&Preview"));
     QCOMPARE(preview->text() != QStringLiteral("&Preview"), german);
     const QString heading = ui.file_list()->model()->headerData(1, Qt::Horizontal).toString();
     QCOMPARE(heading != QStringLiteral("New name"), german);
     // A row of a name that could not be cleaned, and a failed command's line.
     velmora::NeedsFixModel model;
     velmora::NeedsFixRows rows;
-    rows.add(velmora::NeedsFixRow::Kind::unreadable, "e:", {}, 0, false, U"normalization failed");
+    rows.add(velmora::NeedsFixRow::Kind::unreadable, "e:", {}, 0, false,
+             velmora::Why{.reason = velmora::Why::Reason::rules_failed,
+                          .name = U"normalization failed"});
     model.append(std::move(rows));
     const QString unreadable = model.index(0, velmora::NeedsFixModel::NeedsFix).data().toString();
     QVERIFY2(unreadable.endsWith(QStringLiteral("e:")), qPrintable(unreadable));

@@ -57,7 +57,7 @@ TEST(WhyText, SaysWhyANameIsNumberedOrNotRenamed) {
     // In a tree, the rules are those of the entry's own name, not of its folders'.
     row.name = "sub:dir/x?y";
     EXPECT_EQ(why_text(row), QStringLiteral("‘?’ replaced; name taken by case: numbered (2)"));
-    row.failure = U"clean name '.a/b' contains '/'";
+    row.failure = Why{.reason = Why::Reason::slash_in_clean_name, .name = U".a/b"};
     EXPECT_EQ(why_text(row), QStringLiteral("Not renamed: clean name '.a/b' contains '/'"));
     row.kind = NeedsFixRow::Kind::unreadable;
     EXPECT_EQ(why_text(row), QStringLiteral("clean name '.a/b' contains '/'"));
@@ -88,11 +88,11 @@ TEST(WhyText, WordsAReasonNotToRenameAsTheLogDoes) {
 
     NeedsFixRow row;
     row.name = "x";
-    row.failure = U"clean name '.a/b' contains '/'";
+    row.failure = Why{.reason = Why::Reason::slash_in_clean_name, .name = U".a/b"};
     EXPECT_EQ(why_text(row), QStringLiteral("Nicht umbenannt: Name '.a/b' enthält '/'"));
     row.kind = NeedsFixRow::Kind::unreadable;
     EXPECT_EQ(why_text(row), QStringLiteral("Name '.a/b' enthält '/'"));
-    EXPECT_EQ(why_text(row), shown_detail(row.failure));
+    EXPECT_EQ(why_text(row), shown_why(*row.failure));
 
     QCoreApplication::removeTranslator(&translator);
 }
@@ -107,46 +107,80 @@ namespace {
 // command line does, numbers below a thousand included.
 TEST(LogWords, WordEachLineAsTheCommandLineDoes) {
     using Kind = LogLine::Kind;
+    using Reason = Why::Reason;
     const std::vector<LogLine> lines{
-        {Kind::renamed, U"a:b", U"a-b", U"", 0, 0},
-        {Kind::restored, U"a-b", U"a:b", U"", 0, 0},
-        {Kind::error, U"a:b", U"", U"[Errno 13] Permission denied: 'd/a:b' -> 'd/a-b'", 0, 0},
-        {Kind::sanitize_error, U".a\uFF0Fb", U"", U"clean name '.a/b' contains '/'", 0, 0},
-        {Kind::preview_error, U"x", U"", U"normalization failed", 0, 0},
-        {Kind::not_entered, U"mnt", U"", U"a mount point: the walk stays on one mount", 0, 0},
-        {Kind::stopped, U"", U"", U"", 3, 400},
-        {Kind::stopped_listing, U"", U"", U"", 96, 0},
-        {Kind::stopped_tree, U"", U"", U"", 7, 0},
-        {Kind::left_out, U"", U"", U"", 2, 0},
-        {Kind::renamed_summary, U"", U"", U"", 1, 0},
-        {Kind::restored_summary, U"", U"", U"", 5, 2},
-        {Kind::note, U"", U"", U"Undo will not outlive the window.", 0, 0},
+        {Kind::renamed, U"a:b", U"a-b", {}, 0, 0},
+        {Kind::restored, U"a-b", U"a:b", {}, 0, 0},
+        {Kind::error, U"a:b", U"", {.error = 13, .path = U"d/a:b", .other = U"d/a-b"}, 0, 0},
+        {Kind::sanitize_error,
+         U".a\uFF0Fb",
+         U"",
+         {.reason = Reason::slash_in_clean_name, .name = U".a/b"},
+         0,
+         0},
+        {Kind::preview_error,
+         U"x",
+         U"",
+         {.reason = Reason::rules_failed, .name = U"normalization failed"},
+         0,
+         0},
+        {Kind::not_entered, U"mnt", U"", {.reason = Reason::mount_point}, 0, 0},
+        {Kind::stopped, U"", U"", {}, 3, 400},
+        {Kind::stopped_listing, U"", U"", {}, 96, 0},
+        {Kind::stopped_tree, U"", U"", {}, 7, 0},
+        {Kind::left_out, U"", U"", {}, 2, 0},
+        {Kind::renamed_summary, U"", U"", {}, 1, 0},
+        {Kind::restored_summary, U"", U"", {}, 5, 2},
+        {Kind::undone_already, U"", U"", {}, 0, 0},
+        {Kind::journal_unwritable, U"", U"", {.error = 20, .path = U"/s/velmora"}, 0, 0},
+        {Kind::journal_undo_unnoted, U"", U"", {.error = 2, .path = U"/s/j"}, 0, 0},
     };
     for (const LogLine& line : lines) {
         EXPECT_EQ(log_words(line), display_text(english_text(line)));
     }
 }
 
-TEST(LogWords, KnowTheirOwnErrorTextsAndLeaveTheSystemsAlone) {
+// Every reason, and every box, reads in English as the command line words it.
+TEST(LogWords, WordEachReasonAndBoxAsTheCommandLineDoes) {
+    using Reason = Why::Reason;
+    std::vector<Why> reasons{
+        {.error = 2, .path = U"x"},
+        {.error = 13, .path = U"d/a:b", .other = U"d/a-b"},
+        // A name that holds placeholders of the template keeps them as they are.
+        {.reason = Reason::name_too_long, .name = U"a%2b%3.txt", .count = 300, .limit = 255},
+        {.reason = Reason::no_free_name, .name = U"%1 %2", .count = 1000},
+        {.reason = Reason::walk_gave_up, .error = 2, .path = U"t/s"},
+        {.reason = Reason::walk_gave_up},
+    };
+    for (const Reason reason :
+         {Reason::null_byte_in_folder, Reason::slash_in_clean_name, Reason::rules_failed,
+          Reason::mount_point, Reason::holds_itself, Reason::gone, Reason::not_the_folder_found,
+          Reason::another_entry, Reason::not_confirmed, Reason::cannot_tell, Reason::created_since,
+          Reason::changed_since, Reason::old_name_taken, Reason::folder_replaced,
+          Reason::top_folder_replaced}) {
+        reasons.push_back({.reason = reason, .name = U"a:b"});
+    }
+    for (const Why& why : reasons) {
+        EXPECT_EQ(why_words(why), to_qstring(english_text(why)));
+    }
     EXPECT_EQ(
-        detail_words(U"new name 'x' would be 300 bytes long; this file system takes at most 255"),
-        QStringLiteral("new name 'x' would be 300 bytes long; this file system takes at most 255"));
-    // A name that holds placeholders of the template keeps them as they are.
-    EXPECT_EQ(
-        detail_words(
-            U"new name 'a%2b%3.txt' would be 300 bytes long; this file system takes at most 255"),
+        why_words(reasons[2]),
         QStringLiteral(
             "new name 'a%2b%3.txt' would be 300 bytes long; this file system takes at most 255"));
-    EXPECT_EQ(detail_words(U"no free name among the first 1000 candidates for '%1 %2'"),
-              QStringLiteral("no free name among the first 1000 candidates for '%1 %2'"));
-    EXPECT_EQ(detail_words(U"[Errno 2] No such file or directory: 'x'"),
-              QStringLiteral("[Errno 2] No such file or directory: 'x'"));
+    // The folder's text stays whole, line breaks and all.
+    const PassBox box{.kind = PassBox::Kind::cannot_read_folder,
+                      .folder = U"a\n\nb",
+                      .why = {.error = 2, .path = U"a\n\nb"}};
     EXPECT_EQ(
-        box_message_words(
-            U"Error",
-            U"Cannot read directory:\na\n\nb\n\n[Errno 2] No such file or directory: 'a\\n\\nb'"),
+        box_message_words(box),
         QStringLiteral(
             "Cannot read directory:\na\n\nb\n\n[Errno 2] No such file or directory: 'a\\n\\nb'"));
+    for (const PassBox::Kind kind : {PassBox::Kind::no_folder, PassBox::Kind::cannot_read_folder,
+                                     PassBox::Kind::cannot_undo}) {
+        const PassBox shown{.kind = kind, .folder = U"/f", .why = {.error = 2, .path = U"/f"}};
+        EXPECT_EQ(box_title_words(shown), to_qstring(english_title(shown)));
+        EXPECT_EQ(box_message_words(shown), to_qstring(english_text(shown)));
+    }
 }
 
 // The line of each renamed or restored entry, worded once per pass and then

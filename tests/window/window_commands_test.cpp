@@ -50,7 +50,7 @@ void prepare_log(WindowUnderTest& ui) {
     QApplication::setActiveWindow(&ui.window());
     QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
     for (const QString& line : sample_lines) {
-        ui.window().log_message(velmora::from_qstring(line));
+        ui.log_text()->log_message(velmora::from_qstring(line));
     }
     ui.log_text()->setFocus();
     QCOMPARE(QApplication::focusWidget(), ui.log_text());
@@ -84,14 +84,14 @@ void WindowCommandsTest::clear_resets_the_window() {
     WindowUnderTest ui;
     ui.type_folder(folder.path_text());
     ui.click("apply_rename_button");
-    ui.window().append_rows(entry_rows({"x:y"}));
+    ui.list_model()->append(entry_rows({"x:y"}));
     QVERIFY(!ui.rows().isEmpty());
     QVERIFY(ui.status_label()->text() != QStringLiteral("Idle"));
     const QList<QByteArray> on_disk = folder.entries();
 
     ui.click("clear_button");
     QCOMPARE(ui.folder_field()->text(), QString());
-    QCOMPARE(ui.window().directory_text(), std::u32string());
+    QCOMPARE(ui.folder_field()->text(), QString());
     QCOMPARE(ui.rows(), QStringList{});
     QCOMPARE(ui.log_text()->all_text(), QString());
     QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
@@ -99,7 +99,7 @@ void WindowCommandsTest::clear_resets_the_window() {
     QCOMPARE(folder.entries(), on_disk);
 
     // The log still takes lines after being cleared.
-    ui.window().log_message(U"again");
+    ui.log_text()->log_message(U"again");
     QCOMPARE(ui.log_lines(), QStringList{"again"});
 }
 
@@ -129,7 +129,7 @@ void WindowCommandsTest::copy_all_log() {
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     WindowUnderTest ui;
     for (const QString& line : messages) {
-        ui.window().log_message(velmora::from_qstring(line));
+        ui.log_text()->log_message(velmora::from_qstring(line));
     }
     if (clear_first) {
         ui.click("clear_button");

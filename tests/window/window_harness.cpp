@@ -56,18 +56,10 @@ struct ScratchStateHome {
 
 }  // namespace
 
-void RecordingDialogs::show_error(std::u32string_view title, std::u32string_view message) {
-    boxes.push_back({QStringLiteral("error"), to_qstring(title), to_qstring(message)});
-    if (while_shown) while_shown();
-}
-
-void RecordingDialogs::show_warning(std::u32string_view title, std::u32string_view message) {
-    boxes.push_back({QStringLiteral("warning"), to_qstring(title), to_qstring(message)});
-    if (while_shown) while_shown();
-}
-
-void RecordingDialogs::show_information(std::u32string_view title, std::u32string_view message) {
-    boxes.push_back({QStringLiteral("information"), to_qstring(title), to_qstring(message)});
+void RecordingDialogs::show_box(Box kind, const QString& title, const QString& message) {
+    const QString kinds[] = {QStringLiteral("error"), QStringLiteral("warning"),
+                             QStringLiteral("information")};
+    boxes.push_back({kinds[static_cast<int>(kind)], title, message});
     if (while_shown) while_shown();
 }
 
@@ -269,6 +261,10 @@ QTableView* WindowUnderTest::file_list() const {
 
 LogView* WindowUnderTest::log_text() const {
     return window_->findChild<LogView*>(QStringLiteral("log_text"));
+}
+
+NeedsFixModel* WindowUnderTest::list_model() const {
+    return static_cast<NeedsFixModel*>(file_list()->model());
 }
 
 QLabel* WindowUnderTest::status_label() const {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "passes/pass_view.h"
+#include "passes/pass_sink.h"
+#include "window/dialogs.h"
 #include "window/log_view.h"
 #include "window/main_window.h"
+#include "window/needs_fix_model.h"
 
 #include <QAccessible>
 #include <QByteArray>
@@ -38,9 +40,7 @@ struct ShownBox {
 // waits on a modal dialog.
 class RecordingDialogs final : public Dialogs {
 public:
-    void show_error(std::u32string_view title, std::u32string_view message) override;
-    void show_warning(std::u32string_view title, std::u32string_view message) override;
-    void show_information(std::u32string_view title, std::u32string_view message) override;
+    void show_box(Box kind, const QString& title, const QString& message) override;
     std::u32string choose_directory() override;
 
     QList<ShownBox> boxes;
@@ -141,6 +141,8 @@ public:
     QLineEdit* folder_field() const;
     QTableView* file_list() const;
     LogView* log_text() const;
+    // The list's model, which the window fills from the passes' rows.
+    NeedsFixModel* list_model() const;
     QLabel* status_label() const;
     QPushButton* button(const char* object_name) const;
 

@@ -120,7 +120,7 @@ void WindowPassesTest::preview_of_a_folder_that_cannot_be_listed_shows_an_error_
     FixtureFolder folder({"notes.txt"});
     const QString path = folder.path_text() + QLatin1Char('/') + relative_path;
     WindowUnderTest ui;
-    ui.window().append_rows(entry_rows({"from before"}));
+    ui.list_model()->append(entry_rows({"from before"}));
     ui.type_folder(path);
     ui.click("preview_button");
 
@@ -157,7 +157,7 @@ void WindowPassesTest::browse_then_cancel_changes_nothing() {
     WindowUnderTest ui;
     ui.type_folder(folder.path_text());
     ui.click("preview_button");
-    ui.window().log_message(U"earlier line");
+    ui.log_text()->log_message(U"earlier line");
 
     ui.click("browse_button");
     QCOMPARE(ui.dialogs().chooser_calls, 1);
@@ -211,7 +211,7 @@ void WindowPassesTest::rename_logs_each_outcome_and_reports_a_summary() {
 void WindowPassesTest::rename_of_clean_folder_logs_only_the_summary() {
     FixtureFolder folder({"notes.txt"});
     WindowUnderTest ui;
-    ui.window().log_message(U"from an earlier pass");
+    ui.log_text()->log_message(U"from an earlier pass");
     ui.type_folder(folder.path_text());
     ui.click("apply_rename_button");
     ui.click("apply_rename_button");
@@ -223,7 +223,7 @@ void WindowPassesTest::rename_of_clean_folder_logs_only_the_summary() {
 
 void WindowPassesTest::rename_without_a_folder_warns() {
     WindowUnderTest ui;
-    ui.window().log_message(U"kept");
+    ui.log_text()->log_message(U"kept");
     ui.click("apply_rename_button");
     const ShownBox expected{QStringLiteral("warning"), QStringLiteral("No folder"),
                             QStringLiteral("Please select a folder first.")};

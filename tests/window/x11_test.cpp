@@ -139,7 +139,7 @@ void prepare_log(WindowUnderTest& ui) {
     // Xvfb runs no window manager, so the window is exposed but never activated.
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
     for (const QString& line : sample_lines) {
-        ui.window().log_message(velmora::from_qstring(line));
+        ui.log_text()->log_message(velmora::from_qstring(line));
     }
 }
 
@@ -418,9 +418,9 @@ void X11Test::colours_read_well_on_a_light_and_a_dark_palette() {
         QTest::qWait(100);  // the redraw reaches the server
         const QImage previewed = grab_of(ui.window());
         ui.click("apply_rename_button");
-        ui.window().log_message(U"ERROR: a:b ([Errno 13] Permission denied: 'a:b' -> 'a-b')",
-                                velmora::LogTag::error);
-        ui.window().log_message(U"Left out: 1 entry", velmora::LogTag::note);
+        ui.log_text()->log_message(U"ERROR: a:b ([Errno 13] Permission denied: 'a:b' -> 'a-b')",
+                                   velmora::LogTag::error);
+        ui.log_text()->log_message(U"Left out: 1 entry", velmora::LogTag::note);
         ui.click("preview_button");
         QTest::qWait(100);  // the last redraw reaches the server
         const QImage shown = grab_of(ui.window());

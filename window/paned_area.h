@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSplitter>
+
+class QFrame;
+class QGroupBox;
+class QScrollBar;
+
+namespace velmora {
+
+class LogView;
+class NeedsFixList;
+class NeedsFixModel;
+
+// The paned area: the needs-fix list above the rename log, each with its
+// scroll bar, the divider between them draggable. The two panes have equal
+// weight: height the window gains or loses is shared equally between them.
+class PanedArea : public QSplitter {
+    Q_OBJECT
+
+public:
+    PanedArea(NeedsFixModel* model, QWidget* parent = nullptr);
+
+    QFrame* preview_frame() const { return preview_frame_; }
+    NeedsFixList* file_list() const { return file_list_; }
+    QGroupBox* log_frame() const { return log_frame_; }
+    LogView* log_text() const { return log_text_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void create_preview_pane(NeedsFixModel* model);
+    void create_log_pane();
+
+    QFrame* preview_frame_ = nullptr;
+    NeedsFixList* file_list_ = nullptr;
+    QScrollBar* scrollbar1_ = nullptr;
+    QGroupBox* log_frame_ = nullptr;
+    LogView* log_text_ = nullptr;
+    QScrollBar* scrollbar2_ = nullptr;
+};
+
+}  // namespace velmora
