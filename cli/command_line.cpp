@@ -73,9 +73,9 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
         if (options.list) {
             list_passes(terminal);
         } else if (options.pass != 0) {
-            undo_numbered_pass(terminal, file_system, options.pass, outcome);
+            undo_numbered_pass(terminal, file_system, stop, options.pass, outcome);
         } else {
-            undo_path(terminal, file_system, options.paths.front(), outcome);
+            undo_path(terminal, file_system, stop, options.paths.front(), outcome);
         }
         return exit_status(outcome, false);
     }

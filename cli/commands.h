@@ -54,13 +54,13 @@ void apply_entries(Terminal& terminal, FileSystem& file_system, std::stop_token 
 
 // Renames back what the last rename pass in the folder `path` (raw bytes) did,
 // as its journal keeps it, printing the undo's log lines and its summary.
-void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-               Outcome& outcome);
+void undo_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+               const std::string& path, Outcome& outcome);
 
 // Renames back what the pass numbered `number` by list_passes did, in the
 // folder where it ran, provided it is still that folder.
-void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::size_t number,
-                        Outcome& outcome);
+void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                        std::size_t number, Outcome& outcome);
 
 // Prints the rename passes the journal keeps, newest first: when each began,
 // how many renames it made, whether it can still be undone, and its folder.
