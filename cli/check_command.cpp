@@ -109,6 +109,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const Checked& check
             record.path = record_path(name);
             if (fails) {
                 record.reason = reason;
+                if (planned.error) record.error_number = planned.error->error;
             } else {
                 record.new_name = encode_entry_name(planned.new_name);
                 record.why = why(planned, name, checked, for_destination);

@@ -47,6 +47,7 @@ bool TerminalSink::recorded(const LogLine& line) {
             showed_error_ = true;
             record.action = "error";
             record.reason = english_text(line.why);
+            record.error_number = line.why.error;
             break;
         case LogLine::Kind::restored:
             // In JSON, an undo's restored entries are records.
@@ -134,6 +135,7 @@ void TerminalSink::show(const PassBox& box) {
         record.path = encode_entry_name(folder_text_);
         record.reason =
             box.kind == PassBox::Kind::no_folder ? english_text(box) : english_text(box.why);
+        record.error_number = box.why.error;
         terminal_.record(record);
         return;
     }

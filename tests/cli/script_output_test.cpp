@@ -229,6 +229,8 @@ TEST(Json, ErrorsAreRecordsToo) {
     EXPECT_EQ(exact(records[0], QStringLiteral("path")), folder / "missing");
     EXPECT_EQ(records[0].value(QStringLiteral("reason")).toString().toStdString(),
               "[Errno 2] No such file or directory: '" + folder / "missing" + "'");
+    EXPECT_EQ(records[0].value(QStringLiteral("errno")).toInt(), ENOENT);
+    EXPECT_EQ(records[0].value(QStringLiteral("error")).toString(), QStringLiteral("ENOENT"));
 }
 
 // A folder the walk cannot read is an error record with its own path, and
@@ -257,7 +259,9 @@ TEST(Json, AFolderTheWalkCannotReadIsAnErrorRecordWithItsPath) {
             {"action", "error"},
             {"path", QString::fromStdString(folder / "locked")},
             {"reason",
-             QString::fromStdString("[Errno 13] Permission denied: '" + folder / "locked" + "'")}};
+             QString::fromStdString("[Errno 13] Permission denied: '" + folder / "locked" + "'")},
+            {"errno", EACCES},
+            {"error", "EACCES"}};
         // The two folders come in listing order; the summary comes last.
         std::vector<QJsonObject> records = parse_lines(run.out);
         EXPECT_EQ(take_summary(records),
