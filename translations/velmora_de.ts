@@ -546,5 +546,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Auch die Einträge aller Ordner unterhalb des ausgewählten auflisten und umbenennen</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Nur die Bereinigungsregeln</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>Windows-PC oder -Laufwerk</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>USB-Stick oder Speicherkarte (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive oder SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Wohin die Dateien gehen: was dort abgelehnt wird, wird korrigiert oder, wo das nicht geht, angezeigt</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Ord&amp;ner am Ziel:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Sicherung\Fotos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Ordner am Ziel</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>Der Ordner, in den die Einträge kommen, so geschrieben wie am Ziel; leer: D:\ und der Name des ausgewählten Ordners</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Nur ändern, was dort a&amp;bgelehnt wird</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Nur ändern, was dort abgelehnt wird</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Statt der Bereinigungsregeln nur ändern, was das Ziel ablehnt</translation>
+    </message>
 </context>
 </TS>

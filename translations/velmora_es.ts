@@ -546,5 +546,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Listar y renombrar también los elementos de todas las carpetas dentro de la seleccionada</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>Dest&amp;ino:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Solo las reglas de limpieza</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>PC o unidad con Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Memoria USB o tarjeta de memoria (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive o SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Adónde van los archivos: lo que rechaza se corrige o, donde no se puede, se muestra</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>C&amp;arpeta de destino:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Copia\Fotos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>La carpeta a la que van las entradas, escrita como la escribe el destino; vacía: D:\ y el nombre de la carpeta seleccionada</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Cam&amp;biar solo lo que rechaza</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Cambiar solo lo que rechaza</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>En lugar de las reglas de limpieza, cambiar solo lo que rechaza el destino</translation>
+    </message>
 </context>
 </TS>

@@ -546,5 +546,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Lister et renommer aussi les éléments de tous les dossiers sous le dossier sélectionné</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>Dest&amp;ination&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Règles de nettoyage seules</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>PC ou disque Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Clé USB ou carte mémoire (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive ou SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Où vont les fichiers : ce qu’elle refuse est corrigé, ou signalé quand ce n’est pas possible</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>D&amp;ossier de destination&#xa0;:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Sauvegarde\Photos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>Le dossier où vont les entrées, écrit comme la destination l’écrit ; vide : D:\ et le nom du dossier sélectionné</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Ne &amp;modifier que ce qu’elle refuse</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Ne modifier que ce qu’elle refuse</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Au lieu des règles de nettoyage, ne modifier que ce que la destination refuse</translation>
+    </message>
 </context>
 </TS>

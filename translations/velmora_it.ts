@@ -546,5 +546,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Elenca e rinomina anche gli elementi di tutte le cartelle sotto quella selezionata</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>D&amp;estinazione:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Solo le regole di pulizia</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>PC o unità Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Chiavetta USB o scheda di memoria (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive o SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Dove vanno i file: ciò che rifiuta viene corretto o, dove non si può, mostrato</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Carte&amp;lla di destinazione:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Foto</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>La cartella in cui vanno le voci, scritta come la scrive la destinazione; se vuota, D:\ e il nome della cartella selezionata</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Cam&amp;bia solo ciò che rifiuta</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Cambia solo ciò che rifiuta</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Invece delle regole di pulizia, cambia solo ciò che la destinazione rifiuta</translation>
+    </message>
 </context>
 </TS>

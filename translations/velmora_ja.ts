@@ -542,5 +542,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>選択したフォルダー以下のすべてのフォルダーの項目も一覧表示して名前を変更します</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>保存先(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>クリーニング規則のみ</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>Windows PC またはドライブ</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>USB メモリーまたはメモリーカード (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive または SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>ファイルの行き先。そこで拒否されるものは修正され、修正できないものは表示されます</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>保存先のフォルダー(&amp;E):</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Photos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>保存先のフォルダー</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>エントリーが入るフォルダー。保存先での書き方で入力します。空のときは D:\ と選択したフォルダーの名前です</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>拒否されるものだけを変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>拒否されるものだけを変更</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>クリーニング規則の代わりに、保存先が拒否するものだけを変更します</translation>
+    </message>
 </context>
 </TS>

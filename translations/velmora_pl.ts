@@ -550,5 +550,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Wyświetla i zmienia nazwy elementów także we wszystkich folderach poniżej wybranego</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>&amp;Miejsce docelowe:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Tylko reguły czyszczenia</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>Komputer lub dysk z Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Pendrive lub karta pamięci (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive lub SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Miejsce docelowe</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Dokąd trafiają pliki: to, co jest tam odrzucane, zostaje poprawione lub, gdy się nie da, pokazane</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Folder doc&amp;elowy:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Kopia\Zdjęcia</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Folder docelowy</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>Folder, do którego trafiają pozycje, zapisany tak jak w miejscu docelowym; puste: D:\ i nazwa wybranego folderu</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Zmień tylko to, co jest od&amp;rzucane</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Zmień tylko to, co jest odrzucane</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Zamiast reguł czyszczenia zmień tylko to, co odrzuca miejsce docelowe</translation>
+    </message>
 </context>
 </TS>

@@ -546,5 +546,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Também listar e renomear os itens de todas as pastas dentro da selecionada</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>Des&amp;tino:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Somente as regras de limpeza</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>PC ou unidade com Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Pen drive ou cartão de memória (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive ou SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Para onde vão os arquivos: o que ele recusa é corrigido ou, quando não é possível, mostrado</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Pasta &amp;no destino:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Fotos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Pasta no destino</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>A pasta para onde vão as entradas, escrita como o destino a escreve; vazia: D:\ e o nome da pasta selecionada</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Alt&amp;erar só o que ele recusa</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Alterar só o que ele recusa</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Em vez das regras de limpeza, alterar só o que o destino recusa</translation>
+    </message>
 </context>
 </TS>

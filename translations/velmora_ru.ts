@@ -550,5 +550,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Также показать и переименовать элементы всех папок внутри выбранной</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>&amp;Место назначения:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Только правила очистки</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>ПК или диск Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>USB-флешка или карта памяти (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive или SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Место назначения</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Куда идут файлы: то, что там не принимается, исправляется или, если это невозможно, показывается</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Папк&amp;а назначения:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Photos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Папка назначения</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>Папка, в которую попадут элементы, в записи места назначения; если пусто — D:\ и имя выбранной папки</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Менять только &amp;то, что там не примут</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Менять только то, что там не примут</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Вместо правил очистки менять только то, что не принимает место назначения</translation>
+    </message>
 </context>
 </TS>

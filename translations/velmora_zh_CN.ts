@@ -542,5 +542,63 @@
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>同时列出并重命名所选文件夹下所有文件夹中的项目</translation>
     </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>目标位置(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>仅清理规则</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>Windows 电脑或驱动器</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>U 盘或存储卡 (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive 或 SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>目标位置</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>文件要去的地方：它拒绝的内容会被修正，无法修正的会被显示</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>目标文件夹(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Photos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>目标文件夹</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>条目要放入的文件夹，按目标位置的写法填写；留空时为 D:\ 加上所选文件夹的名称</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>仅更改它拒绝的内容(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>仅更改它拒绝的内容</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>不使用清理规则，只更改目标位置拒绝的内容</translation>
+    </message>
 </context>
 </TS>
