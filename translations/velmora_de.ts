@@ -206,6 +206,148 @@
     </message>
 </context>
 <context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>Bytes nicht in UTF-8, als Windows-1252 gelesen</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>Bytes nicht in UTF-8: Windows lehnt sie ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 ersetzt: Windows lehnt es ab</numerusform>
+            <numerusform>%1 ersetzt: Windows lehnt sie ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows lehnt %1 ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>Steuerzeichen %1 entfernt</numerusform>
+            <numerusform>Steuerzeichen %1 entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows lehnt das Steuerzeichen %1 ab</numerusform>
+            <numerusform>Windows lehnt die Steuerzeichen %1 ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>Punkte und Leerzeichen am Ende entfernt: Windows lehnt sie ab</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows lehnt Namen ab, die auf Punkt oder Leerzeichen enden</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>Leerzeichen am Anfang entfernt: OneDrive lehnt sie ab</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive lehnt Namen ab, die mit einem Leerzeichen beginnen</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>nichts übrig: „untitled“ genannt</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>„_vti_“ zu „-vti-“ gemacht: OneDrive lehnt es ab</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive lehnt „_vti_“ in Namen ab</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>gekürzt: %1 UTF-16-Einheiten, Windows nimmt 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>länger als 255 UTF-16-Einheiten (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows hält %1 für ein Gerät: „_“ angefügt</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows hält %1 für ein Gerät</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows hält es für %1: nummeriert (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows hält es für %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>Pfad am Ziel %1 Zeichen zu lang: Namen darauf gekürzt</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>Pfad am Ziel %1 Zeichen zu lang: einen Ordner darüber kürzen</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive synchronisiert .lock nie</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive synchronisiert desktop.ini nie</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive synchronisiert keine Namen, die mit ~$ beginnen</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 fasst keine Datei ab 4 GiB (%1 GiB)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 fasst keine symbolischen Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>WhyText</name>
     <message>
         <source>‘%1’</source>

@@ -206,6 +206,148 @@
     </message>
 </context>
 <context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>octets non UTF-8, lus en Windows-1252</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>octets non UTF-8&#xa0;: Windows les refuse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 remplacé&#xa0;: Windows le refuse</numerusform>
+            <numerusform>%1 remplacés&#xa0;: Windows les refuse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows refuse %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>caractère de contrôle %1 supprimé</numerusform>
+            <numerusform>caractères de contrôle %1 supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows refuse le caractère de contrôle %1</numerusform>
+            <numerusform>Windows refuse les caractères de contrôle %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>points et espaces finaux supprimés&#xa0;: Windows les refuse</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows refuse un nom finissant par un point ou une espace</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>espaces initiales supprimées&#xa0;: OneDrive les refuse</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive refuse un nom commençant par une espace</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>plus rien ne reste&#xa0;: nommé «&#xa0;untitled&#xa0;»</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>«&#xa0;_vti_&#xa0;» changé en «&#xa0;-vti-&#xa0;»&#xa0;: OneDrive le refuse</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive refuse «&#xa0;_vti_&#xa0;» dans un nom</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>raccourci&#xa0;: %1 unités UTF-16, Windows en accepte 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>plus de 255 unités UTF-16 (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows prend %1 pour un périphérique&#xa0;: «&#xa0;_&#xa0;» ajouté</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows prend %1 pour un périphérique</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows le prend pour %1&#xa0;: numéroté (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows le prend pour %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>chemin trop long de %1 caractères à la destination&#xa0;: noms raccourcis</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>chemin trop long de %1 caractères à la destination&#xa0;: raccourcissez un dossier au-dessus</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive ne synchronise jamais .lock</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive ne synchronise jamais desktop.ini</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive ne synchronise jamais les noms commençant par ~$</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 ne contient aucun fichier de 4&#xa0;Gio ou plus (%1&#xa0;Gio)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 ne contient aucun lien symbolique</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>&#x202f;; </translation>
+    </message>
+</context>
+<context>
     <name>WhyText</name>
     <message>
         <source>‘%1’</source>

@@ -209,6 +209,151 @@
     </message>
 </context>
 <context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>bajty spoza UTF-8 odczytane jako Windows-1252</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>bajty spoza UTF-8: Windows ich nie przyjmie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>zastąpiono %1: Windows go nie przyjmie</numerusform>
+            <numerusform>zastąpiono %1: Windows ich nie przyjmie</numerusform>
+            <numerusform>zastąpiono %1: Windows ich nie przyjmie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows nie przyjmie %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>usunięto znak sterujący %1</numerusform>
+            <numerusform>usunięto znaki sterujące %1</numerusform>
+            <numerusform>usunięto znaki sterujące %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows nie przyjmie znaku sterującego %1</numerusform>
+            <numerusform>Windows nie przyjmie znaków sterujących %1</numerusform>
+            <numerusform>Windows nie przyjmie znaków sterujących %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>usunięto kropki i spacje na końcu: Windows ich nie przyjmie</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows nie przyjmie nazwy kończącej się kropką lub spacją</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>usunięto spacje na początku: OneDrive ich nie przyjmie</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive nie przyjmie nazwy zaczynającej się spacją</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>nic nie zostało: nadano nazwę „untitled”</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>„_vti_” zmieniono na „-vti-”: OneDrive tego nie przyjmie</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive nie przyjmie „_vti_” w nazwie</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>skrócono: %1 jednostek UTF-16, Windows przyjmie 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>dłuższa niż 255 jednostek UTF-16 (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows uważa %1 za urządzenie: dodano „_”</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows uważa %1 za urządzenie</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows uważa to za %1: ponumerowano (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows uważa to za %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>ścieżka o %1 znaków za długa w miejscu docelowym: skrócono nazwy na niej</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>ścieżka o %1 znaków za długa w miejscu docelowym: skróć folder nadrzędny</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive nigdy nie synchronizuje .lock</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive nigdy nie synchronizuje desktop.ini</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive nigdy nie synchronizuje nazw zaczynających się od ~$</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 nie pomieści pliku 4 GiB lub większego (%1 GiB)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 nie pomieści dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>odrzucone</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>WhyText</name>
     <message>
         <source>‘%1’</source>

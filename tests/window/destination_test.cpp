@@ -3,6 +3,8 @@
 // meet them, remembered across a restart, and laid out so that nothing is
 // cut.
 #include "tests/window/window_harness.h"
+#include "window/readable_colours.h"
+#include "window/status_line.h"
 #include "window/top_bar.h"
 #include "window/window_settings.h"
 
@@ -66,6 +68,8 @@ private slots:
     void changing_the_choice_previews_the_folder_shown();
     void one_row_where_it_fits_else_two_data();
     void one_row_where_it_fits_else_two();
+    void refused_status_has_a_readable_colour_of_its_own_data();
+    void refused_status_has_a_readable_colour_of_its_own();
 };
 
 void DestinationTest::choice_is_labelled_for_a_screen_reader() {
@@ -305,6 +309,38 @@ void DestinationTest::one_row_where_it_fits_else_two() {
     }
     // The window can still be made as narrow as before.
     QCOMPARE(ui.window().minimumWidth(), 900);
+}
+
+void DestinationTest::refused_status_has_a_readable_colour_of_its_own_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void DestinationTest::refused_status_has_a_readable_colour_of_its_own() {
+    QFETCH(bool, dark);
+    QPalette palette = QApplication::palette();
+    if (dark) {
+        palette.setColor(QPalette::Window, QColor(0x31, 0x31, 0x31));
+        palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    }
+    const velmora::WindowColours colours = velmora::window_colours(palette);
+    QVERIFY(velmora::contrast_ratio(colours.refused, palette.color(QPalette::Window)) >= 4.5);
+    QVERIFY(colours.refused != colours.status);
+
+    velmora::StatusLine line;
+    line.follow_palette(palette);
+    line.set_refused_status(
+        QStringLiteral("1 entry needs a fix; 1 that Windows will still refuse"));
+    QCOMPARE(line.palette().color(QPalette::WindowText), colours.refused);
+    // Progress over it reads as progress does, and the amber comes back after.
+    line.show_progress(QStringLiteral("Scanning… 3 entries"));
+    QCOMPARE(line.palette().color(QPalette::WindowText), colours.status);
+    line.show_status();
+    QCOMPARE(line.palette().color(QPalette::WindowText), colours.refused);
+    line.set_status(QStringLiteral("All files OK"));
+    QCOMPARE(line.palette().color(QPalette::WindowText), colours.status);
 }
 
 QTEST_MAIN(DestinationTest)
