@@ -204,6 +204,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; darin und in den Ordnern, die ihn enthalten, geschieht nichts mehr</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>WARNUNG: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RefusalWords</name>
@@ -612,6 +617,33 @@
         <translation>
             <numerusform>%Ln Eintrag muss korrigiert werden</numerusform>
             <numerusform>%Ln Einträge müssen korrigiert werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln, den Windows weiterhin ablehnt</numerusform>
+            <numerusform>%Ln, die Windows weiterhin ablehnt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln, den FAT32 weiterhin ablehnt</numerusform>
+            <numerusform>%Ln, die FAT32 weiterhin ablehnt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln, den OneDrive weiterhin ablehnt</numerusform>
+            <numerusform>%Ln, die OneDrive weiterhin ablehnt</numerusform>
         </translation>
     </message>
 </context>

@@ -64,5 +64,27 @@
             <numerusform>%Ln entries need a fix</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln that Windows will still refuse</numerusform>
+            <numerusform>%Ln that Windows will still refuse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln that FAT32 will still refuse</numerusform>
+            <numerusform>%Ln that FAT32 will still refuse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln that OneDrive will still refuse</numerusform>
+            <numerusform>%Ln that OneDrive will still refuse</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -204,6 +204,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1&#x202f;; plus rien n’est fait dans ce dossier ni dans ceux qui le contiennent</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>AVERTISSEMENT&#xa0;: %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>RefusalWords</name>
@@ -612,6 +617,33 @@
         <translation>
             <numerusform>%Ln élément à corriger</numerusform>
             <numerusform>%Ln éléments à corriger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1&#x202f;; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln que Windows refusera encore</numerusform>
+            <numerusform>%Ln que Windows refusera encore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln que FAT32 refusera encore</numerusform>
+            <numerusform>%Ln que FAT32 refusera encore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln que OneDrive refusera encore</numerusform>
+            <numerusform>%Ln que OneDrive refusera encore</numerusform>
         </translation>
     </message>
 </context>

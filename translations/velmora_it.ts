@@ -204,6 +204,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; non viene fatto altro né in essa né nelle cartelle che la contengono</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>AVVISO: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RefusalWords</name>
@@ -612,6 +617,33 @@
         <translation>
             <numerusform>%Ln elemento da correggere</numerusform>
             <numerusform>%Ln elementi da correggere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln che Windows rifiuterà ancora</numerusform>
+            <numerusform>%Ln che Windows rifiuterà ancora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln che FAT32 rifiuterà ancora</numerusform>
+            <numerusform>%Ln che FAT32 rifiuterà ancora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln che OneDrive rifiuterà ancora</numerusform>
+            <numerusform>%Ln che OneDrive rifiuterà ancora</numerusform>
         </translation>
     </message>
 </context>

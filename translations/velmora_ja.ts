@@ -201,6 +201,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1。このフォルダーとこれを含むフォルダーではこれ以上何も行いません</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>警告: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RefusalWords</name>
@@ -605,6 +610,30 @@
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
         <translation>
             <numerusform>修正が必要な項目: %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>Windows がなお拒否する項目: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>FAT32 がなお拒否する項目: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>OneDrive がなお拒否する項目: %Ln</numerusform>
         </translation>
     </message>
 </context>

@@ -207,6 +207,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; nic więcej nie jest robione w nim ani w folderach, które go zawierają</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>OSTRZEŻENIE: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RefusalWords</name>
@@ -619,6 +624,36 @@
             <numerusform>%Ln element wymaga poprawy</numerusform>
             <numerusform>%Ln elementy wymagają poprawy</numerusform>
             <numerusform>%Ln elementów wymaga poprawy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln, którego Windows nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których Windows nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których Windows nadal nie przyjmie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln, którego FAT32 nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których FAT32 nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których FAT32 nadal nie przyjmie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln, którego OneDrive nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których OneDrive nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których OneDrive nadal nie przyjmie</numerusform>
         </translation>
     </message>
 </context>

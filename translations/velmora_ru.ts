@@ -207,6 +207,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; в ней и в содержащих её папках больше ничего не делается</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>ПРЕДУПРЕЖДЕНИЕ: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RefusalWords</name>
@@ -619,6 +624,36 @@
             <numerusform>%Ln элемент требует исправления</numerusform>
             <numerusform>%Ln элемента требуют исправления</numerusform>
             <numerusform>%Ln элементов требуют исправления</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln, который Windows всё равно не примет</numerusform>
+            <numerusform>%Ln, которые Windows всё равно не примет</numerusform>
+            <numerusform>%Ln, которые Windows всё равно не примет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln, который FAT32 всё равно не примет</numerusform>
+            <numerusform>%Ln, которые FAT32 всё равно не примет</numerusform>
+            <numerusform>%Ln, которые FAT32 всё равно не примет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln, который OneDrive всё равно не примет</numerusform>
+            <numerusform>%Ln, которые OneDrive всё равно не примет</numerusform>
+            <numerusform>%Ln, которые OneDrive всё равно не примет</numerusform>
         </translation>
     </message>
 </context>

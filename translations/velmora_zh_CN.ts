@@ -201,6 +201,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1；不再处理其中的内容及包含它的文件夹</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>警告：%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>RefusalWords</name>
@@ -605,6 +610,30 @@
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
         <translation>
             <numerusform>%Ln 个项目需要修正</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln 个 Windows 仍会拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln 个 FAT32 仍会拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln 个 OneDrive 仍会拒绝</numerusform>
         </translation>
     </message>
 </context>

@@ -189,6 +189,8 @@ void MainWindow::connect_pass_reports() {
     connect(controller_, &PassController::log_cleared, log, &LogView::clear_log);
     connect(controller_, &PassController::lines_reached, log, &LogView::show_lines);
     connect(controller_, &PassController::status_reached, status, &StatusLine::set_status);
+    connect(controller_, &PassController::refused_status_reached, status,
+            &StatusLine::set_refused_status);
     connect(controller_, &PassController::progress_reached, look_, &PassLook::show_progress);
     connect(controller_, &PassController::box_reached, this, &MainWindow::show_pass_box);
     connect(controller_, &PassController::finished, this, &MainWindow::end_pass);
@@ -256,7 +258,7 @@ void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
     }
     when_ended_ = std::move(when_ended);
     input_guard_->engage();
-    needs_fix_model_->pass_started();
+    needs_fix_model_->pass_started(top_bar_->destination());
     look_->pass_started(button);
     controller_->start(request(), std::move(pass));
 }
