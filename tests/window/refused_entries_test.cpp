@@ -10,6 +10,7 @@
 #include "window/window_settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +39,7 @@ private slots:
     void refused_rows_say_why_and_have_no_check_box_data();
     void refused_rows_say_why_and_have_no_check_box();
     void a_folder_with_only_refused_entries_is_not_all_ok();
+    void only_what_it_refuses_changes_when_asked();
     void apply_warns_once_per_entry_still_refused_before_the_summary();
     void refused_status_has_a_readable_colour_of_its_own_data();
     void refused_status_has_a_readable_colour_of_its_own();
@@ -197,6 +199,24 @@ void RefusedEntriesTest::refused_status_has_a_readable_colour_of_its_own() {
     QCOMPARE(line.palette().color(QPalette::WindowText), colours.refused);
     line.set_status(QStringLiteral("All files OK"));
     QCOMPARE(line.palette().color(QPalette::WindowText), colours.status);
+}
+
+// The choice reaches the passes: only what Windows refuses changes, and
+// nothing else of the cleaning rules.
+void RefusedEntriesTest::only_what_it_refuses_changes_when_asked() {
+    FixtureFolder folder({"\xC2\xBD cup:.txt", "Preis 1,50 EUR.pdf"});
+    WindowUnderTest ui;
+    top_bar_of(ui)->destination_box()->setCurrentIndex(1);
+    top_bar_of(ui)->only_refused_check()->setChecked(true);
+    QVERIFY(ui.show_and_preview(folder.path_text()));
+    QCOMPARE(ui.rows(), QStringList{QString::fromUtf8("\xC2\xBD cup:.txt")});
+    NeedsFixModel* model = ui.list_model();
+    QCOMPARE(model->index(0, NeedsFixModel::NewName).data(Qt::AccessibleTextRole).toString(),
+             QString::fromUtf8("\xC2\xBD cup-.txt"));
+    QCOMPARE(model->index(0, NeedsFixModel::Why).data().toString(),
+             QStringLiteral("‘:’ replaced: Windows refuses it"));
+    ui.click("apply_rename_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"Preis 1,50 EUR.pdf", "\xC2\xBD cup-.txt"}));
 }
 
 QTEST_MAIN(RefusedEntriesTest)
