@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
@@ -25,6 +26,8 @@ using velmora::TopBar;
 using velmora::WindowSettings;
 using velmora::testing::CountingFileSystem;
 using velmora::testing::FixtureFolder;
+using velmora::testing::SlowFileSystem;
+using velmora::testing::wait_until;
 using velmora::testing::WindowUnderTest;
 
 namespace {
@@ -64,6 +67,7 @@ private slots:
     void choice_folder_and_box_survive_a_restart();
     void an_unknown_destination_in_the_settings_is_the_default();
     void changing_the_choice_previews_the_folder_shown();
+    void the_choice_is_greyed_out_while_a_pass_runs();
     void one_row_where_it_fits_else_two_data();
     void one_row_where_it_fits_else_two();
 };
@@ -267,6 +271,34 @@ void DestinationTest::changing_the_choice_previews_the_folder_shown() {
     QVERIFY(ui.wait_for_pass());
     QCOMPARE(counting.opened(), typed);
     QCOMPARE(ui.rows(), QStringList{"a:b"});
+}
+
+void DestinationTest::the_choice_is_greyed_out_while_a_pass_runs() {
+    QList<QByteArray> names;
+    for (int i = 0; i < 200; ++i) names.append("item:" + QByteArray::number(i));
+    FixtureFolder folder(names);
+    SlowFileSystem slow(1);
+    WindowUnderTest ui(slow);
+    TopBar* bar = top_bar_of(ui);
+    bar->destination_box()->setCurrentIndex(1);
+    ui.window().show();
+    ui.type_folder(folder.path_text());
+    // Held mid-pass until the busy look shows, however slow the machine.
+    slow.gate().hold_at(50);
+    QTest::mouseClick(ui.button("apply_rename_button"), Qt::LeftButton);
+    QVERIFY(wait_until([&] { return !ui.folder_field()->isEnabled(); }));
+    QVERIFY(!bar->destination_box()->isEnabled());
+    QVERIFY(!bar->destination_folder_field()->isEnabled());
+    QVERIFY(!bar->only_refused_check()->isEnabled());
+    slow.gate().open();
+    QVERIFY(ui.wait_for_pass());
+    QVERIFY(bar->destination_box()->isEnabled());
+    QVERIFY(bar->destination_folder_field()->isEnabled());
+    QVERIFY(bar->only_refused_check()->isEnabled());
+    // Back to the cleaning rules alone, the box stays greyed out after a pass.
+    bar->destination_box()->setCurrentIndex(0);
+    QVERIFY(ui.wait_for_pass());
+    QVERIFY(!bar->only_refused_check()->isEnabled());
 }
 
 void DestinationTest::one_row_where_it_fits_else_two_data() {
