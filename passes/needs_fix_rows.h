@@ -59,6 +59,7 @@ public:
     void squeeze();
 
     NeedsFixRow::Kind kind(std::size_t row) const { return at(row).row.kind; }
+    bool renamed(std::size_t row) const { return at(row).row.renamed; }
     std::string_view name(std::size_t row) const;
     std::string_view new_name(std::size_t row) const;
     // The whole row again, as the pass gave it.

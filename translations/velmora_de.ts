@@ -204,6 +204,153 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; darin und in den Ordnern, die ihn enthalten, geschieht nichts mehr</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>WARNUNG: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>Bytes nicht in UTF-8, als Windows-1252 gelesen</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>Bytes nicht in UTF-8: Windows lehnt sie ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 ersetzt: Windows lehnt es ab</numerusform>
+            <numerusform>%1 ersetzt: Windows lehnt sie ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows lehnt %1 ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>Steuerzeichen %1 entfernt</numerusform>
+            <numerusform>Steuerzeichen %1 entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows lehnt das Steuerzeichen %1 ab</numerusform>
+            <numerusform>Windows lehnt die Steuerzeichen %1 ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>Punkte und Leerzeichen am Ende entfernt: Windows lehnt sie ab</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows lehnt Namen ab, die auf Punkt oder Leerzeichen enden</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>Leerzeichen am Anfang entfernt: OneDrive lehnt sie ab</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive lehnt Namen ab, die mit einem Leerzeichen beginnen</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>nichts übrig: „untitled“ genannt</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>„_vti_“ zu „-vti-“ gemacht: OneDrive lehnt es ab</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive lehnt „_vti_“ in Namen ab</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>gekürzt: %1 UTF-16-Einheiten, Windows nimmt 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>länger als 255 UTF-16-Einheiten (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows hält %1 für ein Gerät: „_“ angefügt</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows hält %1 für ein Gerät</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows hält es für %1: nummeriert (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows hält es für %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>Pfad am Ziel %1 Zeichen zu lang: Namen darauf gekürzt</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>Pfad am Ziel %1 Zeichen zu lang: einen Ordner darüber kürzen</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive synchronisiert .lock nie</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive synchronisiert desktop.ini nie</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive synchronisiert keine Namen, die mit ~$ beginnen</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 fasst keine Datei ab 4 GiB (%1 GiB)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 fasst keine symbolischen Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -472,6 +619,33 @@
             <numerusform>%Ln Einträge müssen korrigiert werden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln, den Windows weiterhin ablehnt</numerusform>
+            <numerusform>%Ln, die Windows weiterhin ablehnt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln, den FAT32 weiterhin ablehnt</numerusform>
+            <numerusform>%Ln, die FAT32 weiterhin ablehnt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln, den OneDrive weiterhin ablehnt</numerusform>
+            <numerusform>%Ln, die OneDrive weiterhin ablehnt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::StatusLine</name>
@@ -545,6 +719,64 @@
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Auch die Einträge aller Ordner unterhalb des ausgewählten auflisten und umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Nur die Bereinigungsregeln</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>Windows-PC oder -Laufwerk</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>USB-Stick oder Speicherkarte (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive oder SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Wohin die Dateien gehen: was dort abgelehnt wird, wird korrigiert oder, wo das nicht geht, angezeigt</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Ord&amp;ner am Ziel:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Sicherung\Fotos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Ordner am Ziel</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>Der Ordner, in den die Einträge kommen, so geschrieben wie am Ziel; leer: D:\ und der Name des ausgewählten Ordners</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Nur ändern, was dort a&amp;bgelehnt wird</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Nur ändern, was dort abgelehnt wird</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Statt der Bereinigungsregeln nur ändern, was das Ziel ablehnt</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,32 @@
     </message>
 </context>
 <context>
+    <name>RefusalWords</name>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 replaced: Windows refuses it</numerusform>
+            <numerusform>%1 replaced: Windows refuses them</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>control character %1 removed</numerusform>
+            <numerusform>control characters %1 removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows refuses control character %1</numerusform>
+            <numerusform>Windows refuses control characters %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::PassController</name>
     <message numerus="yes">
         <source>%Ln entries need a fix</source>
@@ -36,6 +62,28 @@
         <translation>
             <numerusform>%Ln entry needs a fix</numerusform>
             <numerusform>%Ln entries need a fix</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln that Windows will still refuse</numerusform>
+            <numerusform>%Ln that Windows will still refuse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln that FAT32 will still refuse</numerusform>
+            <numerusform>%Ln that FAT32 will still refuse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln that OneDrive will still refuse</numerusform>
+            <numerusform>%Ln that OneDrive will still refuse</numerusform>
         </translation>
     </message>
 </context>

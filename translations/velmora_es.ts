@@ -204,6 +204,153 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; no se hace nada más en ella ni en las carpetas que la contienen</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>AVISO: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>bytes que no son UTF-8, leídos como Windows-1252</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>bytes que no son UTF-8: Windows los rechaza</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 sustituido: Windows lo rechaza</numerusform>
+            <numerusform>%1 sustituidos: Windows los rechaza</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows rechaza %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>carácter de control %1 eliminado</numerusform>
+            <numerusform>caracteres de control %1 eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows rechaza el carácter de control %1</numerusform>
+            <numerusform>Windows rechaza los caracteres de control %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>puntos y espacios finales eliminados: Windows los rechaza</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows rechaza un nombre que termina en punto o espacio</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>espacios iniciales eliminados: OneDrive los rechaza</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive rechaza un nombre que empieza por un espacio</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>no quedó nada: nombrado «untitled»</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>«_vti_» convertido en «-vti-»: OneDrive lo rechaza</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive rechaza «_vti_» en un nombre</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>acortado: %1 unidades UTF-16, Windows admite 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>más de 255 unidades UTF-16 (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows toma %1 por un dispositivo: se añadió «_»</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows toma %1 por un dispositivo</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows lo toma por %1: numerado (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows lo toma por %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>ruta %1 caracteres demasiado larga en el destino: nombres acortados</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>ruta %1 caracteres demasiado larga en el destino: acorte una carpeta superior</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive nunca sincroniza .lock</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive nunca sincroniza desktop.ini</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive nunca sincroniza nombres que empiezan por ~$</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 no admite archivos de 4 GiB o más (%1 GiB)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 no admite enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazado</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -472,6 +619,33 @@
             <numerusform>%Ln elementos necesitan corrección</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln que Windows seguirá rechazando</numerusform>
+            <numerusform>%Ln que Windows seguirá rechazando</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln que FAT32 seguirá rechazando</numerusform>
+            <numerusform>%Ln que FAT32 seguirá rechazando</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln que OneDrive seguirá rechazando</numerusform>
+            <numerusform>%Ln que OneDrive seguirá rechazando</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::StatusLine</name>
@@ -545,6 +719,64 @@
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Listar y renombrar también los elementos de todas las carpetas dentro de la seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>Dest&amp;ino:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Solo las reglas de limpieza</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>PC o unidad con Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Memoria USB o tarjeta de memoria (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive o SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Adónde van los archivos: lo que rechaza se corrige o, donde no se puede, se muestra</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>C&amp;arpeta de destino:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Copia\Fotos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>La carpeta a la que van las entradas, escrita como la escribe el destino; vacía: D:\ y el nombre de la carpeta seleccionada</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Cam&amp;biar solo lo que rechaza</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Cambiar solo lo que rechaza</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>En lugar de las reglas de limpieza, cambiar solo lo que rechaza el destino</translation>
     </message>
 </context>
 </TS>

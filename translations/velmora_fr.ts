@@ -204,6 +204,153 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1&#x202f;; plus rien n’est fait dans ce dossier ni dans ceux qui le contiennent</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>AVERTISSEMENT&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>octets non UTF-8, lus en Windows-1252</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>octets non UTF-8&#xa0;: Windows les refuse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 remplacé&#xa0;: Windows le refuse</numerusform>
+            <numerusform>%1 remplacés&#xa0;: Windows les refuse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows refuse %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>caractère de contrôle %1 supprimé</numerusform>
+            <numerusform>caractères de contrôle %1 supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows refuse le caractère de contrôle %1</numerusform>
+            <numerusform>Windows refuse les caractères de contrôle %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>points et espaces finaux supprimés&#xa0;: Windows les refuse</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows refuse un nom finissant par un point ou une espace</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>espaces initiales supprimées&#xa0;: OneDrive les refuse</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive refuse un nom commençant par une espace</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>plus rien ne reste&#xa0;: nommé «&#xa0;untitled&#xa0;»</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>«&#xa0;_vti_&#xa0;» changé en «&#xa0;-vti-&#xa0;»&#xa0;: OneDrive le refuse</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive refuse «&#xa0;_vti_&#xa0;» dans un nom</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>raccourci&#xa0;: %1 unités UTF-16, Windows en accepte 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>plus de 255 unités UTF-16 (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows prend %1 pour un périphérique&#xa0;: «&#xa0;_&#xa0;» ajouté</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows prend %1 pour un périphérique</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows le prend pour %1&#xa0;: numéroté (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows le prend pour %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>chemin trop long de %1 caractères à la destination&#xa0;: noms raccourcis</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>chemin trop long de %1 caractères à la destination&#xa0;: raccourcissez un dossier au-dessus</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive ne synchronise jamais .lock</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive ne synchronise jamais desktop.ini</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive ne synchronise jamais les noms commençant par ~$</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 ne contient aucun fichier de 4&#xa0;Gio ou plus (%1&#xa0;Gio)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 ne contient aucun lien symbolique</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>&#x202f;; </translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -472,6 +619,33 @@
             <numerusform>%Ln éléments à corriger</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1&#x202f;; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln que Windows refusera encore</numerusform>
+            <numerusform>%Ln que Windows refusera encore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln que FAT32 refusera encore</numerusform>
+            <numerusform>%Ln que FAT32 refusera encore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln que OneDrive refusera encore</numerusform>
+            <numerusform>%Ln que OneDrive refusera encore</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::StatusLine</name>
@@ -545,6 +719,64 @@
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Lister et renommer aussi les éléments de tous les dossiers sous le dossier sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>Dest&amp;ination&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Règles de nettoyage seules</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>PC ou disque Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Clé USB ou carte mémoire (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive ou SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Où vont les fichiers : ce qu’elle refuse est corrigé, ou signalé quand ce n’est pas possible</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>D&amp;ossier de destination&#xa0;:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Sauvegarde\Photos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>Le dossier où vont les entrées, écrit comme la destination l’écrit ; vide : D:\ et le nom du dossier sélectionné</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Ne &amp;modifier que ce qu’elle refuse</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Ne modifier que ce qu’elle refuse</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Au lieu des règles de nettoyage, ne modifier que ce que la destination refuse</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,150 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1。このフォルダーとこれを含むフォルダーではこれ以上何も行いません</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>警告: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>UTF-8 でないバイトを Windows-1252 として読み替え</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>UTF-8 でないバイト: Windows は受け付けません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 を置き換え: Windows は受け付けません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows は %1 を受け付けません</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>制御文字 %1 を削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows は制御文字 %1 を受け付けません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>末尾のピリオドと空白を削除: Windows は受け付けません</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows はピリオドや空白で終わる名前を受け付けません</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>先頭の空白を削除: OneDrive は受け付けません</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive は空白で始まる名前を受け付けません</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>何も残らないため「untitled」と命名</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>「_vti_」を「-vti-」に変更: OneDrive は受け付けません</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive は名前の中の「_vti_」を受け付けません</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>短縮: %1 UTF-16 単位、Windows は 255 まで</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>255 UTF-16 単位を超えています (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows は %1 をデバイスと見なします:「_」を追加</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows は %1 をデバイスと見なします</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows は %1 と同じ名前と見なします: 番号付け (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows は %1 と同じ名前と見なします</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>保存先でパスが %1 文字長すぎます: パス上の名前を短縮</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>保存先でパスが %1 文字長すぎます: 上位のフォルダーを短くしてください</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive は .lock を同期しません</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive は desktop.ini を同期しません</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive は ~$ で始まる名前を同期しません</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 は 4 GiB 以上のファイルを保存できません (%1 GiB)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 はシンボリックリンクを保存できません</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -468,6 +612,30 @@
             <numerusform>修正が必要な項目: %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>Windows がなお拒否する項目: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>FAT32 がなお拒否する項目: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>OneDrive がなお拒否する項目: %Ln</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::StatusLine</name>
@@ -541,6 +709,64 @@
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>選択したフォルダー以下のすべてのフォルダーの項目も一覧表示して名前を変更します</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>保存先(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>クリーニング規則のみ</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>Windows PC またはドライブ</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>USB メモリーまたはメモリーカード (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive または SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>ファイルの行き先。そこで拒否されるものは修正され、修正できないものは表示されます</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>保存先のフォルダー(&amp;E):</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Photos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>保存先のフォルダー</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>エントリーが入るフォルダー。保存先での書き方で入力します。空のときは D:\ と選択したフォルダーの名前です</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>拒否されるものだけを変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>拒否されるものだけを変更</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>クリーニング規則の代わりに、保存先が拒否するものだけを変更します</translation>
     </message>
 </context>
 </TS>

@@ -207,6 +207,156 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; nic więcej nie jest robione w nim ani w folderach, które go zawierają</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>OSTRZEŻENIE: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>bajty spoza UTF-8 odczytane jako Windows-1252</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>bajty spoza UTF-8: Windows ich nie przyjmie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>zastąpiono %1: Windows go nie przyjmie</numerusform>
+            <numerusform>zastąpiono %1: Windows ich nie przyjmie</numerusform>
+            <numerusform>zastąpiono %1: Windows ich nie przyjmie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows nie przyjmie %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>usunięto znak sterujący %1</numerusform>
+            <numerusform>usunięto znaki sterujące %1</numerusform>
+            <numerusform>usunięto znaki sterujące %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows nie przyjmie znaku sterującego %1</numerusform>
+            <numerusform>Windows nie przyjmie znaków sterujących %1</numerusform>
+            <numerusform>Windows nie przyjmie znaków sterujących %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>usunięto kropki i spacje na końcu: Windows ich nie przyjmie</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows nie przyjmie nazwy kończącej się kropką lub spacją</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>usunięto spacje na początku: OneDrive ich nie przyjmie</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive nie przyjmie nazwy zaczynającej się spacją</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>nic nie zostało: nadano nazwę „untitled”</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>„_vti_” zmieniono na „-vti-”: OneDrive tego nie przyjmie</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive nie przyjmie „_vti_” w nazwie</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>skrócono: %1 jednostek UTF-16, Windows przyjmie 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>dłuższa niż 255 jednostek UTF-16 (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows uważa %1 za urządzenie: dodano „_”</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows uważa %1 za urządzenie</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows uważa to za %1: ponumerowano (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows uważa to za %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>ścieżka o %1 znaków za długa w miejscu docelowym: skrócono nazwy na niej</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>ścieżka o %1 znaków za długa w miejscu docelowym: skróć folder nadrzędny</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive nigdy nie synchronizuje .lock</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive nigdy nie synchronizuje desktop.ini</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive nigdy nie synchronizuje nazw zaczynających się od ~$</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 nie pomieści pliku 4 GiB lub większego (%1 GiB)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 nie pomieści dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>odrzucone</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -476,6 +626,36 @@
             <numerusform>%Ln elementów wymaga poprawy</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln, którego Windows nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których Windows nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których Windows nadal nie przyjmie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln, którego FAT32 nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których FAT32 nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których FAT32 nadal nie przyjmie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln, którego OneDrive nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których OneDrive nadal nie przyjmie</numerusform>
+            <numerusform>%Ln, których OneDrive nadal nie przyjmie</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::StatusLine</name>
@@ -549,6 +729,64 @@
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Wyświetla i zmienia nazwy elementów także we wszystkich folderach poniżej wybranego</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>&amp;Miejsce docelowe:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Tylko reguły czyszczenia</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>Komputer lub dysk z Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Pendrive lub karta pamięci (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive lub SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Miejsce docelowe</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Dokąd trafiają pliki: to, co jest tam odrzucane, zostaje poprawione lub, gdy się nie da, pokazane</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Folder doc&amp;elowy:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Kopia\Zdjęcia</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Folder docelowy</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>Folder, do którego trafiają pozycje, zapisany tak jak w miejscu docelowym; puste: D:\ i nazwa wybranego folderu</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Zmień tylko to, co jest od&amp;rzucane</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Zmień tylko to, co jest odrzucane</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Zamiast reguł czyszczenia zmień tylko to, co odrzuca miejsce docelowe</translation>
     </message>
 </context>
 </TS>

@@ -204,6 +204,153 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; nada mais é feito nela nem nas pastas que a contêm</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>AVISO: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>bytes que não são UTF-8, lidos como Windows-1252</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>bytes que não são UTF-8: o Windows os recusa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 substituído: o Windows o recusa</numerusform>
+            <numerusform>%1 substituídos: o Windows os recusa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>O Windows recusa %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>caractere de controle %1 removido</numerusform>
+            <numerusform>caracteres de controle %1 removidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>O Windows recusa o caractere de controle %1</numerusform>
+            <numerusform>O Windows recusa os caracteres de controle %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>pontos e espaços finais removidos: o Windows os recusa</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>O Windows recusa um nome terminado em ponto ou espaço</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>espaços iniciais removidos: o OneDrive os recusa</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>O OneDrive recusa um nome iniciado por espaço</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>nada restou: nomeado “untitled”</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>“_vti_” virou “-vti-”: o OneDrive o recusa</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>O OneDrive recusa “_vti_” em um nome</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>encurtado: %1 unidades UTF-16, o Windows aceita 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>mais de 255 unidades UTF-16 (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>O Windows toma %1 por um dispositivo: “_” acrescentado</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>O Windows toma %1 por um dispositivo</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>O Windows o toma por %1: numerado (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>O Windows o toma por %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>caminho %1 caracteres longo demais no destino: nomes nele encurtados</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>caminho %1 caracteres longo demais no destino: encurte uma pasta acima</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>O OneDrive nunca sincroniza .lock</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>O OneDrive nunca sincroniza desktop.ini</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>O OneDrive nunca sincroniza nomes iniciados por ~$</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 não comporta arquivo de 4 GiB ou mais (%1 GiB)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 não comporta links simbólicos</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>recusado</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -472,6 +619,33 @@
             <numerusform>%Ln itens precisam de correção</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln que o Windows ainda vai recusar</numerusform>
+            <numerusform>%Ln que o Windows ainda vai recusar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln que o FAT32 ainda vai recusar</numerusform>
+            <numerusform>%Ln que o FAT32 ainda vai recusar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln que o OneDrive ainda vai recusar</numerusform>
+            <numerusform>%Ln que o OneDrive ainda vai recusar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::StatusLine</name>
@@ -545,6 +719,64 @@
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Também listar e renomear os itens de todas as pastas dentro da selecionada</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>Des&amp;tino:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Somente as regras de limpeza</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>PC ou unidade com Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>Pen drive ou cartão de memória (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive ou SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Para onde vão os arquivos: o que ele recusa é corrigido ou, quando não é possível, mostrado</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Pasta &amp;no destino:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Fotos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Pasta no destino</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>A pasta para onde vão as entradas, escrita como o destino a escreve; vazia: D:\ e o nome da pasta selecionada</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Alt&amp;erar só o que ele recusa</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Alterar só o que ele recusa</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Em vez das regras de limpeza, alterar só o que o destino recusa</translation>
     </message>
 </context>
 </TS>

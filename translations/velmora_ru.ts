@@ -207,6 +207,156 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; в ней и в содержащих её папках больше ничего не делается</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>ПРЕДУПРЕЖДЕНИЕ: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>байты не в UTF-8 прочитаны как Windows-1252</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>байты не в UTF-8: Windows их не принимает</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>%1 заменён: Windows его не принимает</numerusform>
+            <numerusform>%1 заменены: Windows их не принимает</numerusform>
+            <numerusform>%1 заменены: Windows их не принимает</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows не принимает %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>управляющий символ %1 удалён</numerusform>
+            <numerusform>управляющие символы %1 удалены</numerusform>
+            <numerusform>управляющие символы %1 удалены</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows не принимает управляющий символ %1</numerusform>
+            <numerusform>Windows не принимает управляющие символы %1</numerusform>
+            <numerusform>Windows не принимает управляющие символы %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>точки и пробелы в конце удалены: Windows их не принимает</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows не принимает имя, оканчивающееся точкой или пробелом</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>пробелы в начале удалены: OneDrive их не принимает</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive не принимает имя, начинающееся с пробела</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>ничего не осталось: дано имя «untitled»</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>«_vti_» заменено на «-vti-»: OneDrive его не принимает</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive не принимает «_vti_» в имени</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>сокращено: %1 единиц UTF-16, Windows принимает 255</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>длиннее 255 единиц UTF-16 (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows принимает %1 за устройство: добавлено «_»</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows принимает %1 за устройство</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows принимает это за %1: пронумеровано (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows принимает это за %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>путь длиннее на %1 символов в месте назначения: имена на нём сокращены</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>путь длиннее на %1 символов в месте назначения: сократите папку выше</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive никогда не синхронизирует .lock</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive никогда не синхронизирует desktop.ini</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive никогда не синхронизирует имена, начинающиеся с ~$</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 не вмещает файлы от 4 ГиБ (%1 ГиБ)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 не вмещает символические ссылки</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>не принимается</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -476,6 +626,36 @@
             <numerusform>%Ln элементов требуют исправления</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln, который Windows всё равно не примет</numerusform>
+            <numerusform>%Ln, которые Windows всё равно не примет</numerusform>
+            <numerusform>%Ln, которые Windows всё равно не примет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln, который FAT32 всё равно не примет</numerusform>
+            <numerusform>%Ln, которые FAT32 всё равно не примет</numerusform>
+            <numerusform>%Ln, которые FAT32 всё равно не примет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln, который OneDrive всё равно не примет</numerusform>
+            <numerusform>%Ln, которые OneDrive всё равно не примет</numerusform>
+            <numerusform>%Ln, которые OneDrive всё равно не примет</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::StatusLine</name>
@@ -549,6 +729,64 @@
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>Также показать и переименовать элементы всех папок внутри выбранной</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>&amp;Место назначения:</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>Только правила очистки</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>ПК или диск Windows</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>USB-флешка или карта памяти (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive или SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Место назначения</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>Куда идут файлы: то, что там не принимается, исправляется или, если это невозможно, показывается</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>Папк&amp;а назначения:</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Photos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Папка назначения</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>Папка, в которую попадут элементы, в записи места назначения; если пусто — D:\ и имя выбранной папки</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>Менять только &amp;то, что там не примут</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>Менять только то, что там не примут</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>Вместо правил очистки менять только то, что не принимает место назначения</translation>
     </message>
 </context>
 </TS>

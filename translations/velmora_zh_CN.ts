@@ -201,6 +201,150 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1；不再处理其中的内容及包含它的文件夹</translation>
     </message>
+    <message>
+        <source>WARNING: %1: %2</source>
+        <extracomment>A log line after a rename pass: an entry the destination will still refuse, then what it does with it.</extracomment>
+        <translation>警告：%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalWords</name>
+    <message>
+        <source>‘%1’</source>
+        <extracomment>A character a destination refuses, between quotation marks.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the characters of a list, as in &quot;‘:’, ‘?’&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8, read as Windows-1252</source>
+        <translation>非 UTF-8 字节已按 Windows-1252 读取</translation>
+    </message>
+    <message>
+        <source>bytes not UTF-8: Windows refuses them</source>
+        <translation>非 UTF-8 字节：Windows 不接受</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 replaced: Windows refuses them</source>
+        <extracomment>%1 lists characters such as ‘:’, ‘?’.</extracomment>
+        <translation>
+            <numerusform>已替换 %1：Windows 不接受</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Windows refuses %1</source>
+        <translation>Windows 不接受 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>control characters %1 removed</source>
+        <extracomment>%1 lists code points such as U+0009, U+000A.</extracomment>
+        <translation>
+            <numerusform>已删除控制字符 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Windows refuses control characters %1</source>
+        <translation>
+            <numerusform>Windows 不接受控制字符 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>trailing dots and spaces removed: Windows refuses them</source>
+        <translation>已删除末尾的句点和空格：Windows 不接受</translation>
+    </message>
+    <message>
+        <source>Windows refuses a name ending with a dot or space</source>
+        <translation>Windows 不接受以句点或空格结尾的名称</translation>
+    </message>
+    <message>
+        <source>leading spaces removed: OneDrive refuses them</source>
+        <translation>已删除开头的空格：OneDrive 不接受</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses a name beginning with a space</source>
+        <translation>OneDrive 不接受以空格开头的名称</translation>
+    </message>
+    <message>
+        <source>nothing left: named ‘untitled’</source>
+        <translation>清理后为空：已命名为“untitled”</translation>
+    </message>
+    <message>
+        <source>‘_vti_’ made ‘-vti-’: OneDrive refuses it</source>
+        <translation>已将“_vti_”改为“-vti-”：OneDrive 不接受</translation>
+    </message>
+    <message>
+        <source>OneDrive refuses ‘_vti_’ in a name</source>
+        <translation>OneDrive 不接受名称中的“_vti_”</translation>
+    </message>
+    <message>
+        <source>shortened: %1 UTF-16 units, Windows takes 255</source>
+        <extracomment>%1 is the name&apos;s length in UTF-16 units, more than 255.</extracomment>
+        <translation>已缩短：%1 个 UTF-16 单元，Windows 最多接受 255 个</translation>
+    </message>
+    <message>
+        <source>longer than 255 UTF-16 units (%1)</source>
+        <translation>超过 255 个 UTF-16 单元 (%1)</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device: ‘_’ added</source>
+        <extracomment>%1 is a device name as the entry&apos;s name writes it, such as CON or nul.</extracomment>
+        <translation>Windows 会把 %1 当作设备：已添加“_”</translation>
+    </message>
+    <message>
+        <source>Windows takes %1 for a device</source>
+        <translation>Windows 会把 %1 当作设备</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1: numbered (%2)</source>
+        <extracomment>%1 is the name of another entry that differs only in letter case; %2 a number.</extracomment>
+        <translation>Windows 会把它当作 %1：已编号 (%2)</translation>
+    </message>
+    <message>
+        <source>Windows takes it for %1</source>
+        <translation>Windows 会把它当作 %1</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: names on it shortened</source>
+        <extracomment>%1 counts the characters over the destination&apos;s limit for a path.</extracomment>
+        <translation>路径在目标位置超长 %1 个字符：已缩短其中的名称</translation>
+    </message>
+    <message>
+        <source>path %1 characters too long at the destination: shorten a folder above it</source>
+        <translation>路径在目标位置超长 %1 个字符：请缩短上层文件夹</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs .lock</source>
+        <translation>OneDrive 从不同步 .lock</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs desktop.ini</source>
+        <translation>OneDrive 从不同步 desktop.ini</translation>
+    </message>
+    <message>
+        <source>OneDrive never syncs names beginning ~$</source>
+        <translation>OneDrive 从不同步以 ~$ 开头的名称</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no file of 4 GiB or more (%1 GiB)</source>
+        <extracomment>%1 is the file&apos;s size in GiB, with one decimal.</extracomment>
+        <translation>FAT32 无法存放 4 GiB 及以上的文件 (%1 GiB)</translation>
+    </message>
+    <message>
+        <source>FAT32 holds no symbolic links</source>
+        <translation>FAT32 无法存放符号链接</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>被拒绝</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons of one entry.</extracomment>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -468,6 +612,30 @@
             <numerusform>%Ln 个项目需要修正</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: how many entries need a fix, then how many the destination will still refuse.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that Windows will still refuse</source>
+        <translation>
+            <numerusform>%Ln 个 Windows 仍会拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that FAT32 will still refuse</source>
+        <extracomment>FAT32: the file system of USB sticks and memory cards.</extracomment>
+        <translation>
+            <numerusform>%Ln 个 FAT32 仍会拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln that OneDrive will still refuse</source>
+        <translation>
+            <numerusform>%Ln 个 OneDrive 仍会拒绝</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::StatusLine</name>
@@ -541,6 +709,64 @@
     <message>
         <source>Also list and rename the entries of every folder below the selected one</source>
         <translation>同时列出并重命名所选文件夹下所有文件夹中的项目</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>目标位置(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Cleaning rules only</source>
+        <translation>仅清理规则</translation>
+    </message>
+    <message>
+        <source>Windows PC or drive</source>
+        <translation>Windows 电脑或驱动器</translation>
+    </message>
+    <message>
+        <source>USB stick or memory card (FAT32)</source>
+        <translation>U 盘或存储卡 (FAT32)</translation>
+    </message>
+    <message>
+        <source>OneDrive or SharePoint</source>
+        <translation>OneDrive 或 SharePoint</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>目标位置</translation>
+    </message>
+    <message>
+        <source>Where the files are going: what it refuses is fixed, or shown where it cannot be</source>
+        <translation>文件要去的地方：它拒绝的内容会被修正，无法修正的会被显示</translation>
+    </message>
+    <message>
+        <source>Destination fold&amp;er:</source>
+        <extracomment>The folder at the destination that the entries go into.</extracomment>
+        <translation>目标文件夹(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>D:\Backup\Photos</source>
+        <extracomment>An example of a folder as Windows writes it: a drive letter, a colon and backslashes.</extracomment>
+        <translation>D:\Backup\Photos</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>目标文件夹</translation>
+    </message>
+    <message>
+        <source>The folder the entries go into, as the destination writes it; when empty, D:\ and the selected folder&apos;s own name</source>
+        <translation>条目要放入的文件夹，按目标位置的写法填写；留空时为 D:\ 加上所选文件夹的名称</translation>
+    </message>
+    <message>
+        <source>Change only what it &amp;refuses</source>
+        <translation>仅更改它拒绝的内容(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change only what it refuses</source>
+        <translation>仅更改它拒绝的内容</translation>
+    </message>
+    <message>
+        <source>Instead of the cleaning rules, change only what the destination refuses</source>
+        <translation>不使用清理规则，只更改目标位置拒绝的内容</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "names/system_error_text.h"
 #include "window/bidi_isolation.h"
 #include "window/display_text.h"
+#include "window/refusal_words.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -241,8 +242,9 @@ QString worded(const LogLine& line, bool marked) {
             return LogWords::tr(
                 "This rename pass was cut short; the renames its journal kept are undone.");
         case LogLine::Kind::still_refused:
-            // Worded in the window's own words once the window shows the destination.
-            return display_text(english_text(line));
+            //: A log line after a rename pass: an entry the destination will still
+            //: refuse, then what it does with it.
+            return LogWords::tr("WARNING: %1: %2").arg(name, refusal_words(line.reasons));
     }
     return {};
 }

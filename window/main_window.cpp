@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -120,15 +121,20 @@ void MainWindow::place_areas() {
     root_layout->addWidget(bottom_bar_);
     name_scroll_bar_boxes(this);
     // A taller bar needs a taller window, which the screen bounds as ever.
-    connect(bottom_bar_, &BottomBar::rearranged, this, [this] {
+    const auto refit = [this] {
         if (isVisible()) fit_to_screen();
-    });
+    };
+    connect(bottom_bar_, &BottomBar::rearranged, this, refit);
+    connect(top_bar_, &TopBar::rearranged, this, refit);
 }
 
 void MainWindow::set_tab_order() {
     const QWidget* const order[] = {top_bar_->folder_field(),
                                     top_bar_->browse_button(),
                                     top_bar_->subfolders_check(),
+                                    top_bar_->destination_box(),
+                                    top_bar_->destination_folder_field(),
+                                    top_bar_->only_refused_check(),
                                     bottom_bar_->preview_button(),
                                     bottom_bar_->apply_rename_button(),
                                     bottom_bar_->undo_button(),
@@ -150,6 +156,11 @@ void MainWindow::connect_buttons() {
     // by name no longer applies.
     connect(top_bar_->subfolders_check(), &QCheckBox::toggled, this,
             [this] { needs_fix_model_->forget_left_out(); });
+    // The list shows what the new destination makes of the folder it shows.
+    connect(top_bar_, &TopBar::destination_changed, this, [this] {
+        const bool shown = !listed_folder_.empty() && top_bar_->folder_text() == listed_folder_;
+        if (shown && needs_fix_model_->rowCount() > 0 && !pass_running()) run_preview();
+    });
     connect(bottom_bar_->preview_button(), &QPushButton::clicked, this, &MainWindow::run_preview);
     connect(bottom_bar_->apply_rename_button(), &QPushButton::clicked, this, [this] {
         // Once it has ended, a pass that renamed something replaces what there
@@ -178,6 +189,8 @@ void MainWindow::connect_pass_reports() {
     connect(controller_, &PassController::log_cleared, log, &LogView::clear_log);
     connect(controller_, &PassController::lines_reached, log, &LogView::show_lines);
     connect(controller_, &PassController::status_reached, status, &StatusLine::set_status);
+    connect(controller_, &PassController::refused_status_reached, status,
+            &StatusLine::set_refused_status);
     connect(controller_, &PassController::progress_reached, look_, &PassLook::show_progress);
     connect(controller_, &PassController::box_reached, this, &MainWindow::show_pass_box);
     connect(controller_, &PassController::finished, this, &MainWindow::end_pass);
@@ -187,6 +200,8 @@ PassRequest MainWindow::request() const {
     PassRequest request;
     request.folder = top_bar_->folder_text();
     request.subfolders = top_bar_->subfolders();
+    request.destination = top_bar_->destination();
+    request.destination_folder = top_bar_->destination_folder();
     request.left_out = needs_fix_model_->left_out();
     request.file_system = &file_system_;
     return request;
@@ -243,7 +258,7 @@ void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
     }
     when_ended_ = std::move(when_ended);
     input_guard_->engage();
-    needs_fix_model_->pass_started();
+    needs_fix_model_->pass_started(top_bar_->destination());
     look_->pass_started(button);
     controller_->start(request(), std::move(pass));
 }
@@ -357,12 +372,15 @@ void MainWindow::fit_to_screen() {
 
 void MainWindow::remember_settings() {
     settings_.load();
+    top_bar_->set_destination(settings_.destination, settings_.destination_folder);
     if (!settings_.geometry.isEmpty()) restoreGeometry(settings_.geometry);
     if (!settings_.divider.isEmpty()) paned_->restoreState(settings_.divider);
     fit_to_screen();
 }
 
 void MainWindow::save_settings() {
+    settings_.destination = top_bar_->destination();
+    settings_.destination_folder = top_bar_->destination_folder();
     settings_.geometry = saveGeometry();
     settings_.divider = paned_->saveState();
     settings_.save();

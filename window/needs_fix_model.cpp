@@ -55,7 +55,7 @@ QString NeedsFixModel::cell_text(std::size_t source, int column) const {
 }
 
 QString NeedsFixModel::why(std::size_t source) const {
-    return why_text(rows_.row(source));
+    return why_text(rows_.row(source), destination_);
 }
 
 QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
@@ -74,7 +74,7 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         case Qt::CheckStateRole:
-            if (column != NeedsFix || !is_entry(index.row())) return {};
+            if (column != NeedsFix || !is_renamed(index.row())) return {};
             return is_checked(index.row()) ? Qt::Checked : Qt::Unchecked;
         case Qt::FontRole:
             if (rows_.kind(source) != NeedsFixRow::Kind::all_ok) return {};
@@ -98,7 +98,7 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
 }
 
 bool NeedsFixModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::CheckStateRole || index.column() != NeedsFix || !is_entry(index.row()) ||
+    if (role != Qt::CheckStateRole || index.column() != NeedsFix || !is_renamed(index.row()) ||
         boxes_kept_) {
         return false;
     }
@@ -112,7 +112,7 @@ Qt::ItemFlags NeedsFixModel::flags(const QModelIndex& index) const {
     const NeedsFixRow::Kind kind = rows_.kind(source_row(index.row()));
     if (kind == NeedsFixRow::Kind::all_ok) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (kind == NeedsFixRow::Kind::entry && index.column() == NeedsFix) {
+    if (index.column() == NeedsFix && is_renamed(index.row())) {
         flags |= Qt::ItemIsUserCheckable;
     }
     return flags;
@@ -151,6 +151,10 @@ bool NeedsFixModel::is_entry(int row) const {
            rows_.kind(source_row(row)) == NeedsFixRow::Kind::entry;
 }
 
+bool NeedsFixModel::is_renamed(int row) const {
+    return is_entry(row) && rows_.renamed(source_row(row));
+}
+
 bool NeedsFixModel::is_checked(int row) const {
     if (left_out_.empty()) return true;
     return !left_out_.contains(std::string(rows_.name(source_row(row))));
@@ -161,7 +165,7 @@ void NeedsFixModel::set_checked(const QList<int>& rows, bool checked) {
     int first = -1;
     int last = -1;
     for (const int row : rows) {
-        if (!is_entry(row)) continue;
+        if (!is_renamed(row)) continue;
         std::string name(rows_.name(source_row(row)));
         if (checked) {
             left_out_.erase(name);
@@ -181,7 +185,9 @@ void NeedsFixModel::set_all_checked(bool checked) {
         left_out_.clear();
     } else {
         for (std::size_t row = 0; row < rows_.size(); ++row) {
-            if (rows_.kind(row) == NeedsFixRow::Kind::entry) left_out_.emplace(rows_.name(row));
+            if (rows_.kind(row) == NeedsFixRow::Kind::entry && rows_.renamed(row)) {
+                left_out_.emplace(rows_.name(row));
+            }
         }
     }
     if (!rows_.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/destination.h"
 #include "passes/needs_fix_rows.h"
 #include "passes/pass_sink.h"
 #include "passes/passes.h"
@@ -41,7 +42,11 @@ public:
     void append(NeedsFixRows&& rows);
     // While a pass runs, the boxes stay as they are: a rename pass has taken
     // which entries to leave out as it began, and the boxes show that.
-    void pass_started() { boxes_kept_ = true; }
+    // Its rows say why, for the destination the pass was asked for.
+    void pass_started(DestinationChoice destination) {
+        boxes_kept_ = true;
+        destination_ = destination;
+    }
     // Gives back the room kept for more rows, and sorts again what came in
     // meanwhile, once a pass has ended; the boxes can be changed again.
     void pass_ended();
@@ -49,6 +54,9 @@ public:
     // The row showing "All files OK", or -1.
     int all_ok_row() const;
     bool is_entry(int row) const;
+    // An entry a rename pass would rename: it has a check box. An entry only
+    // the destination refuses has none.
+    bool is_renamed(int row) const;
 
     // Checks or unchecks the given rows' entries at once.
     void set_checked(const QList<int>& rows, bool checked);
@@ -75,6 +83,7 @@ private:
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;
     LeftOut left_out_;
     bool boxes_kept_ = false;
+    DestinationChoice destination_;
 };
 
 }  // namespace velmora

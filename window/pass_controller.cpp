@@ -41,7 +41,8 @@ constexpr int worker_niceness = 5;
 // event thread only inserts them.
 class PassController::Sink final : public PassSink {
 public:
-    explicit Sink(PassController& controller) : controller_(controller) {}
+    Sink(PassController& controller, Destination destination)
+        : controller_(controller), destination_(destination) {}
 
     void report(PassEvent event) override {
         try {
@@ -143,17 +144,40 @@ private:
     void take(LogCleared& cleared) { in_order(cleared); }
 
     void take(PreviewEnded& ended) {
-        const int count = ended.needing_fix > static_cast<std::size_t>(INT32_MAX)
-                              ? INT32_MAX
-                              : static_cast<int>(ended.needing_fix);
+        const int count = capped(ended.needing_fix);
+        const int refused = capped(ended.still_refused);
         gather();
-        if (count == 0) {
+        if (count == 0 && refused == 0) {
             batch_.steps.emplace_back(Status{PassController::tr("All files OK")});
-        } else {
-            //: The status line after a preview; %Ln is the number in the user's locale.
-            batch_.steps.emplace_back(
-                Status{PassController::tr("%Ln entries need a fix", "", count)});
+            return;
         }
+        //: The status line after a preview; %Ln is the number in the user's locale.
+        QString text = PassController::tr("%Ln entries need a fix", "", count);
+        if (refused > 0) {
+            //: The status line: how many entries need a fix, then how many the
+            //: destination will still refuse.
+            text = PassController::tr("%1; %2").arg(text, still_refused_words(refused));
+        }
+        batch_.steps.emplace_back(Status{std::move(text), refused > 0});
+    }
+
+    static int capped(std::size_t count) {
+        return count > static_cast<std::size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(count);
+    }
+
+    // "3 that Windows will still refuse", named by where the files are going.
+    QString still_refused_words(int refused) const {
+        switch (destination_) {
+            case Destination::rules_only:
+            case Destination::windows:
+                return PassController::tr("%Ln that Windows will still refuse", "", refused);
+            case Destination::usb:
+                //: FAT32: the file system of USB sticks and memory cards.
+                return PassController::tr("%Ln that FAT32 will still refuse", "", refused);
+            case Destination::onedrive:
+                return PassController::tr("%Ln that OneDrive will still refuse", "", refused);
+        }
+        return {};
     }
 
     template <typename Step>
@@ -197,6 +221,7 @@ private:
     }
 
     PassController& controller_;
+    Destination destination_;
     Batch batch_;
     NeedsFixRows rows_;
     QString lines_;  // all with one tag
@@ -227,7 +252,7 @@ void PassController::start(PassRequest request, Pass pass) {
         // When the processors are busy, the window goes first: the pass only
         // waits a little longer, while a window that waits feels frozen.
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), worker_niceness);
-        Sink sink(*this);
+        Sink sink(*this, request.destination.destination);
         try {
             pass(request, sink);
         } catch (const std::exception& failure) {
@@ -278,7 +303,13 @@ void PassController::show(Step& step) {
         void operator()(Lines& lines) const {
             emit controller.lines_reached(lines.text, lines.tag);
         }
-        void operator()(Status& status) const { emit controller.status_reached(status.text); }
+        void operator()(Status& status) const {
+            if (status.refused) {
+                emit controller.refused_status_reached(status.text);
+            } else {
+                emit controller.status_reached(status.text);
+            }
+        }
         void operator()(PassBox& box) const {
             controller.in_box_ = true;
             emit controller.box_reached(box);

@@ -60,6 +60,8 @@ signals:
     // Whole lines, each ending in a line feed, all with one tag.
     void lines_reached(const QString& lines, velmora::LogTag tag);
     void status_reached(const QString& text);
+    // A status that counts entries the destination will still refuse.
+    void refused_status_reached(const QString& text);
     void progress_reached(const velmora::PassProgress& progress);
     // Shown by the receiver before it returns.
     void box_reached(const velmora::PassBox& box);
@@ -74,6 +76,7 @@ public:
     };
     struct Status {
         QString text;
+        bool refused = false;
     };
     struct Ended {};
     using Step = std::variant<NeedsFixRows, Lines, Status, PassBox, ListCleared, LogCleared, Ended>;

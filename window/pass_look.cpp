@@ -73,6 +73,7 @@ void PassLook::show_busy(bool busy) {
              bottom_bar_->undo_button(), bottom_bar_->clear_button()}) {
         if (control != stop_button_) control->setEnabled(!busy);
     }
+    top_bar_->set_destination_enabled(!busy);
     StatusLine* status = bottom_bar_->status_line();
     if (busy) {
         bottom_bar_->show_stop(stop_button_);

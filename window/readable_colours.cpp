@@ -32,6 +32,8 @@ const QColor dark_green{0x5F, 0xD0, 0x5F};
 const QColor dark_red{0xFF, 0x70, 0x70};
 const QColor dark_blue{0x8C, 0xA8, 0xFF};
 const QColor dark_grey{0xB0, 0xB0, 0xB0};
+const QColor amber{0xB0, 0x4A, 0x00};
+const QColor dark_amber{0xFF, 0xA8, 0x4D};
 const QColor button_blue{0x20, 0x83, 0xFD};
 const QColor button_blue_active{0x3B, 0x94, 0xFF};
 const QColor white{0xFF, 0xFF, 0xFF};
@@ -73,6 +75,8 @@ WindowColours window_colours(const QPalette& palette) {
     colours.note = readable_on(dark ? dark_grey : grey, colours.log_background, text_contrast);
     colours.status =
         readable_on(dark ? dark_blue : blue, palette.color(QPalette::Window), text_contrast);
+    colours.refused =
+        readable_on(dark ? dark_amber : amber, palette.color(QPalette::Window), text_contrast);
     return colours;
 }
 

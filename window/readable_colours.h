@@ -25,7 +25,8 @@ struct WindowColours {
     QColor error;
     QColor summary;
     QColor note;
-    QColor status;  // on the window's own background
+    QColor status;   // on the window's own background
+    QColor refused;  // the status line while entries would still be refused: amber
 };
 WindowColours window_colours(const QPalette& palette);
 

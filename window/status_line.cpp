@@ -47,7 +47,14 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent), status_(tr("Idle")) {
 
 void StatusLine::set_status(const QString& text) {
     status_ = text;
+    refused_ = false;
     if (!progress_shown_) show_text(status_);
+}
+
+void StatusLine::set_refused_status(const QString& text) {
+    set_status(text);
+    refused_ = true;
+    follow_look();
 }
 
 void StatusLine::show_progress(const QString& text) {
@@ -62,12 +69,21 @@ void StatusLine::show_status() {
 
 void StatusLine::show_text(const QString& text) {
     setText(text);
+    follow_look();
     emit text_changed();
 }
 
 void StatusLine::follow_palette(const QPalette& window_palette) {
+    window_palette_ = window_palette;
+    follow_look();
+}
+
+void StatusLine::follow_look() {
+    const WindowColours colours = window_colours(window_palette_);
+    const QColor colour = refused_ && !progress_shown_ ? colours.refused : colours.status;
+    if (palette().color(QPalette::WindowText) == colour) return;
     QPalette shade = palette();
-    shade.setColor(QPalette::WindowText, window_colours(window_palette).status);
+    shade.setColor(QPalette::WindowText, colour);
     setPalette(shade);
 }
 

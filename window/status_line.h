@@ -20,6 +20,8 @@ public:
 
     // The status, shown unless progress is shown over it.
     void set_status(const QString& text);
+    // The same, in amber: entries would still be refused at the destination.
+    void set_refused_status(const QString& text);
     const QString& status() const { return status_; }
     // Shows `text` over the status until show_status.
     void show_progress(const QString& text);
@@ -34,8 +36,12 @@ signals:
 private:
     void show_text(const QString& text);
 
+    void follow_look();
+
     QString status_;
     bool progress_shown_ = false;
+    bool refused_ = false;
+    QPalette window_palette_;
 };
 
 // Where a running pass is, in the user's language: "Renaming… 40 of 120".

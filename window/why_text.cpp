@@ -2,8 +2,10 @@
 
 #include "window/display_text.h"
 #include "window/log_words.h"
+#include "window/refusal_words.h"
 
 #include "names/cleaning_reasons.h"
+#include "names/destination_fixes.h"
 #include "names/entry_name.h"
 
 #include <QCoreApplication>
@@ -85,7 +87,7 @@ QString WhyText::rule(const CleaningReasons& reasons, CleaningRule rule) {
 
 }  // namespace
 
-QString why_text(const NeedsFixRow& row) {
+QString why_text(const NeedsFixRow& row, DestinationChoice destination) {
     if (row.kind == NeedsFixRow::Kind::all_ok) return {};
     // The reason in the same words as the log's line about the entry.
     if (row.kind == NeedsFixRow::Kind::unreadable) {
@@ -96,16 +98,32 @@ QString why_text(const NeedsFixRow& row) {
         return WhyText::tr("Not renamed: %1").arg(shown_why(*row.failure));
     }
     CleaningReasons reasons;
-    try {
-        const std::u32string path = decode_entry_name(row.name);
-        const std::size_t slash = path.rfind(U'/');
-        reasons =
-            explain_cleaning(slash == std::u32string::npos ? path : path.substr(slash + 1)).reasons;
-    } catch (const std::exception&) {
-        // No reasons rather than a wrong one; the new name still shows.
+    DestinationReasons fixed;
+    // An entry that is only refused keeps its name: nothing is changed in it.
+    if (row.renamed) {
+        try {
+            const std::u32string path = decode_entry_name(row.name);
+            const std::size_t slash = path.rfind(U'/');
+            const std::u32string name =
+                slash == std::u32string::npos ? path : path.substr(slash + 1);
+            if (destination.destination == Destination::rules_only) {
+                reasons = explain_cleaning(name).reasons;
+            } else {
+                DestinationName ready = explain_for_destination(name, destination);
+                reasons = std::move(ready.cleaning);
+                for (DestinationReason& reason : ready.reasons) {
+                    if (reason.fixed) fixed.push_back(std::move(reason));
+                }
+            }
+        } catch (const std::exception&) {
+            // No reasons rather than a wrong one; the new name still shows.
+        }
     }
     QStringList parts;
     for (const CleaningRule rule : reasons.rules) parts.append(WhyText::rule(reasons, rule));
+    // What the destination needs beyond the rules, then what it will still refuse.
+    for (const DestinationReason& reason : fixed) parts.append(refusal_words(reason));
+    for (const DestinationReason& reason : row.destination) parts.append(refusal_words(reason));
     if (row.number > 0) {
         parts.append(row.taken_by_case
                          //: The clean name differs only in letter case from another entry's.

@@ -501,13 +501,14 @@ void MainWindowTest::tab_from_the_folder_field_reaches_every_button() {
     QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
     ui.folder_field()->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 10; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, (QStringList{"directory_entry", "browse_button", "subfolders_check",
-                                   "preview_button", "apply_rename_button", "clear_button",
-                                   "copy_all_log_button", "file_list", "log_text"}));
+    QCOMPARE(visited,
+             (QStringList{"directory_entry", "browse_button", "subfolders_check", "destination_box",
+                          "destination_entry", "preview_button", "apply_rename_button",
+                          "clear_button", "copy_all_log_button", "file_list", "log_text"}));
 }
 
 // Never larger than the screen, even when the screen is smaller than the

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +190,8 @@ private slots:
     void colours_read_well_on_a_light_and_a_dark_palette_data();
     void colours_read_well_on_a_light_and_a_dark_palette();
     void cleans_a_tree_with_sub_folders_included();
+    void refused_rows_and_their_count_read_well_data();
+    void refused_rows_and_their_count_read_well();
     void no_text_is_cut_in_any_language_data();
     void no_text_is_cut_in_any_language();
     void a_pass_reads_in_german();
@@ -496,6 +499,46 @@ void X11Test::cleans_a_tree_with_sub_folders_included() {
     QCOMPARE(FixtureFolder::entries_of(folder.path() + "/Sub- Folder-"),
              QList<QByteArray>{"inner-file.txt"});
     QCOMPARE(ui.log_lines().back(), QStringLiteral("--- 3 Files Renamed. Errors: 0 ---"));
+}
+
+void X11Test::refused_rows_and_their_count_read_well_data() {
+    QTest::addColumn<bool>("set_dark");
+    QTest::newRow("desktop's palette") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The real window with the Destination choice, rows Windows will still
+// refuse (no check box, their "Why") and the status line counting them in a
+// colour of its own, readable on a light and a dark palette. With
+// VELMORA_SCREENSHOTS set, the grabs are kept there.
+void X11Test::refused_rows_and_their_count_read_well() {
+    QFETCH(bool, set_dark);
+    const QPalette before = QApplication::palette();
+    if (set_dark) QApplication::setPalette(dark_palette());
+    FixtureFolder folder({"Invoice: March?.pdf", "CON.txt", "README", "Readme", ".hidden:config",
+                          "notes.txt", utf8(u"photo \u201Cbeach\u201D.jpg"), "aux.c"});
+    {
+        WindowUnderTest ui;
+        QVERIFY(ui.show_and_preview(folder.path_text()));
+        QTest::qWait(100);  // the last redraw reaches the server
+        const QImage shown = grab_of(ui.window());
+        keep_screenshot(shown, set_dark ? "window-destination-dark.png" : "window-destination.png");
+        auto* choice = ui.window().findChild<QComboBox*>(QStringLiteral("destination_box"));
+        QVERIFY(choice->isVisible());
+        QCOMPARE(choice->currentText(), QStringLiteral("Cleaning rules only"));
+        QLabel* status = ui.status_label();
+        QCOMPARE(status->text(),
+                 QStringLiteral("2 entries need a fix; 4 that Windows will still refuse"));
+        const QRect status_area =
+            in_grab(QRect(status->mapTo(&ui.window(), QPoint(0, 0)), status->size()), ui.window());
+        const QColor window_background = shown.pixelColor(status_area.topLeft() + QPoint(1, 1));
+        const QColor text = strongest_colour(shown, status_area, window_background);
+        QVERIFY2(velmora::contrast_ratio(text, window_background) >= 4.5,
+                 qPrintable(text.name() + QStringLiteral(" on ") + window_background.name()));
+        // Amber, not the blue of a status that counts renames alone.
+        QVERIFY2(text.red() > text.blue(), qPrintable(text.name()));
+    }
+    QApplication::setPalette(before);
 }
 
 void X11Test::no_text_is_cut_in_any_language_data() {
