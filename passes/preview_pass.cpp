@@ -111,6 +111,10 @@ void log_stop(PassSink& sink, std::size_t done, std::size_t total) {
 
 bool add_row(PassSink& sink, NeedsFixRows& rows, std::string_view shown_name,
              PlannedRename& planned, std::string_view new_name_bytes) {
+    if (planned.left_out) {
+        rows.add(NeedsFixRow::Kind::entry, shown_name);
+        return true;
+    }
     if (planned.cleaning_failed) {
         sink.report(LogLine{.kind = LogLine::Kind::preview_error,
                             .name = decode_entry_name(shown_name),
@@ -148,6 +152,7 @@ void preview_files(const PassRequest& request, PassSink& sink, const CleanName& 
     // updates of the list; a huge folder's names are never all held twice.
     NeedsFixRows rows;
     const std::size_t total = names.size();
+    const bool leaving_out = !request.left_out.empty();
     std::size_t done = 0;
     bool stopped = listed->listing.stopped;
     for (std::size_t index = 0; index < total; ++index) {
@@ -155,7 +160,8 @@ void preview_files(const PassRequest& request, PassSink& sink, const CleanName& 
             stopped = true;
             break;
         }
-        PlannedRename* planned = planner.plan(index);
+        const bool left_out = leaving_out && request.left_out.contains(names[index]);
+        PlannedRename* planned = left_out ? planner.leave_out(index) : planner.plan(index);
         ++done;
         sink.report(PassProgress{PassProgress::Stage::scanning, done, total});
         if (!planned) continue;

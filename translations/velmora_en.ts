@@ -39,4 +39,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>velmora::ShownListing</name>
+    <message numerus="yes">
+        <source>Undo %Ln renames in %1</source>
+        <extracomment>The tooltip of Undo Rename: %Ln renames, %1 the folder they were made in.</extracomment>
+        <translation>
+            <numerusform>Undo %Ln rename in %1</numerusform>
+            <numerusform>Undo %Ln renames in %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -425,6 +425,11 @@
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[ILLISIBLE] %1</translation>
     </message>
+    <message>
+        <source>(left out: keeps its name)</source>
+        <extracomment>The new name of an entry whose box is unchecked.</extracomment>
+        <translation>(exclu : garde son nom)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PanedArea</name>
@@ -470,6 +475,22 @@
         <translation>
             <numerusform>%Ln élément à corriger</numerusform>
             <numerusform>%Ln éléments à corriger</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShownListing</name>
+    <message>
+        <source>This list shows another folder. Press Preview to list this folder.</source>
+        <extracomment>Above the list once the folder field names another folder than it shows.</extracomment>
+        <translation>Cette liste montre un autre dossier. Appuyez sur Aperçu pour lister ce dossier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo %Ln renames in %1</source>
+        <extracomment>The tooltip of Undo Rename: %Ln renames, %1 the folder they were made in.</extracomment>
+        <translation>
+            <numerusform>Annuler %Ln renommage dans %1</numerusform>
+            <numerusform>Annuler %Ln renommages dans %1</numerusform>
         </translation>
     </message>
 </context>

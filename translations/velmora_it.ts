@@ -425,6 +425,11 @@
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[ILLEGGIBILE] %1</translation>
     </message>
+    <message>
+        <source>(left out: keeps its name)</source>
+        <extracomment>The new name of an entry whose box is unchecked.</extracomment>
+        <translation>(escluso: mantiene il nome)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PanedArea</name>
@@ -470,6 +475,22 @@
         <translation>
             <numerusform>%Ln elemento da correggere</numerusform>
             <numerusform>%Ln elementi da correggere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShownListing</name>
+    <message>
+        <source>This list shows another folder. Press Preview to list this folder.</source>
+        <extracomment>Above the list once the folder field names another folder than it shows.</extracomment>
+        <translation>Questo elenco mostra un’altra cartella. Premi Anteprima per elencare questa cartella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo %Ln renames in %1</source>
+        <extracomment>The tooltip of Undo Rename: %Ln renames, %1 the folder they were made in.</extracomment>
+        <translation>
+            <numerusform>Annulla %Ln ridenominazione in %1</numerusform>
+            <numerusform>Annulla %Ln ridenominazioni in %1</numerusform>
         </translation>
     </message>
 </context>

@@ -422,6 +422,11 @@
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[読み取り不可] %1</translation>
     </message>
+    <message>
+        <source>(left out: keeps its name)</source>
+        <extracomment>The new name of an entry whose box is unchecked.</extracomment>
+        <translation>（除外：名前はそのまま）</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PanedArea</name>
@@ -466,6 +471,21 @@
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
         <translation>
             <numerusform>修正が必要な項目: %Ln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShownListing</name>
+    <message>
+        <source>This list shows another folder. Press Preview to list this folder.</source>
+        <extracomment>Above the list once the folder field names another folder than it shows.</extracomment>
+        <translation>この一覧は別のフォルダーのものです。このフォルダーを一覧にするには「プレビュー」を押してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo %Ln renames in %1</source>
+        <extracomment>The tooltip of Undo Rename: %Ln renames, %1 the folder they were made in.</extracomment>
+        <translation>
+            <numerusform>%1 での %Ln 件の名前変更を元に戻す</numerusform>
         </translation>
     </message>
 </context>

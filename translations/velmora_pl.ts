@@ -428,6 +428,11 @@
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[NIECZYTELNE] %1</translation>
     </message>
+    <message>
+        <source>(left out: keeps its name)</source>
+        <extracomment>The new name of an entry whose box is unchecked.</extracomment>
+        <translation>(pominięty: zachowuje nazwę)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PanedArea</name>
@@ -474,6 +479,23 @@
             <numerusform>%Ln element wymaga poprawy</numerusform>
             <numerusform>%Ln elementy wymagają poprawy</numerusform>
             <numerusform>%Ln elementów wymaga poprawy</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShownListing</name>
+    <message>
+        <source>This list shows another folder. Press Preview to list this folder.</source>
+        <extracomment>Above the list once the folder field names another folder than it shows.</extracomment>
+        <translation>Ta lista pokazuje inny folder. Naciśnij Podgląd, aby wyświetlić ten folder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo %Ln renames in %1</source>
+        <extracomment>The tooltip of Undo Rename: %Ln renames, %1 the folder they were made in.</extracomment>
+        <translation>
+            <numerusform>Cofnij %Ln zmianę nazwy w %1</numerusform>
+            <numerusform>Cofnij %Ln zmiany nazw w %1</numerusform>
+            <numerusform>Cofnij %Ln zmian nazw w %1</numerusform>
         </translation>
     </message>
 </context>

@@ -425,6 +425,11 @@
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[ILEGÍVEL] %1</translation>
     </message>
+    <message>
+        <source>(left out: keeps its name)</source>
+        <extracomment>The new name of an entry whose box is unchecked.</extracomment>
+        <translation>(deixado de fora: mantém o nome)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PanedArea</name>
@@ -470,6 +475,22 @@
         <translation>
             <numerusform>%Ln item precisa de correção</numerusform>
             <numerusform>%Ln itens precisam de correção</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShownListing</name>
+    <message>
+        <source>This list shows another folder. Press Preview to list this folder.</source>
+        <extracomment>Above the list once the folder field names another folder than it shows.</extracomment>
+        <translation>Esta lista mostra outra pasta. Pressione Pré-visualizar para listar esta pasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo %Ln renames in %1</source>
+        <extracomment>The tooltip of Undo Rename: %Ln renames, %1 the folder they were made in.</extracomment>
+        <translation>
+            <numerusform>Desfazer %Ln renomeação em %1</numerusform>
+            <numerusform>Desfazer %Ln renomeações em %1</numerusform>
         </translation>
     </message>
 </context>

@@ -428,6 +428,11 @@
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[НЕЧИТАЕМО] %1</translation>
     </message>
+    <message>
+        <source>(left out: keeps its name)</source>
+        <extracomment>The new name of an entry whose box is unchecked.</extracomment>
+        <translation>(пропущен: сохраняет имя)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PanedArea</name>
@@ -474,6 +479,23 @@
             <numerusform>%Ln элемент требует исправления</numerusform>
             <numerusform>%Ln элемента требуют исправления</numerusform>
             <numerusform>%Ln элементов требуют исправления</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShownListing</name>
+    <message>
+        <source>This list shows another folder. Press Preview to list this folder.</source>
+        <extracomment>Above the list once the folder field names another folder than it shows.</extracomment>
+        <translation>Этот список показывает другую папку. Нажмите «Предпросмотр», чтобы показать эту папку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo %Ln renames in %1</source>
+        <extracomment>The tooltip of Undo Rename: %Ln renames, %1 the folder they were made in.</extracomment>
+        <translation>
+            <numerusform>Отменить %Ln переименование в %1</numerusform>
+            <numerusform>Отменить %Ln переименования в %1</numerusform>
+            <numerusform>Отменить %Ln переименований в %1</numerusform>
         </translation>
     </message>
 </context>

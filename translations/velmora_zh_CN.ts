@@ -422,6 +422,11 @@
         <extracomment>A row of an entry whose name could not be read or cleaned; %1 is the name.</extracomment>
         <translation>[无法读取] %1</translation>
     </message>
+    <message>
+        <source>(left out: keeps its name)</source>
+        <extracomment>The new name of an entry whose box is unchecked.</extracomment>
+        <translation>（已排除：保留原名）</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PanedArea</name>
@@ -466,6 +471,21 @@
         <extracomment>The status line after a preview; %Ln is the number in the user&apos;s locale.</extracomment>
         <translation>
             <numerusform>%Ln 个项目需要修正</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShownListing</name>
+    <message>
+        <source>This list shows another folder. Press Preview to list this folder.</source>
+        <extracomment>Above the list once the folder field names another folder than it shows.</extracomment>
+        <translation>此列表显示的是另一个文件夹。请按“预览”列出此文件夹。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo %Ln renames in %1</source>
+        <extracomment>The tooltip of Undo Rename: %Ln renames, %1 the folder they were made in.</extracomment>
+        <translation>
+            <numerusform>撤销 %1 中的 %Ln 次重命名</numerusform>
         </translation>
     </message>
 </context>

@@ -12,13 +12,13 @@
 #include "window/paned_area.h"
 #include "window/pass_look.h"
 #include "window/qt_dialogs.h"
+#include "window/shown_listing.h"
 #include "window/status_line.h"
 #include "window/top_bar.h"
 #include "window/window_accessibility.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -34,7 +34,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 
 namespace velmora {
@@ -47,26 +46,6 @@ constexpr int paned_gap = 10;
 // screen has room for them.
 constexpr QSize start_size{900, 700};
 constexpr QSize smallest_size{900, 600};
-
-// Runs a command of the window so that no exception reaches Qt's event loop:
-// the command stops, and a standard exception shows as one red log line.
-template <typename Command>
-void run_guarded(LogView& log, Command&& command) noexcept {
-    try {
-        command();
-    } catch (const std::exception& failure) {
-        try {
-            //: A log line: a command of the window failed; %1 says why.
-            const QString line =
-                MainWindow::tr("ERROR: %1").arg(to_qstring(decode_entry_name(failure.what())));
-            log.log_message(from_qstring(line), LogTag::error);
-        } catch (...) {
-            // Not even memory for the message: the command just ends.
-        }
-    } catch (...) {
-        // Nothing that could be told; the command ends.
-    }
-}
 
 }  // namespace
 
@@ -86,6 +65,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     bottom_bar_ = new BottomBar(this);
     needs_fix_model_ = new NeedsFixModel(this);
     paned_ = new PanedArea(needs_fix_model_, this);
+    shown_ = new ShownListing(top_bar_, paned_, needs_fix_model_, this);
     place_areas();
     set_tab_order();
     bottom_bar_->follow_palette(palette());
@@ -95,8 +75,8 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     input_guard_ = new InputGuard(
         this, [this](const QWidget* widget) { return readable_during_pass(widget); },
         [this] { controller_->request_stop(); });
-    look_ = new PassLook(this, top_bar_, bottom_bar_, controller_,
-                         [this] { return !undoable_.empty(); });
+    look_ =
+        new PassLook(this, top_bar_, bottom_bar_, controller_, [this] { return undo_possible(); });
     connect_buttons();
     connect_pass_reports();
     setAcceptDrops(true);
@@ -146,10 +126,12 @@ void MainWindow::connect_buttons() {
     connect(top_bar_->browse_button(), &QPushButton::clicked, this, &MainWindow::browse_directory);
     connect(top_bar_, &TopBar::folder_entered, this,
             [this] { bottom_bar_->preview_button()->click(); });
-    // Rows then name entries by their path from the folder: what was left out
-    // by name no longer applies.
-    connect(top_bar_->subfolders_check(), &QCheckBox::toggled, this,
-            [this] { needs_fix_model_->forget_left_out(); });
+    // The list follows «Include sub-folders», and its new names the boxes.
+    connect(shown_, &ShownListing::preview_wanted, this, [this] {
+        if (!pass_running()) run_preview();
+    });
+    connect(shown_, &ShownListing::changed, this, &MainWindow::update_undo_button);
+    connect(needs_fix_model_, &NeedsFixModel::boxes_changed, this, &MainWindow::plan_again);
     connect(bottom_bar_->preview_button(), &QPushButton::clicked, this, &MainWindow::run_preview);
     connect(bottom_bar_->apply_rename_button(), &QPushButton::clicked, this, [this] {
         // Once it has ended, a pass that renamed something replaces what there
@@ -173,6 +155,7 @@ void MainWindow::connect_pass_reports() {
     StatusLine* status = bottom_bar_->status_line();
     LogView* log = paned_->log_text();
     connect(controller_, &PassController::list_cleared, needs_fix_model_, &NeedsFixModel::clear);
+    connect(controller_, &PassController::list_cleared, shown_, &ShownListing::list_cleared);
     connect(controller_, &PassController::rows_found, needs_fix_model_,
             [this](NeedsFixRows& rows) { needs_fix_model_->append(std::move(rows)); });
     connect(controller_, &PassController::log_cleared, log, &LogView::clear_log);
@@ -187,7 +170,7 @@ PassRequest MainWindow::request() const {
     PassRequest request;
     request.folder = top_bar_->folder_text();
     request.subfolders = top_bar_->subfolders();
-    request.left_out = needs_fix_model_->left_out();
+    request.left_out = shown_->left_out_for(request.folder);
     request.file_system = &file_system_;
     return request;
 }
@@ -219,12 +202,19 @@ void MainWindow::run_preview() {
         bottom_bar_->preview_button(), [this] { undoable_.looked_up(); });
 }
 
-void MainWindow::undo_last_rename_pass() {
-    // While it runs, its button stops it.
-    if (!pass_running()) {
-        if (undoable_.empty()) return;
-        top_bar_->set_folder_text(undoable_.folder_text());
+void MainWindow::plan_again() {
+    if (pass_running()) {
+        plan_again_after_ = replanning_;
+        return;
     }
+    needs_fix_model_->replace_rows_at_pass_end();
+    run_pass(preview, bottom_bar_->preview_button());
+    replanning_ = true;
+}
+
+void MainWindow::undo_last_rename_pass() {
+    // While it runs, its button stops it; it undoes only in the folder shown.
+    if (!pass_running() && !undo_possible()) return;
     // Once all of it is undone, the pass before it in the folder is offered.
     run_pass([this](const PassRequest& request, PassSink& sink) { undoable_.undo(request, sink); },
              bottom_bar_->undo_button(), [this] { undoable_.looked_up(); });
@@ -233,14 +223,17 @@ void MainWindow::undo_last_rename_pass() {
 void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
                           std::function<void()> when_ended) {
     if (pass_running()) {
-        if (button == look_->stop_button()) controller_->request_stop();
+        if (button == look_->stop_button()) {
+            controller_->request_stop();
+        } else if (replanning_) {
+            // Once the new names are planned, the pass does what they show.
+            queued_ = [this, pass = std::move(pass), button, when_ended = std::move(when_ended)] {
+                run_pass(pass, button, when_ended);
+            };
+        }
         return;
     }
-    // Entries left out of a folder's renames stay left out only in that folder.
-    if (top_bar_->folder_text() != listed_folder_) {
-        needs_fix_model_->forget_left_out();
-        listed_folder_ = top_bar_->folder_text();
-    }
+    shown_->pass_starting(top_bar_->folder_text(), top_bar_->subfolders());
     when_ended_ = std::move(when_ended);
     input_guard_->engage();
     needs_fix_model_->pass_started();
@@ -249,6 +242,11 @@ void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
 }
 
 bool MainWindow::readable_during_pass(const QWidget* widget) const {
+    // Apply and Undo wait for the new names being planned.
+    if (replanning_ &&
+        (widget == bottom_bar_->apply_rename_button() || widget == bottom_bar_->undo_button())) {
+        return true;
+    }
     return widget == bottom_bar_->copy_all_log_button() || widget == look_->stop_button() ||
            paned_->log_frame()->isAncestorOf(widget) ||
            paned_->preview_frame()->isAncestorOf(widget);
@@ -270,39 +268,35 @@ void MainWindow::end_pass() {
     if (is_folder(folder)) settings_.last_folder = folder;
     if (when_ended_) std::exchange(when_ended_, nullptr)();
     update_undo_button();
+    replanning_ = false;
+    if (!close_requested_ && std::exchange(plan_again_after_, false)) {
+        plan_again();
+        return;
+    }
+    if (!close_requested_ && queued_) {
+        std::exchange(queued_, nullptr)();
+        return;
+    }
+    queued_ = nullptr;
     emit pass_finished();
     if (close_requested_) close();
 }
 
+bool MainWindow::undo_possible() const {
+    return !undoable_.empty() && shown_->shows(undoable_.folder_text());
+}
+
 void MainWindow::update_undo_button() {
-    bottom_bar_->undo_button()->setEnabled(!undoable_.empty());
-}
-
-void MainWindow::clear_all() {
-    run_guarded(*paned_->log_text(), [this] {
-        top_bar_->set_folder_text(U"");
-        needs_fix_model_->clear();
-        paned_->log_text()->clear_log();
-        bottom_bar_->status_line()->set_status(tr("Idle"));
-        undoable_.forget();
-        update_undo_button();
-        needs_fix_model_->forget_left_out();
-    });
-}
-
-void MainWindow::copy_all_log() {
-    run_guarded(*paned_->log_text(), [this] {
-        const QString text = paned_->log_text()->all_text();
-        if (text.trimmed().isEmpty()) {
-            dialogs_->show_box(Dialogs::Box::information, tr("Copied"), tr("Log is empty."));
-            return;
-        }
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear(QClipboard::Clipboard);
-        clipboard->setText(text, QClipboard::Clipboard);
-        dialogs_->show_box(Dialogs::Box::information, tr("Copied"),
-                           tr("Entire log copied to clipboard."));
-    });
+    QPushButton* undo = bottom_bar_->undo_button();
+    if (!pass_running()) undo->setEnabled(undo_possible());
+    const QString description = undo_possible()
+                                    ? undo_description(undoable_.renames(), undoable_.folder_text())
+                                    : QString();
+    undo->setToolTip(description);
+    undo->setAccessibleDescription(
+        description.isEmpty()
+            ? BottomBar::tr("Renames back what the last rename pass renamed, in its folder")
+            : description);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

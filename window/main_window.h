@@ -30,6 +30,7 @@ class InputGuard;
 class NeedsFixModel;
 class PanedArea;
 class PassLook;
+class ShownListing;
 class TopBar;
 
 // The one window: folder field on top, needs-fix list above the rename log,
@@ -96,6 +97,9 @@ private:
     void browse_directory();
     // Runs a preview, then offers the undo of the last pass in the folder.
     void run_preview();
+    // Plans the list's entries again around those left out, keeping the rows.
+    void plan_again();
+    bool undo_possible() const;
     void undo_last_rename_pass();
     void update_undo_button();
     void show_pass_box(const PassBox& box);
@@ -115,8 +119,7 @@ private:
     NeedsFixModel* needs_fix_model_ = nullptr;
     PanedArea* paned_ = nullptr;
 
-    // The folder the list last showed, whose left-out entries it keeps.
-    std::u32string listed_folder_;
+    ShownListing* shown_ = nullptr;
 
     PassController* controller_ = nullptr;
     InputGuard* input_guard_ = nullptr;
@@ -124,6 +127,11 @@ private:
     bool screen_followed_ = false;
     bool close_requested_ = false;
     std::function<void()> when_ended_;
+    // While the rows are planned again: boxes changed meanwhile, and a pass
+    // asked for meanwhile, which starts once the plan is up to date.
+    bool replanning_ = false;
+    bool plan_again_after_ = false;
+    std::function<void()> queued_;
     WindowSettings settings_;
 
     // What Undo Rename undoes.

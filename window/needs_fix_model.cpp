@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace velmora {
 
@@ -50,7 +51,15 @@ QString NeedsFixModel::shown_new_name(std::size_t source) const {
 QString NeedsFixModel::cell_text(std::size_t source, int column) const {
     if (column == NeedsFix) return shown_name(source);
     if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
-    if (column == NewName) return shown_new_name(source);
+    if (column == NewName) {
+        // What Apply will do with it: nothing.
+        if (!left_out_.empty() && rows_.kind(source) == NeedsFixRow::Kind::entry &&
+            left_out_.contains(std::string(rows_.name(source)))) {
+            //: The new name of an entry whose box is unchecked.
+            return tr("(left out: keeps its name)");
+        }
+        return shown_new_name(source);
+    }
     return why(source);
 }
 
@@ -67,7 +76,8 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             // A name is drawn as an isolated run of bidirectional text.
-            if (column == NeedsFix || column == NewName) return isolated(cell_text(source, column));
+            if (column == NeedsFix || (column == NewName && !rows_.new_name(source).empty()))
+                return isolated(cell_text(source, column));
             return cell_text(source, column);
         case Qt::AccessibleTextRole:
             return cell_text(source, column);
@@ -88,7 +98,7 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
             if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
             if (column != NeedsFix) return cell_text(source, column);
             // What the entry will become, read with the entry itself.
-            const QString new_name = shown_new_name(source);
+            const QString new_name = cell_text(source, NewName);
             if (new_name.isEmpty()) return why(source);
             return QStringLiteral("→ ") + new_name;
         }
@@ -99,7 +109,7 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
 
 bool NeedsFixModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || index.column() != NeedsFix || !is_entry(index.row()) ||
-        boxes_kept_) {
+        boxes_kept_ || stale_) {
         return false;
     }
     set_checked({index.row()}, value.value<Qt::CheckState>() == Qt::Checked);
@@ -110,8 +120,10 @@ Qt::ItemFlags NeedsFixModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     // A flat list: the view, told so, never looks for rows below a row.
     const NeedsFixRow::Kind kind = rows_.kind(source_row(index.row()));
-    if (kind == NeedsFixRow::Kind::all_ok) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    // Another folder's rows are drawn greyed, as disabled ones are.
+    const Qt::ItemFlags enabled = stale_ ? Qt::NoItemFlags : Qt::ItemIsEnabled;
+    if (kind == NeedsFixRow::Kind::all_ok) return enabled | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags flags = enabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (kind == NeedsFixRow::Kind::entry && index.column() == NeedsFix) {
         flags |= Qt::ItemIsUserCheckable;
     }
@@ -157,7 +169,7 @@ bool NeedsFixModel::is_checked(int row) const {
 }
 
 void NeedsFixModel::set_checked(const QList<int>& rows, bool checked) {
-    if (boxes_kept_) return;
+    if (boxes_kept_ || stale_) return;
     int first = -1;
     int last = -1;
     for (const int row : rows) {
@@ -171,12 +183,13 @@ void NeedsFixModel::set_checked(const QList<int>& rows, bool checked) {
         first = first < 0 ? row : std::min(first, row);
         last = std::max(last, row);
     }
-    if (first >= 0)
-        emit dataChanged(index(first, NeedsFix), index(last, NeedsFix), {Qt::CheckStateRole});
+    if (first < 0) return;
+    emit dataChanged(index(first, NeedsFix), index(last, NewName));
+    emit boxes_changed();
 }
 
 void NeedsFixModel::set_all_checked(bool checked) {
-    if (boxes_kept_) return;
+    if (boxes_kept_ || stale_) return;
     if (checked) {
         left_out_.clear();
     } else {
@@ -184,20 +197,31 @@ void NeedsFixModel::set_all_checked(bool checked) {
             if (rows_.kind(row) == NeedsFixRow::Kind::entry) left_out_.emplace(rows_.name(row));
         }
     }
-    if (!rows_.empty()) {
-        emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NeedsFix), {Qt::CheckStateRole});
-    }
+    if (rows_.empty()) return;
+    emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NewName));
+    emit boxes_changed();
 }
 
 void NeedsFixModel::forget_left_out() {
     if (left_out_.empty()) return;
     left_out_.clear();
     if (!rows_.empty()) {
-        emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NeedsFix), {Qt::CheckStateRole});
+        emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NewName));
     }
 }
 
+void NeedsFixModel::set_stale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, column_count - 1));
+}
+
 void NeedsFixModel::clear() {
+    if (replacing_) {
+        replaced_ = true;
+        replacement_.clear();
+        return;
+    }
     if (rows_.empty()) {
         return;
     }
@@ -209,6 +233,10 @@ void NeedsFixModel::clear() {
 
 void NeedsFixModel::append(NeedsFixRows&& rows) {
     if (rows.empty()) {
+        return;
+    }
+    if (replacing_) {
+        replacement_.append(std::move(rows));
         return;
     }
     const auto first = static_cast<int>(rows_.size());
@@ -224,7 +252,30 @@ void NeedsFixModel::append(NeedsFixRows&& rows) {
     endInsertRows();
 }
 
+void NeedsFixModel::swap_in_replacement() {
+    replacing_ = false;
+    if (!std::exchange(replaced_, false)) return;
+    bool same = replacement_.size() == rows_.size();
+    for (std::size_t row = 0; same && row < rows_.size(); ++row) {
+        same =
+            replacement_.kind(row) == rows_.kind(row) && replacement_.name(row) == rows_.name(row);
+    }
+    if (!same) {
+        // Other entries: a new list.
+        beginResetModel();
+        rows_ = std::move(replacement_);
+        order_.clear();
+        endResetModel();
+    } else {
+        // The same entries in the same order: the view keeps its place.
+        rows_ = std::move(replacement_);
+        if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, column_count - 1));
+    }
+    replacement_ = NeedsFixRows();
+}
+
 void NeedsFixModel::pass_ended() {
+    swap_in_replacement();
     boxes_kept_ = false;
     rows_.squeeze();
     if (sort_column_ >= 0) sort(sort_column_, sort_order_);

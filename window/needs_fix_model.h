@@ -41,7 +41,8 @@ public:
     void append(NeedsFixRows&& rows);
     // While a pass runs, the boxes stay as they are: a rename pass has taken
     // which entries to leave out as it began, and the boxes show that.
-    void pass_started() { boxes_kept_ = true; }
+    // A pass that plans the rows again leaves the boxes free.
+    void pass_started() { boxes_kept_ = !replacing_; }
     // Gives back the room kept for more rows, and sorts again what came in
     // meanwhile, once a pass has ended; the boxes can be changed again.
     void pass_ended();
@@ -60,6 +61,19 @@ public:
     const LeftOut& left_out() const { return left_out_; }
     void forget_left_out();
 
+    // Rows of another folder or scope than the one asked for: greyed, and
+    // their boxes cannot be changed.
+    void set_stale(bool stale);
+    bool stale() const { return stale_; }
+    // The next pass's rows replace these once it has ended, in one update
+    // that keeps the current row, the selection and the sorting, where the
+    // same entries come back.
+    void replace_rows_at_pass_end() { replacing_ = true; }
+
+signals:
+    // The user checked or unchecked entries.
+    void boxes_changed();
+
 private:
     std::size_t source_row(int row) const;
     QString shown_name(std::size_t source) const;
@@ -73,8 +87,14 @@ private:
     std::vector<std::uint32_t> order_;
     int sort_column_ = -1;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;
+    void swap_in_replacement();
+
     LeftOut left_out_;
     bool boxes_kept_ = false;
+    bool stale_ = false;
+    bool replacing_ = false;  // the running pass's rows go to replacement_
+    bool replaced_ = false;   // its list was cleared: replacement_ is the list
+    NeedsFixRows replacement_;
 };
 
 }  // namespace velmora
