@@ -71,8 +71,14 @@ int main(int argc, char* argv[]) {
     if (start.command_line) {
         return velmora::run_command_line(argc, argv);
     }
-    if (!start.usage_error.empty()) {
-        const std::string text = velmora::usage_error_text(start.usage_error);
+    // The window works on one folder; entries named one by one are for the
+    // command line until it can show them.
+    const std::string usage_error =
+        start.paths.size() > 1
+            ? "the window opens one folder; give several PATHs to --check or --apply"
+            : start.usage_error;
+    if (!usage_error.empty()) {
+        const std::string text = velmora::usage_error_text(usage_error);
         std::fwrite(text.data(), 1, text.size(), stderr);
         return velmora::exit_error;
     }
@@ -114,9 +120,9 @@ int main(int argc, char* argv[]) {
     root.show();
     // SIGINT and SIGTERM close the window as the window manager would.
     const velmora::CloseOnSignals close_on_signals(root);
-    if (start.folder) {
+    if (!start.paths.empty()) {
         // The folder's bytes exactly as given; previewed once the window shows.
-        const std::u32string folder = velmora::decode_entry_name(*start.folder);
+        const std::u32string folder = velmora::decode_entry_name(start.paths.front());
         QTimer::singleShot(0, &root, [&root, folder] { root.open_folder(folder); });
     }
     return QApplication::exec();

@@ -191,8 +191,10 @@ int main(int argc, char** argv) {
         std::printf("|---|---|---|---|---|\n");
         std::printf("| --apply -r, every level needs a fix | %.3f s | %.3f s | %.2f | - |\n", apply,
                     apply_twice, apply_twice / apply);
-        std::printf("| --undo of it | %.3f s | %.3f s | %.2f | <= 2.5 (linear) |\n", undo,
-                    undo_twice, undo_twice / undo);
+        // Each folder is opened once; what still grows faster than the depth
+        // is text: each line of the journal and the log holds a whole path.
+        std::printf("| --undo of it | %.3f s | %.3f s | %.2f | - |\n", undo, undo_twice,
+                    undo_twice / undo);
         return 0;
     }
     const std::size_t entries = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100000;

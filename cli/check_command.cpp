@@ -91,6 +91,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
         }
         if (fails) {
             outcome.errors = true;
+            ++outcome.error_count;
             if (!terminal.records_everything()) {
                 terminal.print_error((planned.sanitize_error ? U"SANITIZE ERROR: " : U"ERROR: ") +
                                      folder_text() + name + U" (" + reason + U")");
@@ -98,6 +99,7 @@ void check_folder(Terminal& terminal, WalkedFolder& walked, const CleanName& cle
             continue;
         }
         outcome.needs_fix = true;
+        ++outcome.to_rename;
         if (!terminal.records_renames()) {
             terminal.print(folder_text() + name + U"  \u2192  " + planned.new_name);
         }
@@ -131,6 +133,7 @@ void show_warnings(Terminal& terminal, const std::vector<PendingWarning>& warnin
         }
     }
     if (!warnings.empty()) outcome.warnings = true;
+    outcome.warning_count += warnings.size();
 }
 
 }  // namespace
@@ -145,8 +148,10 @@ void check_path(Terminal& terminal, FileSystem& file_system, std::stop_token sto
     const auto check = [&](const PassRequest&, PassSink&, WalkedFolder& walked) {
         check_folder(terminal, walked, clean_name, naming, nullptr, warnings, outcome);
     };
-    if (walk_path(terminal, file_system, stop, path, recursive, check) > 0) {
+    if (const std::size_t failures =
+            walk_path(terminal, file_system, stop, path, recursive, check)) {
         outcome.errors = true;
+        outcome.error_count += failures;
     }
     show_warnings(terminal, warnings, outcome);
 }
@@ -161,8 +166,10 @@ void check_entries(Terminal& terminal, FileSystem& file_system, std::stop_token 
     const auto check = [&](const PassRequest&, PassSink&, WalkedFolder& walked) {
         check_folder(terminal, walked, clean_name, naming, &entries.names, warnings, outcome);
     };
-    if (walk_named_entries(terminal, file_system, stop, entries, check) > 0) {
+    if (const std::size_t failures =
+            walk_named_entries(terminal, file_system, stop, entries, check)) {
         outcome.errors = true;
+        outcome.error_count += failures;
     }
     show_warnings(terminal, warnings, outcome);
 }

@@ -39,6 +39,18 @@ TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_termi
     return {allowed, allowed && stderr_is_terminal};
 }
 
+TerminalSettings colors_for(Colors colors, TerminalSettings automatic) {
+    switch (colors) {
+        case Colors::automatic:
+            return automatic;
+        case Colors::always:
+            return {true, true};
+        case Colors::never:
+            break;
+    }
+    return {};
+}
+
 namespace {
 
 int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& file_system,
@@ -60,6 +72,8 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
     if (options.command == Command::undo) {
         if (options.list) {
             list_passes(terminal);
+        } else if (options.pass != 0) {
+            undo_numbered_pass(terminal, file_system, options.pass, outcome);
         } else {
             undo_path(terminal, file_system, options.paths.front(), outcome);
         }
@@ -92,13 +106,16 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
                        outcome);
         }
     }
+    if (options.command == Command::check && terminal.records_everything()) {
+        terminal.record({.action = "summary",
+                         .fields = {{"errors", outcome.error_count},
+                                    {"to_rename", outcome.to_rename},
+                                    {"warnings", outcome.warning_count}}});
+    }
     if (options.command == Command::apply) {
         if (terminal.records_everything()) {
-            Record summary;
-            summary.action = "summary";
-            summary.renamed = tally.renamed;
-            summary.errors = tally.errors;
-            terminal.record(summary);
+            terminal.record({.action = "summary",
+                             .fields = {{"errors", tally.errors}, {"renamed", tally.renamed}}});
         } else {
             terminal.print(U"--- " + decimal(tally.renamed) + U" Files Renamed. Errors: " +
                                decimal(tally.errors) + U" ---",
@@ -114,7 +131,7 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
                      std::ostream& err, TerminalSettings settings, FileSystem& file_system,
                      std::stop_token stop) {
     const CommandOptions options = parse_command_options(arguments);
-    Terminal terminal(out, err, settings, options.form);
+    Terminal terminal(out, err, colors_for(options.colors, settings), options.form);
     const int status = run_parsed(options, terminal, file_system, stop);
     // The lines and records are a script's only account of what was done:
     // output that could not be written, say to a full disk, is an error,

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <stop_token>
+#include "cli/command_options.h"
 #include "cli/terminal.h"
 #include "passes/file_system.h"
 
 #include <ostream>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ constexpr int exit_error = 2;      // an error, or arguments that make no sense
 TerminalSettings terminal_settings(bool stdout_is_terminal, bool stderr_is_terminal,
                                    const char* no_color);
 
+// The colours --color asks for, `automatic` being what terminal_settings
+// gives: always (even into a pipe, and whatever NO_COLOR says) or never. Pure.
+TerminalSettings colors_for(Colors colors, TerminalSettings automatic);
+
 // What the program prints on standard error for arguments that make no
 // sense, `error` being a sentence that may quote them: through the terminal
 // filter, so that an argument holding an escape sequence cannot act on the
@@ -30,8 +35,9 @@ std::string usage_error_text(std::string_view error);
 
 // Runs --check, --apply, --help or --version with `arguments`, the arguments
 // after the program name, writing to `out` and `err`, and returns the exit
-// status. Folders are reached through `file_system`; the passes take `stop`
-// between entries, and once it is requested, nothing more is done.
+// status; `settings` are the colours of --color=auto. Folders are reached
+// through `file_system`; the passes take `stop` between entries, and once it
+// is requested, nothing more is done.
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err, TerminalSettings settings,
                      FileSystem& file_system = system_file_system(), std::stop_token stop = {});

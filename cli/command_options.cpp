@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -16,10 +17,23 @@ using Command = CommandOptions::Command;
 struct Option {
     std::string_view long_name;
     char short_name;
-    enum class Does { help, version, check, apply, undo, list, recursive, strict, json, null } does;
+    enum class Does {
+        help,
+        version,
+        check,
+        apply,
+        undo,
+        list,
+        pass,
+        recursive,
+        strict,
+        json,
+        null,
+        color
+    } does;
 };
 
-constexpr std::array<Option, 11> option_table = {{
+constexpr std::array<Option, 13> option_table = {{
     {"--help", 'h', Option::Does::help},
     {"--version", 'V', Option::Does::version},
     {"--check", 0, Option::Does::check},
@@ -27,11 +41,18 @@ constexpr std::array<Option, 11> option_table = {{
     {"--apply", 0, Option::Does::apply},
     {"--undo", 0, Option::Does::undo},
     {"--list", 0, Option::Does::list},
+    {"--pass", 0, Option::Does::pass},
     {"--recursive", 'r', Option::Does::recursive},
     {"--strict", 0, Option::Does::strict},
     {"--json", 0, Option::Does::json},
     {"--null", '0', Option::Does::null},
+    {"--color", 0, Option::Does::color},
 }};
+
+// Whether the option takes a value after '=' ("--color=never").
+bool takes_value(const Option& option) {
+    return option.does == Option::Does::color;
+}
 
 const Option* long_option(std::string_view argument) {
     const auto found = std::find_if(option_table.begin(), option_table.end(),
@@ -50,13 +71,22 @@ bool is_bundle(std::string_view argument) {
 }
 
 // The options an argument stands for, in order, or the unknown option it
-// holds: "-rx" holds "-x".
+// holds: "-rx" holds "-x"; and the value given after '=', if any.
 struct Reading {
     std::vector<const Option*> options;
     std::optional<std::string> unknown;
+    std::optional<std::string_view> value{};
 };
 
 Reading read_option(std::string_view argument) {
+    if (const std::size_t equals = argument.find('=');
+        argument.starts_with("--") && equals != std::string_view::npos) {
+        const Option* option = long_option(argument.substr(0, equals));
+        if (option != nullptr && takes_value(*option)) {
+            return {{option}, std::nullopt, argument.substr(equals + 1)};
+        }
+        return {{}, std::string(argument)};
+    }
     if (!is_bundle(argument)) {
         if (const Option* option = long_option(argument)) return {{option}, std::nullopt};
         return {{}, std::string(argument)};
@@ -91,9 +121,18 @@ CommandOptions only(Command command) {
     return options;
 }
 
-// Sets what one option does; returns a usage error when it conflicts with an
-// option before it.
-std::optional<std::string> take(const Option& option, CommandOptions& into) {
+std::optional<Colors> colors_named(std::string_view value) {
+    if (value == "auto") return Colors::automatic;
+    if (value == "always") return Colors::always;
+    if (value == "never") return Colors::never;
+    return std::nullopt;
+}
+
+// Sets what one option does, with the value given after '=' if any; returns
+// a usage error when the value is wrong or the option conflicts with one
+// before it.
+std::optional<std::string> take(const Option& option, std::optional<std::string_view> value,
+                                CommandOptions& into) {
     const auto set_command = [&](Command command) -> std::optional<std::string> {
         if (into.command != Command::none && into.command != command) {
             return "only one of --check (-n, --dry-run), --apply and --undo can be given";
@@ -128,8 +167,17 @@ std::optional<std::string> take(const Option& option, CommandOptions& into) {
             return set_form(OutputForm::json);
         case Option::Does::null:
             return set_form(OutputForm::null);
+        case Option::Does::color: {
+            const std::optional<Colors> colors = value ? colors_named(*value) : Colors::always;
+            if (!colors) {
+                return "--color takes auto, always or never, not '" + std::string(*value) + "'";
+            }
+            into.colors = *colors;
+            return std::nullopt;
+        }
         case Option::Does::help:
         case Option::Does::version:
+        case Option::Does::pass:  // with its number, by the caller
             break;
     }
     return std::nullopt;
@@ -162,7 +210,8 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
 
     CommandOptions options;
     bool only_paths = false;
-    for (const std::string& argument : arguments) {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
         if (only_paths || !is_option_argument(argument)) {
             if (argument.empty()) return usage_error("a path argument is empty");
             options.paths.push_back(argument);
@@ -175,11 +224,28 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
         const Reading reading = read_option(argument);
         if (reading.unknown) return usage_error("unknown option '" + *reading.unknown + "'");
         for (const Option* option : reading.options) {
-            if (auto error = take(*option, options)) return usage_error(std::move(*error));
+            if (auto error = take(*option, reading.value, options)) {
+                return usage_error(std::move(*error));
+            }
+        }
+        // The one option with a value: the next argument, a number from 1.
+        if (reading.options.size() == 1 && reading.options.front()->does == Option::Does::pass) {
+            const std::string number = index + 1 < arguments.size() ? arguments[++index] : "";
+            std::size_t pass = 0;
+            const auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), pass);
+            if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+                pass == 0) {
+                return usage_error("--pass takes the number --undo --list gives a pass");
+            }
+            options.pass = pass;
         }
     }
     if (options.list && options.command != Command::undo) {
         return usage_error("--list goes with --undo only");
+    }
+    if (options.pass != 0 && options.command != Command::undo) {
+        return usage_error("--pass goes with --undo only");
     }
     if (options.command == Command::none)
         return usage_error("give --check (-n), --apply or --undo");
@@ -188,15 +254,23 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
     }
     if (options.command == Command::undo) {
         if (options.recursive) return usage_error("--recursive goes with --check or --apply");
-        if (options.form != OutputForm::text) {
-            return usage_error("--json and --null go with --check or --apply");
+        if (options.form == OutputForm::null) {
+            return usage_error("--null (-0) goes with --check or --apply");
         }
         if (options.list && !options.paths.empty()) {
             return usage_error("--undo --list takes no folder");
         }
+        if (options.pass != 0 && options.list) {
+            return usage_error("--list and --pass cannot be given together");
+        }
+        if (options.pass != 0 && !options.paths.empty()) {
+            return usage_error("--undo --pass takes no folder");
+        }
         if (options.paths.size() > 1) return usage_error("--undo takes one folder");
         // The current folder by default.
-        if (options.paths.empty() && !options.list) options.paths.push_back(".");
+        if (options.paths.empty() && !options.list && options.pass == 0) {
+            options.paths.push_back(".");
+        }
         return options;
     }
     if (options.paths.empty()) return usage_error("no folder or file given");

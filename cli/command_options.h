@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace velmora {
 // (-0, --null).
 enum class OutputForm { text, json, null };
 
+// When lines get colours (--color): `automatic` only on a terminal and
+// without NO_COLOR, `always` even into a pipe (for less -R), `never` not at all.
+enum class Colors { automatic, always, never };
+
 // What a command-line run was asked to do.
 struct CommandOptions {
     enum class Command { none, check, apply, undo, help, version };
@@ -18,13 +23,16 @@ struct CommandOptions {
     bool recursive = false;
     bool strict = false;
     OutputForm form = OutputForm::text;
+    Colors colors = Colors::automatic;
     bool list = false;               // --undo --list: show the passes the journal keeps
+    std::size_t pass = 0;            // --undo --pass N: the pass numbered N by --list; 0: none
     std::vector<std::string> paths;  // raw bytes, as given
     std::string usage_error;         // when not empty: what is wrong, in a plain sentence
 };
 
 // Reads the arguments after the program name. Short options may be bundled
-// ("-rn" is "-r -n"). --help or --version (-h, -V) anywhere before "--" wins
+// ("-rn" is "-r -n"); --color takes its value after '=' only ("--color" alone
+// is "--color=always"). --help or --version (-h, -V) anywhere before "--" wins
 // over everything else; after "--" every argument is a path. Pure.
 CommandOptions parse_command_options(const std::vector<std::string>& arguments);
 

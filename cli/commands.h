@@ -15,6 +15,10 @@ struct Outcome {
     bool needs_fix = false;  // --check: an entry would be renamed
     bool warnings = false;   // --check: a name Windows would still object to
     bool errors = false;     // anything went to standard error
+    // --check's summary: the entries it would rename, its errors and warnings.
+    std::uint64_t to_rename = 0;
+    std::uint64_t error_count = 0;
+    std::uint64_t warning_count = 0;
 };
 
 // Prints the renames a pass would make in the folder `path` (raw bytes) and
@@ -46,6 +50,11 @@ void apply_entries(Terminal& terminal, FileSystem& file_system, std::stop_token 
 // as its journal keeps it, printing the undo's log lines and its summary.
 void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
                Outcome& outcome);
+
+// Renames back what the pass numbered `number` by list_passes did, in the
+// folder where it ran, provided it is still that folder.
+void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::size_t number,
+                        Outcome& outcome);
 
 // Prints the rename passes the journal keeps, newest first: when each began,
 // how many renames it made, whether it can still be undone, and its folder.

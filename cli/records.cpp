@@ -8,6 +8,10 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <variant>
+
+#include <string.h>
+
 namespace velmora {
 
 namespace {
@@ -44,15 +48,29 @@ std::string json_line(const Record& record) {
     if (record.path) put_name(object, QStringLiteral("path"), *record.path);
     if (record.new_name) put_name(object, QStringLiteral("new"), *record.new_name);
     if (record.other) put_name(object, QStringLiteral("other"), *record.other);
+    if (record.folder) put_name(object, QStringLiteral("folder"), *record.folder);
     if (!record.reason.empty()) object.insert(QStringLiteral("reason"), json_text(record.reason));
+    if (record.error_number != 0) {
+        object.insert(QStringLiteral("errno"), record.error_number);
+        if (const char* name = ::strerrorname_np(record.error_number)) {
+            object.insert(QStringLiteral("error"), QString::fromLatin1(name));
+        }
+    }
     if (!record.why.empty()) {
         QJsonArray why;
         for (const std::u32string& rule : record.why) why.append(json_text(rule));
         object.insert(QStringLiteral("why"), why);
     }
-    if (record.action == "summary") {
-        object.insert(QStringLiteral("renamed"), static_cast<qint64>(record.renamed));
-        object.insert(QStringLiteral("errors"), static_cast<qint64>(record.errors));
+    for (const RecordField& field : record.fields) {
+        const QString key =
+            QString::fromUtf8(field.key.data(), static_cast<qsizetype>(field.key.size()));
+        if (const auto* count = std::get_if<std::uint64_t>(&field.value)) {
+            object.insert(key, static_cast<qint64>(*count));
+        } else if (const auto* truth = std::get_if<bool>(&field.value)) {
+            object.insert(key, *truth);
+        } else {
+            object.insert(key, json_text(std::get<std::u32string>(field.value)));
+        }
     }
     std::string line = QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
     line += '\n';

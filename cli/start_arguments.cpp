@@ -78,18 +78,10 @@ StartArguments parse_start_arguments(int argc, char** argv) {
 
     StartArguments start;
     if (argc > 0) start.qt_arguments.push_back(argv[0]);
-    const auto take_folder = [&](char* argument) {
-        if (start.folder) return false;
-        start.folder = argument;
-        return true;
-    };
-    const std::string too_many = "give one folder at most";
 
     if (separator < argc) {
         for (int i = 1; i < separator; ++i) start.qt_arguments.push_back(argv[i]);
-        for (int i = separator + 1; i < argc; ++i) {
-            if (!take_folder(argv[i])) return usage_error(too_many);
-        }
+        start.paths.assign(argv + separator + 1, argv + argc);
         return start;
     }
 
@@ -100,9 +92,9 @@ StartArguments parse_start_arguments(int argc, char** argv) {
             --i;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return usage_error("unknown option '" + unknown_option_in(argument) +
-                               "'; a folder whose name begins with '-' goes after \"--\"");
-        } else if (!take_folder(argv[i])) {
-            return usage_error(too_many);
+                               "'; a path whose name begins with '-' goes after \"--\"");
+        } else {
+            start.paths.emplace_back(argument);
         }
     }
     return start;

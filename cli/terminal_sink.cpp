@@ -49,6 +49,11 @@ bool TerminalSink::recorded(const LogLine& line) {
             record.reason = english_text(line.why);
             break;
         case LogLine::Kind::restored:
+            // In JSON, an undo's restored entries are records.
+            if (!terminal_.records_everything()) return false;
+            record.action = "restored";
+            record.new_name = encode_entry_name(line.other);
+            break;
         case LogLine::Kind::not_entered:
         case LogLine::Kind::stopped:
         case LogLine::Kind::stopped_listing:
@@ -71,9 +76,15 @@ bool TerminalSink::recorded(const LogLine& line) {
 
 void TerminalSink::show(const LogLine& line) {
     if (recorded(line)) return;
-    // The command prints one summary for all its folders.
+    // The command prints one summary for all its folders; in JSON, an
+    // undo's summary too.
     if (line.kind == LogLine::Kind::renamed_summary) {
         renamed_ += line.count;
+        errors_ += line.total;
+        return;
+    }
+    if (line.kind == LogLine::Kind::restored_summary && terminal_.records_everything()) {
+        restored_ += line.count;
         errors_ += line.total;
         return;
     }
@@ -115,6 +126,7 @@ void TerminalSink::print(std::u32string_view line, LogTag tag) {
 
 void TerminalSink::show(const PassBox& box) {
     showed_error_ = true;
+    showed_box_ = true;
     if (terminal_.records_everything()) {
         Record record;
         record.action = "error";

@@ -28,8 +28,11 @@ public:
     // What the pass's summary told; the command sums these over every folder.
     std::uint64_t renamed() const { return renamed_; }
     std::uint64_t errors() const { return errors_; }
+    std::uint64_t restored() const { return restored_; }
     // Whether anything went to standard error.
     bool showed_error() const { return showed_error_; }
+    // Whether a message box went there: it ends the pass before its summary.
+    bool showed_box() const { return showed_box_; }
 
 private:
     void show(const LogLine& line);
@@ -44,7 +47,9 @@ private:
     std::u32string path_prefix_;
     std::uint64_t renamed_ = 0;
     std::uint64_t errors_ = 0;
+    std::uint64_t restored_ = 0;
     bool showed_error_ = false;
+    bool showed_box_ = false;
 };
 
 }  // namespace velmora

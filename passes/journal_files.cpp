@@ -60,7 +60,7 @@ std::vector<std::string> journal_names(const std::string& directory) {
     return names;
 }
 
-std::size_t prune(const std::string& directory, std::size_t keep) {
+std::size_t prune(const std::string& directory, std::size_t keep, EntryIdentity own) {
     const std::vector<std::string> names = journal_names(directory);
     const std::time_t oldest =
         std::time(nullptr) -
@@ -82,8 +82,8 @@ std::size_t prune(const std::string& directory, std::size_t keep) {
         const bool newest_of_folder =
             known && newest_seen.insert({header.identity.device, header.identity.inode}).second;
         if (among_newest) continue;
-        if (known &&
-            ((newest_of_folder && !too_old) || PassLock::in_use(directory, header.identity))) {
+        if (known && ((newest_of_folder && !too_old) ||
+                      (header.identity != own && PassLock::in_use(directory, header.identity)))) {
             continue;
         }
         if (::unlink(path.c_str()) == 0) ++removed;

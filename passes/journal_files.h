@@ -1,5 +1,7 @@
 #pragma once
 
+#include "passes/file_system.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,9 +25,10 @@ std::vector<std::string> journal_names(const std::string& directory);
 
 // Removes the journals beyond the newest `keep` and those older than
 // journals_kept_for, but never the newest journal of a folder while it is
-// younger than that, nor one whose folder a pass or an undo holds now.
-// Failures are left for the next time. How many it removed.
-std::size_t prune(const std::string& directory, std::size_t keep);
+// younger than that, nor one whose folder a pass or an undo holds now, other
+// than the pass's own folder `own`, which it holds itself. Failures are left
+// for the next time. How many it removed.
+std::size_t prune(const std::string& directory, std::size_t keep, EntryIdentity own);
 
 // Syncs a folder's entries to the disk: 0, or the errno of the failure.
 int sync_folder(const std::string& path);

@@ -168,6 +168,7 @@ void RenameJournal::start(std::u32string_view folder_text, EntryIdentity folder,
     append_identity(header_, folder);
     append_number(header_, "started", started);
     header_ += "}\n";
+    folder_ = folder;
     // Held until the end; a journal folder that cannot be made is told of at
     // the first rename.
     if (make_folders(directory_) == 0) {
@@ -206,14 +207,15 @@ void RenameJournal::enter_folder(const RecordedFolder& folder) {
         below.path.erase(std::min(below.path.find('/'), below.path.size()));
         folder_first_batch_ = std::min(folder_first_batch_, below.first_batch);
         folder_renamed_in_ = true;
-        sub_folders_.push_back(std::move(below));
+        const auto [kept, added] = sub_folders_.try_emplace(below.path, below.first_batch);
+        if (!added) kept->second = std::min(kept->second, below.first_batch);
     }
 }
 
 bool RenameJournal::renames_below_written(std::string_view old_name) const {
-    return std::any_of(sub_folders_.begin(), sub_folders_.end(), [&](const Below& below) {
-        return below.path == old_name && below.first_batch < batches_written_;
-    });
+    if (sub_folders_.empty()) return false;
+    const auto found = sub_folders_.find(std::string(old_name));
+    return found != sub_folders_.end() && found->second < batches_written_;
 }
 
 void RenameJournal::add(std::string_view old_name, std::string_view new_name, std::uint64_t inode,
@@ -270,29 +272,38 @@ bool RenameJournal::open_file() {
     // Room for this pass among the journals kept.
     // Said once a run: one --apply over many folders is many passes.
     static std::atomic<bool> said{false};
-    if (const std::size_t removed = prune(directory_, journals_kept - 1); removed > 0) {
+    if (const std::size_t removed = prune(directory_, journals_kept - 1, folder_); removed > 0) {
         const Tell& note = note_ ? note_ : tell_;
         if (note && !said.exchange(true)) {
             note(LogLine{.kind = LogLine::Kind::journals_pruned, .count = removed});
         }
     }
-    for (int attempt = 0; fd_ < 0; ++attempt) {
-        path_ = directory_ + "/" + journal_name(attempt);
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-        if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
-            const int error = errno;
-            std::string tried = std::move(path_);
-            path_.clear();
-            fail(error, std::move(tried));
+    // Made whole under a name no reader takes, then given its own: a journal
+    // always begins with its header, even after a kill or a power loss.
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        const std::string path = directory_ + "/" + journal_name(attempt);
+        const std::string made = path + ".new";
+        fd_ = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        int error = fd_ < 0 ? errno : write_all(fd_, header_);
+        if (error == 0 && ::fdatasync(fd_) != 0) error = errno;
+        if (error == 0 &&
+            ::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+            path_ = path;
+            break;
+        }
+        if (error == 0) error = errno;
+        if (fd_ >= 0) {
+            ::unlink(made.c_str());
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (error != EEXIST || attempt == 100) {
+            fail(error, error == EEXIST ? path : made);
             return false;
         }
     }
-    // The header at once, and the file's entry in its folder on the disk:
-    // after a crash or a power loss, the file is there and tells whose it is.
-    int error = write_all(fd_, header_);
-    if (error == 0 && ::fdatasync(fd_) != 0) error = errno;
-    if (error == 0) error = sync_folder(directory_);
-    if (error != 0) {
+    // The file's entry in its folder on the disk too.
+    if (const int error = sync_folder(directory_); error != 0) {
         fail(error, path_);
         return false;
     }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<JournalSyncer> syncer_;  // while the file is open
     bool failed_ = false;
     PassLock lock_;
+    EntryIdentity folder_;        // the pass's
     std::string header_;          // until the file is made
     std::string pending_folder_;  // until the folder's first rename
     std::string batch_;
@@ -129,7 +131,7 @@ private:
         std::uint64_t first_batch;
     };
     std::vector<Below> left_folders_;
-    std::vector<Below> sub_folders_;
+    std::unordered_map<std::string, std::uint64_t> sub_folders_;
     std::string folder_path_;  // of the folder in hand
     std::uint64_t folder_first_batch_ = 0;
     bool folder_renamed_in_ = false;

@@ -1,11 +1,12 @@
 # bash completion for velmora
 _velmora() {
-    local cur prev words cword
-    _init_completion || return
+    local cur prev words cword split
+    # -s: "--color=WHEN" comes as prev "--color" and cur WHEN.
+    _init_completion -s || return
 
     # Every option --help lists; a test holds the two to the same set.
-    local options='--check --dry-run --apply --undo --list --recursive --strict --json
-        --null --help --version -n -r -0 -h -V --'
+    local options='--check --dry-run --apply --undo --list --pass --recursive --strict --json
+        --null --color= --help --version -n -r -0 -h -V --'
 
     local i command=window after_dashes=
     for ((i = 1; i < cword; i++)); do
@@ -22,8 +23,19 @@ _velmora() {
                 ;;
         esac
     done
+    # --pass takes the number --undo --list gives a pass.
+    if [[ $prev == --pass ]]; then
+        COMPREPLY=()
+        return
+    fi
+    # --color takes its value after '=' only.
+    if [[ $prev == --color && $split ]]; then
+        COMPREPLY=($(compgen -W 'auto always never' -- "$cur"))
+        return
+    fi
     if [[ $cur == -* && ! $after_dashes ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return
     fi
     # --check and --apply take files as well; the window and --undo a folder.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,6 +159,27 @@ TEST(CommandLine, HelpDocumentsTheOutputAndTheExitStatuses) {
     for (const std::string& part : parts) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
+}
+
+// A short usage comes first, with every command and a pointer to the manual,
+// within 15 lines; the whole help follows.
+TEST(CommandLine, HelpOpensWithAShortUsage) {
+    const std::string out = run_cli({"--help"}).out;
+    std::vector<std::string> lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 15u);
+    std::string opening;
+    for (std::size_t i = 0; i < 15; ++i) opening += lines[i] + "\n";
+    for (const std::string part :
+         {"Usage: velmora [FOLDER]\n", "       velmora --check ", "       velmora --apply ",
+          "       velmora --undo [", "       velmora --undo --list", "man velmora"}) {
+        EXPECT_NE(opening.find(part), std::string::npos) << part << "\n" << opening;
+    }
+    // The options' own table comes after it.
+    EXPECT_EQ(opening.find("  -n, --check, --dry-run"), std::string::npos) << opening;
+    EXPECT_NE(out.find("  -n, --check, --dry-run"), std::string::npos);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 90u) << line;
 }
 
 TEST(CommandLine, HelpAndVersionWinOverOtherArguments) {

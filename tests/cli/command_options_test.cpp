@@ -51,6 +51,28 @@ TEST(CommandOptions, ShortOptionsBundlesAndDryRun) {
     }
 }
 
+TEST(CommandOptions, ColorTakesItsValueAfterAnEqualsSign) {
+    const std::vector<std::pair<std::vector<std::string>, Colors>> cases = {
+        {{"-n", "."}, Colors::automatic},
+        {{"-n", "--color=auto", "."}, Colors::automatic},
+        {{"-n", "--color=always", "."}, Colors::always},
+        {{"-n", "--color=never", "."}, Colors::never},
+        {{"--color", "-n", "."}, Colors::always},
+        {{"--color=never", "--color", "--apply", "."}, Colors::always},
+        {{"--undo", "--list", "--color=never"}, Colors::never},
+    };
+    for (const auto& [arguments, colors] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const CommandOptions options = parse_command_options(arguments);
+        EXPECT_EQ(options.usage_error, "");
+        EXPECT_EQ(options.colors, colors);
+    }
+    // The value never comes as an argument of its own: "never" is a path.
+    const CommandOptions apart = parse_command_options({"-n", "--color", "never"});
+    EXPECT_EQ(apart.colors, Colors::always);
+    EXPECT_EQ(apart.paths, std::vector<std::string>{"never"});
+}
+
 TEST(CommandOptions, HelpAndVersionWinAlsoInABundle) {
     const std::vector<std::pair<std::vector<std::string>, Command>> cases = {
         {{"-h"}, Command::help},
@@ -78,9 +100,13 @@ TEST(CommandOptions, ConflictsAndUnknownLettersAreUsageErrors) {
         {{"-x", "."}, "unknown option '-x'"},
         {{"-n", "-rx", "."}, "unknown option '-x'"},
         {{"-r", "."}, "give --check (-n), --apply or --undo"},
-        {{"--undo", "--json"}, "--json and --null go with --check or --apply"},
+        {{"--undo", "-0"}, "--null (-0) goes with --check or --apply"},
+        {{"--undo", "--list", "--null"}, "--null (-0) goes with --check or --apply"},
         {{"-n"}, "no folder or file given"},
         {{"--apply", "--strict", "."}, "--strict goes with --check only"},
+        {{"-n", "--color=yes", "."}, "--color takes auto, always or never, not 'yes'"},
+        {{"-n", "--color=", "."}, "--color takes auto, always or never, not ''"},
+        {{"-n", "--json=x", "."}, "unknown option '--json=x'"},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -89,13 +115,13 @@ TEST(CommandOptions, ConflictsAndUnknownLettersAreUsageErrors) {
 }
 
 TEST(CommandOptions, WhatMakesARunACommandLineRun) {
-    for (const char* option :
-         {"-n", "-h", "-V", "-r", "-0", "-rn0", "--dry-run", "--json", "--null", "--check",
-          "--apply", "--undo", "--list", "--strict", "--recursive"}) {
+    for (const char* option : {"-n", "-h", "-V", "-r", "-0", "-rn0", "--dry-run", "--json",
+                               "--null", "--check", "--apply", "--undo", "--list", "--strict",
+                               "--recursive", "--color", "--color=never", "--color=bogus"}) {
         EXPECT_TRUE(is_command_line_option(option)) << option;
     }
-    for (const char* other :
-         {"-x", "-rx", "-", "--", "-reverse", "-platform", "--bogus", "photos", "", "--n"}) {
+    for (const char* other : {"-x", "-rx", "-", "--", "-reverse", "-platform", "--bogus", "photos",
+                              "", "--n", "--colour", "--color-always"}) {
         EXPECT_FALSE(is_command_line_option(other)) << other;
     }
 }

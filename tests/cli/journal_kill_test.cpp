@@ -2,6 +2,7 @@
 // running --apply, and what of a pass reaches the disk: its journal holds
 // every rename made but the last batch at most, and --undo gives them back.
 #include "names/entry_name.h"
+#include "passes/pass_lock.h"
 #include "passes/rename_journal.h"
 #include "tests/cli/cli_run.h"
 #include "tests/passes/pass_doubles.h"
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -27,6 +29,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,7 +63,8 @@ std::string newest_journal(const std::string& journals) {
     std::string newest;
     if (!fs::exists(journals)) return newest;
     for (const fs::directory_entry& entry : fs::directory_iterator(journals)) {
-        newest = std::max(newest, entry.path().string());
+        // Not one still being made.
+        if (entry.path().extension() == ".jsonl") newest = std::max(newest, entry.path().string());
     }
     return newest;
 }
@@ -159,6 +163,7 @@ TEST_P(KilledPass, LosesAtMostTheLastBatchAndLeavesOlderPassesReachable) {
     // An older pass in the same folder, which the killed one must not hide.
     write_file(folder / "older:1", "older");
     ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+    const std::string older = newest_journal(state.journals());
     make_entries(folder.path(), entries);
     std::vector<std::string> listed = listing_order(folder.path());
     listed.erase(std::remove(listed.begin(), listed.end(), "older-1"), listed.end());
@@ -169,8 +174,10 @@ TEST_P(KilledPass, LosesAtMostTheLastBatchAndLeavesOlderPassesReachable) {
         << "the pass ended before it could be killed";
     kill_and_reap(pid);
 
+    // Made at the pass's first rename: it may not be there yet.
     const std::string journal = newest_journal(state.journals());
-    const std::set<std::string> journaled = journaled_new_names(journal);
+    const std::set<std::string> journaled =
+        journal == older ? std::set<std::string>() : journaled_new_names(journal);
     for (const std::string& name : journaled) {
         EXPECT_TRUE(fs::exists(folder / name)) << "journaled but not renamed: " << name;
     }
@@ -257,7 +264,10 @@ TEST(UndoBesideARunningPass, IsRefusedAndHidesNothing) {
         if (journal.empty()) journal = newest_journal(state.journals());
         return !journal.empty() && line_feeds_in(journal) >= 2 + 2 * journal_batch;
     })) << "the pass ended before the undo";
+    // Held still, so that it is surely running while the undo tries.
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     const CliRun beside = run_cli({"--undo", folder.path()});
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -275,6 +285,50 @@ TEST(UndoBesideARunningPass, IsRefusedAndHidesNothing) {
     EXPECT_TRUE(
         undo.out.ends_with("--- " + std::to_string(entries) + " Files Restored. Errors: 0 ---\n"));
     EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+// Whether /proc/locks shows a request waiting for a lock on the file `path`.
+bool a_lock_request_waits_on(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return false;
+    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A pass started while an undo holds the folder waits for it, renaming
+// nothing meanwhile, and then renames as usual.
+TEST(PassBesideARunningUndo, WaitsForIt) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", "c?d"});
+    const auto before = snapshot(folder.path());
+    fs::create_directories(state.journals());
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.path().c_str(), &status), 0);
+    PassLock undo =
+        PassLock::take(state.journals(), {status.st_dev, status.st_ino}, PassLock::Kind::undo);
+    ASSERT_FALSE(undo.refused());
+
+    const pid_t pid = spawn_velmora({"--apply", folder.path()});
+    ASSERT_TRUE(wait_until(pid, [&] {
+        return a_lock_request_waits_on(state.journals() + ".lock");
+    })) << "the pass ended without waiting";
+    const auto while_waiting = snapshot(folder.path());
+    undo.release();
+    int exit = 0;
+    ASSERT_EQ(::waitpid(pid, &exit, 0), pid);
+
+    EXPECT_EQ(while_waiting, before);
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
+    EXPECT_EQ(snapshot(folder.path()),
+              (std::map<std::string, std::string>{{"a-b", "file holding a:b"},
+                                                  {"c-d", "file holding c?d"}}));
 }
 
 // What reaches the disk: an ext4 image copied as it is, mounted, right after

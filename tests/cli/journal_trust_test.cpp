@@ -191,6 +191,61 @@ TEST(Undo, WalksBackThroughTheOlderPasses) {
     EXPECT_EQ(snapshot(folder.path()), both);
 }
 
+// --undo --pass N undoes the pass --list numbers N, wherever the command runs,
+// and only in the folder it ran in.
+TEST(Undo, OfAPassByItsNumberUndoesThatOneInItsFolder) {
+    StateHome state;
+    TempFolder first;
+    TempFolder second;
+    create_entries(first.path(), {"a:b"});
+    create_entries(second.path(), {"c?d"});
+    ASSERT_EQ(run_cli({"--apply", first.path()}).status, 0);
+    ASSERT_EQ(run_cli({"--apply", second.path()}).status, 0);
+
+    // Number 2: the older pass, in the first folder.
+    const CliRun undo = run_cli({"--undo", "--pass", "2"});
+    const CliRun again = run_cli({"--undo", "--pass", "2"});
+    const CliRun none = run_cli({"--undo", "--pass", "3"});
+
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(undo.out, "Restored: a-b" + arrow + "a:b\n--- 1 Files Restored. Errors: 0 ---\n");
+    EXPECT_EQ(snapshot(first.path()), (Snapshot{{"a:b", "file holding a:b"}}));
+    EXPECT_EQ(snapshot(second.path()), (Snapshot{{"c-d", "file holding c?d"}}));
+    EXPECT_EQ(again.out, "Rename pass 2 is undone already.\n");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "No rename pass numbered 3 is kept in the journal (see --undo --list).\n");
+
+    // A folder that is another one now is left alone.
+    fs::rename(second.path(), first / "moved");
+    fs::create_directory(second.path());
+    create_entries(second.path(), {"c-d"});
+    const CliRun replaced = run_cli({"--undo", "--pass", "1"});
+    EXPECT_EQ(replaced.status, 2);
+    EXPECT_NE(replaced.err.find("ran in a folder that is no longer at"), std::string::npos)
+        << replaced.err;
+    EXPECT_EQ(snapshot(second.path()), (Snapshot{{"c-d", "file holding c-d"}}));
+}
+
+TEST(Undo, PassUsageErrors) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--apply", "--pass", "1", "a"}, "--pass goes with --undo only"},
+        {{"--undo", "--pass"}, "--pass takes the number --undo --list gives a pass"},
+        {{"--undo", "--pass", "0"}, "--pass takes the number --undo --list gives a pass"},
+        {{"--undo", "--pass", "x1"}, "--pass takes the number --undo --list gives a pass"},
+        {{"--undo", "--pass", "1", "a"}, "--undo --pass takes no folder"},
+        {{"--undo", "--list", "--pass", "1"}, "--list and --pass cannot be given together"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const CliRun run = run_cli(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "velmora: " + c.error + " (see 'velmora --help')\n");
+    }
+}
+
 // One --apply over more folders than the journals kept: each folder's only
 // journal stays, and --undo of the first still finds its pass. What is
 // removed is told once, at the first removal.
@@ -230,6 +285,50 @@ TEST(Pruning, KeepsTheOnlyJournalOfEachFolderAndSaysOnceWhatItRemoved) {
     const CliRun undo = run_cli({"--undo", root / "d0"});
     EXPECT_EQ(undo.status, 0) << undo.err;
     EXPECT_EQ(snapshot(root / "d0"), (Snapshot{{"a:b", "file holding a:b"}}));
+}
+
+// Many passes over one folder: its older journals go, though its pass runs.
+TEST(Pruning, RemovesTheOlderJournalsOfTheFolderThePassRunsIn) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b"});
+    fs::create_directories(state.journals());
+    for (int i = 10; i < 70; ++i) {
+        write_file(
+            state.journals() + "/2020-01-01T00-00-" + std::to_string(i) + ".000000000Z.jsonl",
+            "{\"velmora_journal\":2,\"folder\":\"" + folder.path() + "\"," +
+                identity_fields(folder.path()) + ",\"started\":\"100\"}\n");
+    }
+
+    const CliRun apply = run_cli({"--apply", folder.path()});
+
+    EXPECT_EQ(apply.status, 0) << apply.err;
+    std::size_t kept = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(state.journals())) {
+        (void)entry;
+        ++kept;
+    }
+    EXPECT_EQ(kept, journals_kept);
+    EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a-b", "file holding a:b"}}));
+}
+
+// A line longer than any journal writes: named, never held whole.
+TEST(JournalFolder, ALineTooLongIsNamedWithItsLine) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b"});
+    ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+    const std::string journal = only_journal(state);
+    {
+        std::ofstream out(journal, std::ios::app | std::ios::binary);
+        out << "{\"old\":\"" << std::string((std::size_t{17} << 20), 'x') << "\"}\n";
+    }
+
+    const CliRun undo = run_cli({"--undo", folder.path()});
+
+    EXPECT_EQ(undo.status, 2);
+    EXPECT_EQ(undo.err, "The rename journal '" + journal + "' cannot be read at line 6.\n");
+    EXPECT_EQ(snapshot(folder.path()), (Snapshot{{"a-b", "file holding a:b"}}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,13 +33,16 @@ void PrintTo(const ProgramRun& run, std::ostream* out) {
 }
 
 // The environment of the tests without anything that names a display or a
-// Qt platform, so that a window could not open anywhere.
+// Qt platform, so that a window could not open anywhere, and without NO_COLOR.
 std::vector<std::string> environment_without_display() {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view text = *variable;
         const std::string_view name = text.substr(0, text.find('='));
-        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM") continue;
+        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
+            name == "NO_COLOR") {
+            continue;
+        }
         environment.emplace_back(text);
     }
     return environment;
@@ -51,6 +55,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// Reads until the end, or until a terminal's other side is closed (EIO).
 std::string read_all(int fd) {
     std::string text;
     char buffer[4096];
@@ -61,10 +66,15 @@ std::string read_all(int fd) {
     return text;
 }
 
-// Runs the program with `arguments` and no display, standard output and
-// standard error each into a pipe; stops it when it has not ended after a while.
+// Where the program writes: standard output and standard error each into a
+// pipe, or both onto one pseudo terminal, read back as `out`.
+enum class Streams { pipes, terminal };
+
+// Runs the program with `arguments` and no display; stops it when it has not
+// ended after a while.
 ProgramRun run_program(const std::vector<std::string>& arguments,
-                       const std::vector<std::string>& more_environment = {}) {
+                       const std::vector<std::string>& more_environment = {},
+                       Streams streams = Streams::pipes) {
     std::vector<std::string> argv_texts{VELMORA_BINARY};
     argv_texts.insert(argv_texts.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = environment_without_display();
@@ -75,6 +85,20 @@ ProgramRun run_program(const std::vector<std::string>& arguments,
     int out_pipe[2];
     int err_pipe[2];
     if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) return {};
+    if (streams == Streams::terminal) {
+        // The terminal's side the program writes to stands in for both pipes.
+        int terminal = -1;
+        int program_side = -1;
+        if (::openpty(&terminal, &program_side, nullptr, nullptr, nullptr) != 0) return {};
+        ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
+        ::fcntl(program_side, F_SETFD, FD_CLOEXEC);
+        ::close(out_pipe[0]);
+        ::close(out_pipe[1]);
+        ::close(err_pipe[1]);
+        out_pipe[0] = terminal;
+        out_pipe[1] = program_side;
+        err_pipe[1] = ::dup(program_side);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
@@ -151,6 +175,77 @@ TEST(NoDisplay, MissingFolderAndBadArguments) {
     EXPECT_NE(bad.err.find("--help"), std::string::npos) << bad.err;
 }
 
+bool has_escape(const std::string& text) {
+    return text.find('\x1b') != std::string::npos;
+}
+
+// Colours only on a terminal unless --color says otherwise; NO_COLOR wins
+// over auto only, and --color=always colours even into a pipe (for less -R).
+TEST(NoDisplay, ColoursFollowColorTheTerminalAndNoColor) {
+    TempFolder folder;
+    create_entries(folder.path(), {"CON"});
+    const std::string warning =
+        "WARNING: " + folder / "CON" + ": Windows refuses this name: reserved device name";
+    const std::string yellow = "\x1b[33m" + warning + "\x1b[0m";
+    const struct Case {
+        const char* label;
+        std::vector<std::string> options;
+        std::vector<std::string> environment;
+        Streams streams;
+        bool coloured;
+    } cases[] = {
+        {"pipe", {}, {}, Streams::pipes, false},
+        {"pipe, auto", {"--color=auto"}, {}, Streams::pipes, false},
+        {"pipe, always", {"--color=always"}, {}, Streams::pipes, true},
+        {"pipe, --color alone", {"--color"}, {}, Streams::pipes, true},
+        {"pipe, always and NO_COLOR", {"--color=always"}, {"NO_COLOR=1"}, Streams::pipes, true},
+        {"terminal", {}, {}, Streams::terminal, true},
+        {"terminal, auto", {"--color=auto"}, {}, Streams::terminal, true},
+        {"terminal, never", {"--color=never"}, {}, Streams::terminal, false},
+        {"terminal, NO_COLOR", {}, {"NO_COLOR=1"}, Streams::terminal, false},
+        {"terminal, auto and NO_COLOR", {"--color=auto"}, {"NO_COLOR=1"}, Streams::terminal, false},
+        {"terminal, always and NO_COLOR", {"--color"}, {"NO_COLOR=1"}, Streams::terminal, true},
+        {"terminal, the last one given",
+         {"--color", "--color=never"},
+         {},
+         Streams::terminal,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"--check", folder / "CON", folder / "missing"});
+        const ProgramRun run = run_program(arguments, c.environment, c.streams);
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+        // A terminal turns each line feed into a carriage return and a line feed.
+        EXPECT_NE(
+            run.out.find(c.coloured ? yellow
+                                    : warning + (c.streams == Streams::pipes ? "\n" : "\r\n")),
+            std::string::npos)
+            << ::testing::PrintToString(run);
+        if (c.streams == Streams::pipes) {
+            // Standard error, a pipe of its own, takes the same colours.
+            EXPECT_TRUE(run.err.starts_with(c.coloured ? "\x1b[31mCannot read directory:"
+                                                       : "Cannot read directory:"))
+                << run.err;
+        } else {
+            EXPECT_EQ(has_escape(run.out), c.coloured) << run.out;
+            EXPECT_NE(run.out.find("Cannot read directory:"), std::string::npos) << run.out;
+        }
+    }
+}
+
+TEST(NoDisplay, ColorTakesOnlyItsThreeValues) {
+    for (const char* option : {"--color=yes", "--color=", "--color=ALWAYS"}) {
+        SCOPED_TRACE(option);
+        const ProgramRun run = run_program({"--check", option, "."});
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--color takes auto, always or never"), std::string::npos)
+            << run.err;
+    }
+}
+
 // The window without a display: one line that points to the command line,
 // and status 2, never Qt's abort.
 TEST(NoDisplay, TheWindowSaysItNeedsADisplay) {
@@ -187,6 +282,21 @@ TEST(NoDisplay, AStartUpArgumentErrorCarriesNoEscapeSequence) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("unknown option '--]0;PWNED[2J'"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find_first_of("\x1b\a"), std::string::npos) << run.err;
+}
+
+// Several PATHs are for the command line: the window says so before it
+// looks for a display.
+TEST(NoDisplay, TheWindowTakesOneFolder) {
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b", "c?"});
+    const ProgramRun run = run_program({folder / "a:b", folder / "c?"}, {"DISPLAY=:987"});
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(run);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "velmora: the window opens one folder; give several PATHs to --check or --apply "
+              "(see 'velmora --help')\n");
+    EXPECT_EQ(snapshot(folder.path()).size(), 2u);
+    EXPECT_EQ(snapshot(folder.path()).count("a:b"), 1u);
 }
 
 // A bundle of short options with a letter no option has: the letter is named.

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora::testing {
@@ -47,6 +49,23 @@ std::vector<QJsonObject> parse_lines(const std::string& out) {
         start = end + 1;
     }
     return objects;
+}
+
+// Takes off the last record, which must be the summary, and returns it.
+QJsonObject take_summary(std::vector<QJsonObject>& records) {
+    EXPECT_FALSE(records.empty());
+    if (records.empty()) return {};
+    QJsonObject summary = records.back();
+    records.pop_back();
+    EXPECT_EQ(summary.value(QStringLiteral("action")).toString(), QStringLiteral("summary"));
+    return summary;
+}
+
+QJsonObject check_summary(int errors, int to_rename, int warnings) {
+    return {{"action", "summary"},
+            {"errors", errors},
+            {"to_rename", to_rename},
+            {"warnings", warnings}};
 }
 
 // A name field's exact bytes: X_base64 where there is one, else X's UTF-8.
@@ -83,7 +102,9 @@ TEST(Json, CheckRecordsEveryRenameExactlyAndChangesNothing) {
     EXPECT_EQ(run.err, "");
     std::map<std::string, std::string> renames;
     std::vector<std::string> warned;
-    for (const QJsonObject& object : parse_lines(run.out)) {
+    std::vector<QJsonObject> records = parse_lines(run.out);
+    EXPECT_EQ(take_summary(records), check_summary(0, 4, 1));
+    for (const QJsonObject& object : records) {
         const QString action = object.value(QStringLiteral("action")).toString();
         if (action == QStringLiteral("rename")) {
             const std::string path = exact(object, QStringLiteral("path"));
@@ -109,7 +130,8 @@ TEST(Json, NamesThatAreNotUtf8CarryTheirBytesInBase64) {
     TempFolder folder;
     create_entries(folder.path(), {not_utf8});
     const CliRun run = run_cli({"-n", "--json", folder / not_utf8});
-    const std::vector<QJsonObject> records = parse_lines(run.out);
+    std::vector<QJsonObject> records = parse_lines(run.out);
+    EXPECT_EQ(take_summary(records), check_summary(0, 1, 0));
     ASSERT_EQ(records.size(), 1u) << run.out;
     const QJsonObject& record = records[0];
     EXPECT_EQ(record.value(QStringLiteral("path")).toString().toStdString(),
@@ -121,8 +143,8 @@ TEST(Json, NamesThatAreNotUtf8CarryTheirBytesInBase64) {
     EXPECT_EQ(exact(record, QStringLiteral("new")), "bad\xff\xfe-x");
     // A UTF-8 name has no second field.
     create_entries(folder.path(), {"a:b"});
-    const std::vector<QJsonObject> utf8 =
-        parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    std::vector<QJsonObject> utf8 = parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    take_summary(utf8);
     ASSERT_EQ(utf8.size(), 1u);
     EXPECT_EQ(exact(utf8[0], QStringLiteral("path")), folder / "a:b");
     EXPECT_FALSE(utf8[0].contains(QStringLiteral("path_base64")));
@@ -168,8 +190,8 @@ TEST(Json, ApplyRecordsWhatItDidAndTheFolderAgrees) {
 TEST(Json, CheckSaysWhyEachNameChanges) {
     TempFolder folder;
     create_entries(folder.path(), {"a:b", "a-b"});
-    const std::vector<QJsonObject> records =
-        parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    std::vector<QJsonObject> records = parse_lines(run_cli({"-n", "--json", folder / "a:b"}).out);
+    EXPECT_EQ(take_summary(records), check_summary(0, 1, 0));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].value(QStringLiteral("why")).toArray(),
               (QJsonArray{QStringLiteral("\u2018:\u2019 replaced"),
@@ -181,7 +203,8 @@ TEST(Json, ErrorsAreRecordsToo) {
     const CliRun run = run_cli({"--check", "--json", folder / "missing"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "");
-    const std::vector<QJsonObject> records = parse_lines(run.out);
+    std::vector<QJsonObject> records = parse_lines(run.out);
+    EXPECT_EQ(take_summary(records), check_summary(1, 0, 0));
     ASSERT_EQ(records.size(), 1u) << run.out;
     EXPECT_EQ(records[0].value(QStringLiteral("action")).toString(), QStringLiteral("error"));
     EXPECT_EQ(exact(records[0], QStringLiteral("path")), folder / "missing");
@@ -218,18 +241,150 @@ TEST(Json, AFolderTheWalkCannotReadIsAnErrorRecordWithItsPath) {
              QString::fromStdString("[Errno 13] Permission denied: '" + folder / "locked" + "'")}};
         // The two folders come in listing order; the summary comes last.
         std::vector<QJsonObject> records = parse_lines(run.out);
-        if (apply) {
-            ASSERT_FALSE(records.empty());
-            EXPECT_EQ(records.back(),
-                      (QJsonObject{{"action", "summary"}, {"renamed", 1}, {"errors", 1}}))
-                << run.out;
-            records.pop_back();
-        }
+        EXPECT_EQ(take_summary(records),
+                  (apply ? QJsonObject{{"action", "summary"}, {"renamed", 1}, {"errors", 1}}
+                         : check_summary(1, 1, 0)))
+            << run.out;
         ASSERT_EQ(records.size(), 2u) << run.out;
         const bool error_first = records[0].value("action") == "error";
         EXPECT_EQ(records[error_first ? 0 : 1], error) << run.out;
         EXPECT_EQ(records[error_first ? 1 : 0], rename) << run.out;
     }
+}
+
+// --undo --json: one record per entry given back, the new name being the
+// one restored, then the summary; the folder is as before the pass.
+TEST(Json, UndoRecordsEachRestoredEntryThenItsSummary) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {not_utf8, "x?", "clean"});
+    const auto before = snapshot(folder.path());
+    ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+
+    const CliRun undo = run_cli({"--undo", "--json", folder.path()});
+
+    EXPECT_EQ(undo.status, 0) << ::testing::PrintToString(undo);
+    EXPECT_EQ(undo.err, "");
+    std::vector<QJsonObject> records = parse_lines(undo.out);
+    EXPECT_EQ(take_summary(records),
+              (QJsonObject{{"action", "summary"}, {"errors", 0}, {"restored", 2}}));
+    std::map<std::string, std::string> restored;
+    for (const QJsonObject& record : records) {
+        EXPECT_EQ(record.value("action").toString(), QStringLiteral("restored")) << undo.out;
+        restored[exact(record, QStringLiteral("path"))] = exact(record, QStringLiteral("new"));
+    }
+    EXPECT_EQ(restored, (std::map<std::string, std::string>{{folder / "bad\xff\xfe-x", not_utf8},
+                                                            {folder / "x-", "x?"}}));
+    EXPECT_EQ(snapshot(folder.path()), before);
+
+    // Nothing left to undo: a summary of nothing, the note as text on standard error.
+    const CliRun again = run_cli({"--undo", "--json", folder.path()});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(parse_lines(again.out),
+              (std::vector<QJsonObject>{{{"action", "summary"}, {"errors", 0}, {"restored", 0}}}));
+    EXPECT_EQ(again.err, "The last rename pass in '" + folder.path() + "' is undone already.\n");
+}
+
+TEST(Json, UndoWithoutAPassIsAnErrorRecord) {
+    StateHome state;
+    TempFolder folder;
+    const CliRun undo = run_cli({"--undo", "--json", folder.path()});
+    EXPECT_EQ(undo.status, 2);
+    EXPECT_EQ(undo.err, "");
+    EXPECT_EQ(parse_lines(undo.out),
+              (std::vector<QJsonObject>{
+                  {{"action", "error"},
+                   {"path", QString::fromStdString(folder.path())},
+                   {"reason", QString::fromStdString("No rename pass in '" + folder.path() +
+                                                     "' is kept in the journal.")}},
+                  {{"action", "summary"}, {"errors", 1}, {"restored", 0}}}));
+}
+
+// --undo --list --json: one record per pass the journal keeps, newest first,
+// with its number, start, renames, state and folder.
+TEST(Json, UndoListRecordsEachPass) {
+    StateHome state;
+    TempFolder older;
+    TempFolder newer;
+    create_entries(older.path(), {"a:b", "c?"});
+    create_entries(newer.path(), {not_utf8});
+    ASSERT_EQ(run_cli({"--apply", older.path()}).status, 0);
+    ASSERT_EQ(run_cli({"--apply", newer.path()}).status, 0);
+    ASSERT_EQ(run_cli({"--undo", older.path()}).status, 0);
+
+    const CliRun list = run_cli({"--undo", "--list", "--json"});
+
+    EXPECT_EQ(list.status, 0) << ::testing::PrintToString(list);
+    EXPECT_EQ(list.err, "");
+    const std::vector<QJsonObject> records = parse_lines(list.out);
+    ASSERT_EQ(records.size(), 2u) << list.out;
+    const struct {
+        const TempFolder& folder;
+        int renames;
+        int left;
+        const char* state;
+    } expected[] = {{newer, 1, 1, "can be undone"}, {older, 2, 0, "undone"}};
+    const QRegularExpression utc(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        QJsonObject record = records[i];
+        EXPECT_TRUE(utc.match(record.take("started").toString()).hasMatch()) << list.out;
+        EXPECT_EQ(exact(record, QStringLiteral("folder")), expected[i].folder.path());
+        record.remove("folder");
+        EXPECT_EQ(record, (QJsonObject{{"action", "pass"},
+                                       {"number", static_cast<int>(i + 1)},
+                                       {"renames", expected[i].renames},
+                                       {"left", expected[i].left},
+                                       {"state", expected[i].state},
+                                       {"cut_short", false}}))
+            << list.out;
+    }
+}
+
+// A journal that cannot be read is an error record, with its system error
+// number and that number's name where a call failed.
+TEST(Json, AJournalThatCannotBeReadIsAnErrorRecordWithItsErrno) {
+    StateHome state;
+    TempFolder folder;
+    create_entries(folder.path(), {"a:b"});
+    ASSERT_EQ(run_cli({"--apply", folder.path()}).status, 0);
+    const std::string fifo = state.journals() + "/2099-01-01T00-00-00.000000000Z.jsonl";
+    const std::string link = state.journals() + "/2098-01-01T00-00-00.000000000Z.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", link.c_str()), 0);
+    const QJsonObject not_regular{{"action", "error"},
+                                  {"path", QString::fromStdString(fifo)},
+                                  {"reason", QString::fromStdString("The rename journal '" + fifo +
+                                                                    "' is not a regular file.")}};
+    QJsonObject looping{
+        {"action", "error"},
+        {"path", QString::fromStdString(link)},
+        {"reason", QString::fromStdString("The rename journal cannot be read ([Errno 40] Too "
+                                          "many levels of symbolic links: '" +
+                                          link + "').")},
+        {"errno", ELOOP},
+        {"error", "ELOOP"}};
+
+    std::vector<QJsonObject> listed = parse_lines(run_cli({"--undo", "--list", "--json"}).out);
+    ASSERT_EQ(listed.size(), 3u);
+    QJsonObject numbered = not_regular;
+    numbered.insert("number", 1);
+    EXPECT_EQ(listed[0], numbered);
+    numbered = looping;
+    numbered.insert("number", 2);
+    EXPECT_EQ(listed[1], numbered);
+    EXPECT_EQ(listed[2].value("action"), QStringLiteral("pass"));
+
+    // They may be this folder's: named, and the folder's own pass undone.
+    const CliRun undo = run_cli({"--undo", "--json", folder.path()});
+    EXPECT_EQ(undo.status, 0) << ::testing::PrintToString(undo);
+    EXPECT_EQ(parse_lines(undo.out),
+              (std::vector<QJsonObject>{not_regular,
+                                        looping,
+                                        {{"action", "restored"},
+                                         {"path", QString::fromStdString(folder / "a-b")},
+                                         {"new", "a:b"}},
+                                        {{"action", "summary"}, {"errors", 0}, {"restored", 1}}}));
 }
 
 // Splits -0 output into its records: path and new name, each ended by NUL.

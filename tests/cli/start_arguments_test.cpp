@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,7 +14,7 @@ struct StartCase {
     std::vector<std::string> arguments;  // argv[0] included
     bool command_line;
     std::vector<std::string> qt_arguments;
-    std::optional<std::string> folder;
+    std::vector<std::string> paths;
     bool usage_error = false;
 };
 
@@ -24,78 +23,89 @@ void PrintTo(const StartCase& c, std::ostream* out) {
 }
 
 const StartCase start_cases[] = {
-    {"no arguments", {"velmora"}, false, {"velmora"}, std::nullopt},
-    {"one folder", {"velmora", "photos"}, false, {"velmora"}, "photos"},
-    {"check", {"velmora", "--check", "."}, true, {}, std::nullopt},
-    {"apply", {"velmora", "--apply", "--recursive", "."}, true, {}, std::nullopt},
-    {"help", {"velmora", "--help"}, true, {}, std::nullopt},
-    {"version", {"velmora", "--version"}, true, {}, std::nullopt},
+    {"no arguments", {"velmora"}, false, {"velmora"}, {}},
+    {"one folder", {"velmora", "photos"}, false, {"velmora"}, {"photos"}},
+    {"check", {"velmora", "--check", "."}, true, {}, {}},
+    {"apply", {"velmora", "--apply", "--recursive", "."}, true, {}, {}},
+    {"help", {"velmora", "--help"}, true, {}, {}},
+    {"version", {"velmora", "--version"}, true, {}, {}},
     {"check after another option", {"velmora", "--recursive", "--check", "."}, true, {}, {}},
-    {"check after a folder", {"velmora", "photos", "--check"}, true, {}, std::nullopt},
-    {"check after -- is a folder", {"velmora", "--", "--check"}, false, {"velmora"}, "--check"},
-    {"help after -- is a folder", {"velmora", "--", "--help"}, false, {"velmora"}, "--help"},
+    {"check after a folder", {"velmora", "photos", "--check"}, true, {}, {}},
+    {"check after -- is a path", {"velmora", "--", "--check"}, false, {"velmora"}, {"--check"}},
+    {"help after -- is a path", {"velmora", "--", "--help"}, false, {"velmora"}, {"--help"}},
     {"a Qt flag's name after -- is a folder",
      {"velmora", "--", "-reverse"},
      false,
      {"velmora"},
-     "-reverse"},
+     {"-reverse"}},
     {"everything before -- goes to Qt",
      {"velmora", "-reverse", "-style", "fusion", "--", "-style"},
      false,
      {"velmora", "-reverse", "-style", "fusion"},
-     "-style"},
+     {"-style"}},
     {"nothing after --", {"velmora", "-reverse", "--"}, false, {"velmora", "-reverse"}, {}},
-    {"Qt flag", {"velmora", "-reverse"}, false, {"velmora", "-reverse"}, std::nullopt},
+    {"Qt flag", {"velmora", "-reverse"}, false, {"velmora", "-reverse"}, {}},
     {"Qt option with its value",
      {"velmora", "-style", "fusion", "photos"},
      false,
      {"velmora", "-style", "fusion"},
-     "photos"},
+     {"photos"}},
     {"Qt option with =",
      {"velmora", "-style=fusion", "photos"},
      false,
      {"velmora", "-style=fusion"},
-     "photos"},
+     {"photos"}},
     {"Qt option with two dashes",
      {"velmora", "--platform", "offscreen", "photos"},
      false,
      {"velmora", "--platform", "offscreen"},
-     "photos"},
+     {"photos"}},
     {"Qt option after the folder",
      {"velmora", "photos", "-name", "other"},
      false,
      {"velmora", "-name", "other"},
-     "photos"},
+     {"photos"}},
     {"Qt option missing its value", {"velmora", "-platform"}, false, {"velmora", "-platform"}, {}},
-    {"a lone dash is a folder", {"velmora", "-"}, false, {"velmora"}, "-"},
-    {"raw bytes", {"velmora", "caf\xe9 \xff"}, false, {"velmora"}, "caf\xe9 \xff"},
-    {"two folders", {"velmora", "a", "b"}, false, {}, std::nullopt, true},
-    {"two folders after --", {"velmora", "--", "a", "b"}, false, {}, std::nullopt, true},
-    {"a check option after -- is a second folder",
+    {"a lone dash is a path", {"velmora", "-"}, false, {"velmora"}, {"-"}},
+    {"raw bytes", {"velmora", "caf\xe9 \xff"}, false, {"velmora"}, {"caf\xe9 \xff"}},
+    {"two folders", {"velmora", "a", "b"}, false, {"velmora"}, {"a", "b"}},
+    {"files and folders in order",
+     {"velmora", "d/a:b", "photos", "d/c?", "e"},
+     false,
+     {"velmora"},
+     {"d/a:b", "photos", "d/c?", "e"}},
+    {"the same path twice", {"velmora", "a", "a"}, false, {"velmora"}, {"a", "a"}},
+    {"two folders after --", {"velmora", "--", "a", "b"}, false, {"velmora"}, {"a", "b"}},
+    {"Qt options between paths",
+     {"velmora", "a", "-style", "fusion", "b", "-reverse", "c"},
+     false,
+     {"velmora", "-style", "fusion", "-reverse"},
+     {"a", "b", "c"}},
+    {"a check option after -- is a second path",
      {"velmora", "--", "a", "--check"},
      false,
-     {},
-     std::nullopt,
-     true},
-    {"unknown option", {"velmora", "-x"}, false, {}, std::nullopt, true},
-    {"unknown long option", {"velmora", "--bogus", "photos"}, false, {}, std::nullopt, true},
+     {"velmora"},
+     {"a", "--check"}},
+    {"an unknown option after two paths", {"velmora", "a", "b", "-x"}, false, {}, {}, true},
+    {"unknown option", {"velmora", "-x"}, false, {}, {}, true},
+    {"unknown long option", {"velmora", "--bogus", "photos"}, false, {}, {}, true},
     {"a command-line option without its command",
      {"velmora", "--recursive", "photos"},
      true,
      {},
-     std::nullopt},
-    {"short help", {"velmora", "-h"}, true, {}, std::nullopt},
-    {"short version", {"velmora", "-V"}, true, {}, std::nullopt},
-    {"dry run", {"velmora", "-n", "."}, true, {}, std::nullopt},
-    {"a bundle", {"velmora", "-rn", "."}, true, {}, std::nullopt},
-    {"json", {"velmora", "--json", "--check", "."}, true, {}, std::nullopt},
-    {"a bundle with an unknown letter", {"velmora", "-rq"}, false, {}, std::nullopt, true},
-    {"short option after -- is a folder", {"velmora", "--", "-n"}, false, {"velmora"}, "-n"},
+     {}},
+    {"short help", {"velmora", "-h"}, true, {}, {}},
+    {"short version", {"velmora", "-V"}, true, {}, {}},
+    {"dry run", {"velmora", "-n", "."}, true, {}, {}},
+    {"a bundle", {"velmora", "-rn", "."}, true, {}, {}},
+    {"json", {"velmora", "--json", "--check", "."}, true, {}, {}},
+    {"a bundle with an unknown letter", {"velmora", "-rq"}, false, {}, {}, true},
+    {"short option after -- is a path", {"velmora", "--", "-n"}, false, {"velmora"}, {"-n"}},
 };
 
 class StartArgumentsTable : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(StartArgumentsTable, SplitsBetweenQtTheFolderAndTheCommandLine) {
+TEST_P(StartArgumentsTable, SplitsBetweenQtThePathsAndTheCommandLine) {
     const StartCase& c = GetParam();
     std::vector<std::string> storage = c.arguments;
     std::vector<char*> argv;
@@ -115,7 +125,7 @@ TEST_P(StartArgumentsTable, SplitsBetweenQtTheFolderAndTheCommandLine) {
         qt_arguments.emplace_back(argument);
     }
     EXPECT_EQ(qt_arguments, c.qt_arguments);
-    EXPECT_EQ(start.folder, c.folder);
+    EXPECT_EQ(start.paths, c.paths);
 }
 
 std::string case_name(const ::testing::TestParamInfo<StartCase>& row) {

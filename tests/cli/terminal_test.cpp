@@ -97,6 +97,20 @@ TEST(TerminalSettingsFor, ColoursOnlyOnATerminalAndNeverWithNoColor) {
     }
 }
 
+TEST(TerminalSettingsFor, ColorAlwaysAndNeverOverrideWhatTheStreamsAllow) {
+    for (const TerminalSettings automatic :
+         {TerminalSettings{true, true}, TerminalSettings{true, false}, TerminalSettings{}}) {
+        SCOPED_TRACE(::testing::Message() << automatic.color_out << automatic.color_err);
+        const TerminalSettings as_automatic = colors_for(Colors::automatic, automatic);
+        EXPECT_EQ(as_automatic.color_out, automatic.color_out);
+        EXPECT_EQ(as_automatic.color_err, automatic.color_err);
+        const TerminalSettings always = colors_for(Colors::always, automatic);
+        EXPECT_TRUE(always.color_out && always.color_err);
+        const TerminalSettings never = colors_for(Colors::never, automatic);
+        EXPECT_FALSE(never.color_out || never.color_err);
+    }
+}
+
 TEST(Terminal, ColoursEachKindOfLine) {
     std::ostringstream out;
     std::ostringstream err;

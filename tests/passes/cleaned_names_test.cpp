@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,15 +31,11 @@ std::vector<std::string> mixed_listing(std::size_t count) {
 // The rules, failing with a std::exception on "boom" and with something
 // else on "bang", and noting every name they see.
 struct NotingRules {
-    std::mutex mutex;
     std::vector<std::u32string> seen;
 
     CleanName rules() {
         return [this](std::u32string_view name) {
-            {
-                const std::lock_guard lock(mutex);
-                seen.emplace_back(name);
-            }
+            seen.emplace_back(name);
             if (name.find(U"boom") != std::u32string_view::npos) {
                 throw std::runtime_error("normalization failed");
             }

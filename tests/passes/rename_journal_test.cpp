@@ -197,6 +197,31 @@ TEST(RenameJournal, WritesAWaitingBatchWhenThePassMovesOnToAnotherFolder) {
     record.end(300);
 }
 
+// A folder renamed after renames below it reached the file: its rename goes
+// there at once, so that no written rename lies under a name that is gone.
+// One whose renames below are all in the batch in hand waits with them.
+TEST(RenameJournal, WritesAFolderRenameAtOnceWhenRenamesBelowItAreWritten) {
+    JournalRig rig;
+    RenameRecord record;
+    record.start(U"/data", {1, 2}, 100, &rig.journal);
+    const auto written = [&] { return lines_of(rig.journal.path()); };
+    record.enter_folder({"A/s:x", {1, 3}, 5, EntryCheck::born_before_pass});
+    for (int i = 0; i < 600; ++i) record.add("f:" + std::to_string(i), "f-", 7);
+    record.enter_folder({"A", {1, 4}, 5, EntryCheck::born_before_pass});
+    record.add("s:x", "s-x", 3);
+    const std::vector<std::string> after_a = written();
+    record.enter_folder({"B/t:y", {1, 5}, 5, EntryCheck::born_before_pass});
+    record.add("g:1", "g-1", 8);
+    record.enter_folder({"B", {1, 6}, 5, EntryCheck::born_before_pass});
+    record.add("t:y", "t-y", 4);
+
+    ASSERT_GE(after_a.size(), 2u);
+    EXPECT_EQ(after_a[after_a.size() - 2], "{\"old\":\"s:x\",\"new\":\"s-x\",\"inode\":\"3\"}");
+    EXPECT_EQ(after_a.back(), "{\"batch\":601}");
+    EXPECT_EQ(written(), after_a) << "B's renames below wait in the batch in hand with it";
+    record.end(200);
+}
+
 TEST(RenameJournal, KeepsTheLastFiftyPassesOfTheLastThirtyDays) {
     JournalRig rig;
     fs::create_directories(rig.directory);

@@ -2,6 +2,8 @@
 #include "tests/window/window_harness.h"
 
 #include "names/entry_name.h"
+#include "passes/pass_lock.h"
+#include "passes/rename_journal.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -55,6 +57,8 @@ private slots:
     void undo_works_after_a_restart_and_only_once_data();
     void undo_works_after_a_restart_and_only_once();
     void a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_memory();
+    void undo_walks_back_through_older_passes_past_a_journal_it_cannot_read();
+    void undo_is_refused_while_a_pass_runs_in_the_folder();
     void undo_gives_a_whole_tree_back_after_a_restart();
     void control_z_undoes_when_the_button_is_active();
     void folder_replaced_since_the_pass_is_left_alone();
@@ -239,6 +243,70 @@ void UndoTest::a_journal_that_cannot_be_written_is_one_line_and_undo_stays_in_me
     QCOMPARE(ui.status_label()->text(), summary);
     ui.click("undo_button");
     QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c:d"}));
+}
+
+// Undo stays offered while an older pass in the folder can be undone; a FIFO
+// named as the newest journal is named in the log, never waited on.
+void UndoTest::undo_walks_back_through_older_passes_past_a_journal_it_cannot_read() {
+    FixtureFolder state({"velmora/"});
+    const QByteArray kept_state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path());
+    FixtureFolder folder({"a:b"});
+    const auto pass = [&] {
+        WindowUnderTest ui;
+        ui.type_folder(folder.path_text());
+        ui.click("apply_rename_button");
+    };
+    pass();
+    QVERIFY(create_file(folder.path() + "/c?d"));
+    pass();
+    const QByteArray fifo = state.path() + "/velmora/2099-01-01T00-00-00.000000000Z.jsonl";
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    WindowUnderTest ui;
+    qputenv("XDG_STATE_HOME", kept_state);
+
+    ui.type_folder(folder.path_text());
+    ui.click("preview_button");
+
+    QVERIFY2(
+        ui.log_lines().contains(QStringLiteral("The rename journal '%1' is not a regular file.")
+                                    .arg(QString::fromUtf8(fifo))),
+        qPrintable(ui.log_lines().join(u'\n')));
+    QVERIFY(undo_active(ui));
+    ui.click("undo_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a-b", "c?d"}));
+    QVERIFY(undo_active(ui));
+    ui.click("undo_button");
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "c?d"}));
+    QVERIFY(!undo_active(ui));
+}
+
+// A pass of another program holds the folder: Undo says so and renames
+// nothing, and works once the pass has ended.
+void UndoTest::undo_is_refused_while_a_pass_runs_in_the_folder() {
+    FixtureFolder folder({"a:b"});
+    WindowUnderTest ui;
+    ui.type_folder(folder.path_text());
+    ui.click("apply_rename_button");
+    struct stat status {};
+    QCOMPARE(::stat(folder.path().constData(), &status), 0);
+    velmora::PassLock other_pass =
+        velmora::PassLock::take(velmora::journal_directory(), {status.st_dev, status.st_ino},
+                                velmora::PassLock::Kind::pass);
+
+    ui.click("undo_button");
+
+    const ShownBox expected{QStringLiteral("error"), QStringLiteral("Error"),
+                            QStringLiteral("Cannot undo the renames in:\n%1\n\na rename pass or "
+                                           "an undo is running in this folder; try again once it "
+                                           "has ended")
+                                .arg(folder.path_text())};
+    QCOMPARE(ui.dialogs().boxes, QList<ShownBox>{expected});
+    QCOMPARE(folder.entries(), QList<QByteArray>{"a-b"});
+    QVERIFY(undo_active(ui));
+    other_pass.release();
+    ui.click("undo_button");
+    QCOMPARE(folder.entries(), QList<QByteArray>{"a:b"});
 }
 
 void UndoTest::undo_gives_a_whole_tree_back_after_a_restart() {
