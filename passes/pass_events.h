@@ -85,6 +85,8 @@ struct LogLine {
     // renamed_summary: the journal could not be written, so undo lasts only
     // as long as the window.
     bool undo_lost = false;
+    // An error of the list refresh after a pass, which its summary does not count.
+    bool not_counted = false;
 
     // The tag that colours the line.
     LogTag tag() const;

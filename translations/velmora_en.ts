@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::ErrorJump</name>
+    <message numerus="yes">
+        <source>Next &amp;error of %Ln</source>
+        <extracomment>Beside the log: %Ln is how many error lines it holds.</extracomment>
+        <translation>
+            <numerusform>Next &amp;error of %Ln</numerusform>
+            <numerusform>Next &amp;error of %Ln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::PassController</name>
     <message numerus="yes">
         <source>%Ln entries need a fix</source>

@@ -204,6 +204,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; non viene fatto altro né in essa né nelle cartelle che la contengono</translation>
     </message>
+    <message>
+        <source>%1 (not counted in the summary)</source>
+        <extracomment>A log line of the list refresh after a pass; %1 is the line itself.</extracomment>
+        <translation>%1 (non contato nel riepilogo)</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -368,6 +373,22 @@
     </message>
 </context>
 <context>
+    <name>velmora::ErrorJump</name>
+    <message>
+        <source>Selects the next error line of the log (F8; Shift+F8: the one before)</source>
+        <extracomment>The tooltip of the button beside the log that selects its next error line.</extracomment>
+        <translation>Seleziona la riga di errore successiva del registro (F8; Maiusc+F8: quella precedente)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next &amp;error of %Ln</source>
+        <extracomment>Beside the log: %Ln is how many error lines it holds.</extracomment>
+        <translation>
+            <numerusform>&amp;Errore successivo di %Ln</numerusform>
+            <numerusform>&amp;Errore successivo di %Ln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::MainWindow</name>
     <message>
         <source>Idle</source>
@@ -429,6 +450,11 @@
         <source>(left out: keeps its name)</source>
         <extracomment>The new name of an entry whose box is unchecked.</extracomment>
         <translation>(escluso: mantiene il nome)</translation>
+    </message>
+    <message>
+        <source>Rename failed: %1</source>
+        <extracomment>Why the last rename pass could not rename the entry.</extracomment>
+        <translation>Ridenominazione non riuscita: %1</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1; в ней и в содержащих её папках больше ничего не делается</translation>
     </message>
+    <message>
+        <source>%1 (not counted in the summary)</source>
+        <extracomment>A log line of the list refresh after a pass; %1 is the line itself.</extracomment>
+        <translation>%1 (не учтено в итоге)</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -371,6 +376,23 @@
     </message>
 </context>
 <context>
+    <name>velmora::ErrorJump</name>
+    <message>
+        <source>Selects the next error line of the log (F8; Shift+F8: the one before)</source>
+        <extracomment>The tooltip of the button beside the log that selects its next error line.</extracomment>
+        <translation>Выделяет следующую строку ошибки в журнале (F8; Shift+F8: предыдущую)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next &amp;error of %Ln</source>
+        <extracomment>Beside the log: %Ln is how many error lines it holds.</extracomment>
+        <translation>
+            <numerusform>Следующая &amp;ошибка из %Ln</numerusform>
+            <numerusform>Следующая &amp;ошибка из %Ln</numerusform>
+            <numerusform>Следующая &amp;ошибка из %Ln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::MainWindow</name>
     <message>
         <source>Idle</source>
@@ -432,6 +454,11 @@
         <source>(left out: keeps its name)</source>
         <extracomment>The new name of an entry whose box is unchecked.</extracomment>
         <translation>(пропущен: сохраняет имя)</translation>
+    </message>
+    <message>
+        <source>Rename failed: %1</source>
+        <extracomment>Why the last rename pass could not rename the entry.</extracomment>
+        <translation>Не удалось переименовать: %1</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,11 @@
         <source>%1; nothing more is done in it or in the folders that hold it</source>
         <translation>%1；不再处理其中的内容及包含它的文件夹</translation>
     </message>
+    <message>
+        <source>%1 (not counted in the summary)</source>
+        <extracomment>A log line of the list refresh after a pass; %1 is the line itself.</extracomment>
+        <translation>%1（未计入汇总）</translation>
+    </message>
 </context>
 <context>
     <name>WhyText</name>
@@ -365,6 +370,21 @@
     </message>
 </context>
 <context>
+    <name>velmora::ErrorJump</name>
+    <message>
+        <source>Selects the next error line of the log (F8; Shift+F8: the one before)</source>
+        <extracomment>The tooltip of the button beside the log that selects its next error line.</extracomment>
+        <translation>选中日志中的下一条错误行（F8；Shift+F8：上一条）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next &amp;error of %Ln</source>
+        <extracomment>Beside the log: %Ln is how many error lines it holds.</extracomment>
+        <translation>
+            <numerusform>下一个错误（共 %Ln 个）(&amp;E)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::MainWindow</name>
     <message>
         <source>Idle</source>
@@ -426,6 +446,11 @@
         <source>(left out: keeps its name)</source>
         <extracomment>The new name of an entry whose box is unchecked.</extracomment>
         <translation>（已排除：保留原名）</translation>
+    </message>
+    <message>
+        <source>Rename failed: %1</source>
+        <extracomment>Why the last rename pass could not rename the entry.</extracomment>
+        <translation>重命名失败：%1</translation>
     </message>
 </context>
 <context>

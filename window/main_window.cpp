@@ -3,6 +3,7 @@
 #include "names/entry_name.h"
 #include "window/bottom_bar.h"
 #include "window/display_text.h"
+#include "window/error_jump.h"
 #include "window/folder_paths.h"
 #include "window/input_guard.h"
 #include "window/log_view.h"
@@ -20,21 +21,14 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 
 #include <algorithm>
-#include <optional>
 
 namespace velmora {
 
@@ -45,7 +39,6 @@ constexpr int paned_gap = 10;
 // The window's size at start, and the smallest it can be made, where the
 // screen has room for them.
 constexpr QSize start_size{900, 700};
-constexpr QSize smallest_size{900, 600};
 
 }  // namespace
 
@@ -66,6 +59,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     needs_fix_model_ = new NeedsFixModel(this);
     paned_ = new PanedArea(needs_fix_model_, this);
     shown_ = new ShownListing(top_bar_, paned_, needs_fix_model_, this);
+    error_jump_ = new ErrorJump(this, paned_);
     place_areas();
     set_tab_order();
     bottom_bar_->follow_palette(palette());
@@ -137,8 +131,16 @@ void MainWindow::connect_buttons() {
         // Once it has ended, a pass that renamed something replaces what there
         // was to undo; one that renamed nothing leaves it.
         run_pass(
-            [this](const PassRequest& request, PassSink& sink) { undoable_.rename(request, sink); },
-            bottom_bar_->apply_rename_button(), [this] { undoable_.renamed(); });
+            [this](const PassRequest& request, PassSink& sink) {
+                RenameOutcomes outcomes(sink);
+                undoable_.rename(request, outcomes);
+                failures_ = outcomes.take_failures();
+            },
+            bottom_bar_->apply_rename_button(),
+            [this] {
+                undoable_.renamed();
+                needs_fix_model_->set_failures(std::exchange(failures_, {}));
+            });
     });
     connect(bottom_bar_->undo_button(), &QPushButton::clicked, this,
             &MainWindow::undo_last_rename_pass);
@@ -216,8 +218,12 @@ void MainWindow::undo_last_rename_pass() {
     // While it runs, its button stops it; it undoes only in the folder shown.
     if (!pass_running() && !undo_possible()) return;
     // Once all of it is undone, the pass before it in the folder is offered.
-    run_pass([this](const PassRequest& request, PassSink& sink) { undoable_.undo(request, sink); },
-             bottom_bar_->undo_button(), [this] { undoable_.looked_up(); });
+    run_pass(
+        [this](const PassRequest& request, PassSink& sink) {
+            RenameOutcomes outcomes(sink);
+            undoable_.undo(request, outcomes);
+        },
+        bottom_bar_->undo_button(), [this] { undoable_.looked_up(); });
 }
 
 void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
@@ -268,6 +274,7 @@ void MainWindow::end_pass() {
     if (is_folder(folder)) settings_.last_folder = folder;
     if (when_ended_) std::exchange(when_ended_, nullptr)();
     update_undo_button();
+    error_jump_->follow_log();
     replanning_ = false;
     if (!close_requested_ && std::exchange(plan_again_after_, false)) {
         plan_again();
@@ -314,70 +321,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     save_settings();
     QWidget::closeEvent(event);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    dragMoveEvent(event);
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (dropped_folder(event->mimeData())) {
-        event->acceptProposedAction();
-    } else {
-        event->ignore();
-    }
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const std::optional<std::u32string> folder = dropped_folder(event->mimeData());
-    if (!folder || pass_running()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    open_folder(*folder);
-}
-
-void MainWindow::fit_to_screen() {
-    const QScreen* shown_on = screen();
-    if (shown_on == nullptr) return;
-    // Room for every button's whole text, in any language, but never more
-    // than the screen has, at any scale.
-    const QSize room = shown_on->availableGeometry().size();
-    const QSize needed = layout() != nullptr ? layout()->minimumSize() : QSize();
-    setMinimumSize(smallest_size.expandedTo(needed).boundedTo(room));
-    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
-}
-
-void MainWindow::remember_settings() {
-    settings_.load();
-    if (!settings_.geometry.isEmpty()) restoreGeometry(settings_.geometry);
-    if (!settings_.divider.isEmpty()) paned_->restoreState(settings_.divider);
-    fit_to_screen();
-}
-
-void MainWindow::save_settings() {
-    settings_.geometry = saveGeometry();
-    settings_.divider = paned_->saveState();
-    settings_.save();
-}
-
-QString MainWindow::chooser_start_folder() const {
-    const std::string typed = encode_entry_name(top_bar_->folder_text());
-    if (is_folder(typed)) return QFile::decodeName(QByteArray::fromStdString(typed));
-    if (is_folder(settings_.last_folder)) {
-        return QFile::decodeName(QByteArray::fromStdString(settings_.last_folder));
-    }
-    return QDir::homePath();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    fit_to_screen();
-    if (windowHandle() != nullptr && !screen_followed_) {
-        screen_followed_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fit_to_screen);
-    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include "passes/rename_journal.h"
 #include "window/dialogs.h"
 #include "window/pass_controller.h"
+#include "window/rename_outcomes.h"
 #include "window/undoable_pass.h"
 #include "window/window_settings.h"
 
@@ -26,6 +27,7 @@ class QShowEvent;
 namespace velmora {
 
 class BottomBar;
+class ErrorJump;
 class InputGuard;
 class NeedsFixModel;
 class PanedArea;
@@ -106,6 +108,8 @@ private:
     void end_pass();
     bool readable_during_pass(const QWidget* widget) const;
 
+    // The smallest the window can be made, where the screen has room for it.
+    static constexpr QSize smallest_size{900, 600};
     // The smallest size, and the size, within what the screen has room for.
     void fit_to_screen();
     void remember_settings();
@@ -120,6 +124,7 @@ private:
     PanedArea* paned_ = nullptr;
 
     ShownListing* shown_ = nullptr;
+    ErrorJump* error_jump_ = nullptr;
 
     PassController* controller_ = nullptr;
     InputGuard* input_guard_ = nullptr;
@@ -132,6 +137,8 @@ private:
     bool replanning_ = false;
     bool plan_again_after_ = false;
     std::function<void()> queued_;
+    // Why renames of the running pass failed, for the refreshed list.
+    RenameFailures failures_;
     WindowSettings settings_;
 
     // What Undo Rename undoes.

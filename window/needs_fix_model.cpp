@@ -3,6 +3,7 @@
 #include "names/entry_name.h"
 #include "window/bidi_isolation.h"
 #include "window/display_text.h"
+#include "window/log_words.h"
 #include "window/why_text.h"
 
 #include <QCollator>
@@ -64,7 +65,19 @@ QString NeedsFixModel::cell_text(std::size_t source, int column) const {
 }
 
 QString NeedsFixModel::why(std::size_t source) const {
+    if (!failures_.empty() && rows_.kind(source) == NeedsFixRow::Kind::entry) {
+        const auto failed = failures_.find(std::string(rows_.name(source)));
+        if (failed != failures_.end()) {
+            //: Why the last rename pass could not rename the entry.
+            return tr("Rename failed: %1").arg(shown_why(failed->second));
+        }
+    }
     return why_text(rows_.row(source));
+}
+
+void NeedsFixModel::set_failures(RenameFailures failures) {
+    failures_ = std::move(failures);
+    if (!rows_.empty()) emit dataChanged(index(0, Why), index(rowCount() - 1, Why));
 }
 
 QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
@@ -222,6 +235,7 @@ void NeedsFixModel::clear() {
         replacement_.clear();
         return;
     }
+    failures_.clear();
     if (rows_.empty()) {
         return;
     }

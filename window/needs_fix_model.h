@@ -3,6 +3,7 @@
 #include "passes/needs_fix_rows.h"
 #include "passes/pass_sink.h"
 #include "passes/passes.h"
+#include "window/rename_outcomes.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -69,6 +70,9 @@ public:
     // that keeps the current row, the selection and the sorting, where the
     // same entries come back.
     void replace_rows_at_pass_end() { replacing_ = true; }
+    // Why the last rename pass failed on some of the entries listed: their
+    // rows say so, until the list is cleared.
+    void set_failures(RenameFailures failures);
 
 signals:
     // The user checked or unchecked entries.
@@ -95,6 +99,7 @@ private:
     bool replacing_ = false;  // the running pass's rows go to replacement_
     bool replaced_ = false;   // its list was cleared: replacement_ is the list
     NeedsFixRows replacement_;
+    RenameFailures failures_;
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "window/bottom_bar.h"
 #include "window/dialogs.h"
 #include "window/display_text.h"
+#include "window/error_jump.h"
 #include "window/log_view.h"
 #include "window/needs_fix_model.h"
 #include "window/paned_area.h"
@@ -48,6 +49,7 @@ void MainWindow::clear_all() {
         top_bar_->set_folder_text(U"");
         needs_fix_model_->clear();
         paned_->log_text()->clear_log();
+        error_jump_->follow_log();
         bottom_bar_->status_line()->set_status(tr("Idle"));
         needs_fix_model_->forget_left_out();
         shown_->forget();
