@@ -100,16 +100,18 @@ void MainWindow::place_areas() {
 }
 
 void MainWindow::set_tab_order() {
+    // From the top of the window to its bottom, as the areas are laid out.
     const QWidget* const order[] = {top_bar_->folder_field(),
                                     top_bar_->browse_button(),
                                     top_bar_->subfolders_check(),
+                                    paned_->file_list(),
+                                    paned_->log_text(),
+                                    error_jump_->button(),
                                     bottom_bar_->preview_button(),
                                     bottom_bar_->apply_rename_button(),
                                     bottom_bar_->undo_button(),
                                     bottom_bar_->clear_button(),
-                                    bottom_bar_->copy_all_log_button(),
-                                    paned_->file_list(),
-                                    paned_->log_text()};
+                                    bottom_bar_->copy_all_log_button()};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
     }
@@ -147,6 +149,11 @@ void MainWindow::connect_buttons() {
     connect(bottom_bar_->clear_button(), &QPushButton::clicked, this, &MainWindow::clear_all);
     connect(bottom_bar_->copy_all_log_button(), &QPushButton::clicked, this,
             &MainWindow::copy_all_log);
+    // Ctrl+Q and Ctrl+W close the window as its close button does.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    }
     auto* undo_shortcut = new QShortcut(QKeySequence::Undo, this);
     connect(undo_shortcut, &QShortcut::activated, this, [this] {
         if (bottom_bar_->undo_button()->isEnabled() && !pass_running()) undo_last_rename_pass();

@@ -46,7 +46,9 @@ void MainWindow::fit_to_screen() {
     if (shown_on == nullptr) return;
     // Room for every button's whole text, in any language, but never more
     // than the screen has, at any scale.
-    const QSize room = shown_on->availableGeometry().size();
+    // The window manager's frame takes room too, once the window has one.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = shown_on->availableGeometry().size() - frame.expandedTo(QSize(0, 0));
     const QSize needed = layout() != nullptr ? layout()->minimumSize() : QSize();
     setMinimumSize(smallest_size.expandedTo(needed).boundedTo(room));
     if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));

@@ -71,6 +71,8 @@ private slots:
     void controls_have_accessible_names();
     void list_and_log_have_accessible_descriptions();
     void tab_from_the_folder_field_reaches_every_button();
+    void ctrl_q_and_ctrl_w_close_the_window_data();
+    void ctrl_q_and_ctrl_w_close_the_window();
     void window_fits_the_screen();
     void enter_in_the_folder_field_previews();
     void enter_and_mnemonics_press_buttons_data();
@@ -494,20 +496,56 @@ void MainWindowTest::list_and_log_have_accessible_descriptions() {
     }
 }
 
+// Tab follows the window from top to bottom; the log keeps Tab, so the
+// buttons below it follow on from the last button back to the folder field.
 void MainWindowTest::tab_from_the_folder_field_reaches_every_button() {
     WindowUnderTest ui;
     ui.window().show();
     QApplication::setActiveWindow(&ui.window());
     QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
+    const auto visit = [](QWidget* from, int steps) {
+        from->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int step = 0; step < steps; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.push_back(QApplication::focusWidget()->objectName());
+        }
+        return visited;
+    };
+    QCOMPARE(visit(ui.folder_field(), 4),
+             (QStringList{"directory_entry", "browse_button", "subfolders_check", "file_list",
+                          "log_text"}));
+    QCOMPARE(visit(ui.button("preview_button"), 4),
+             (QStringList{"preview_button", "apply_rename_button", "clear_button",
+                          "copy_all_log_button", "directory_entry"}));
+    // Backwards from the folder field: the last button.
     ui.folder_field()->setFocus();
-    QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 8; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget()->objectName());
+    QTest::keyClick(ui.folder_field(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("copy_all_log_button"));
+}
+
+void MainWindowTest::ctrl_q_and_ctrl_w_close_the_window_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+}
+
+void MainWindowTest::ctrl_q_and_ctrl_w_close_the_window() {
+    QFETCH(int, key);
+    WindowUnderTest ui;
+    ui.window().show();
+    QApplication::setActiveWindow(&ui.window());
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
+    for (QWidget* focus :
+         {static_cast<QWidget*>(ui.folder_field()), static_cast<QWidget*>(ui.file_list()),
+          static_cast<QWidget*>(ui.log_text())}) {
+        ui.window().show();
+        QApplication::setActiveWindow(&ui.window());
+        QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
+        QTRY_VERIFY2(!ui.window().isVisible(), qPrintable(focus->objectName()));
     }
-    QCOMPARE(visited, (QStringList{"directory_entry", "browse_button", "subfolders_check",
-                                   "preview_button", "apply_rename_button", "clear_button",
-                                   "copy_all_log_button", "file_list", "log_text"}));
 }
 
 // Never larger than the screen, even when the screen is smaller than the
@@ -516,7 +554,9 @@ void MainWindowTest::window_fits_the_screen() {
     WindowUnderTest ui;
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    const QSize room = ui.window().screen()->availableGeometry().size();
+    // The frame the window manager puts around the window takes room too.
+    const QSize frame = ui.window().frameGeometry().size() - ui.window().size();
+    const QSize room = ui.window().screen()->availableGeometry().size() - frame;
     QVERIFY(ui.window().minimumWidth() <= room.width());
     QVERIFY(ui.window().minimumHeight() <= room.height());
     QVERIFY(ui.window().width() <= room.width());
