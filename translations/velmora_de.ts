@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>Zeilenvorschub</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>Wagenrücklauf</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>geschütztes Leerzeichen</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>weicher Trennstrich</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>Halbgeviert-Leerzeichen</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>Geviert-Leerzeichen</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>schmales Leerzeichen</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>Leerzeichen ohne Breite</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>Bindungsverhinderer ohne Breite</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>Verbinder ohne Breite</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>Links-nach-rechts-Markierung</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>Rechts-nach-links-Markierung</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>Links-nach-rechts-Einbettung</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>Rechts-nach-links-Einbettung</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>Ende der Richtungsformatierung</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>Links-nach-rechts-Überschreibung</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>Rechts-nach-links-Überschreibung</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>schmales geschütztes Leerzeichen</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>Wortverbinder</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>Links-nach-rechts-Isolierung</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>Rechts-nach-links-Isolierung</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>Isolierung nach erstem starken Zeichen</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>Ende der Richtungsisolierung</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>ideografisches Leerzeichen</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>geschütztes Leerzeichen ohne Breite</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -301,6 +417,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>‹%1›</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -455,6 +581,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>Umbenennen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>Sein Name enthält: %1</translation>
     </message>
 </context>
 <context>

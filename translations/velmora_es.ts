@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>salto de línea</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>retorno de carro</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>espacio de no separación</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>guion suave</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>espacio en</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>espacio em</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>espacio fino</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>espacio de ancho cero</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>antiunión de ancho cero</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>unión de ancho cero</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>marca de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>marca de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>incrustación de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>incrustación de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>fin de formato direccional</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>anulación de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>anulación de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>espacio estrecho de no separación</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>unión de palabras</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>aislamiento de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>aislamiento de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>aislamiento del primer fuerte</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>fin de aislamiento direccional</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>espacio ideográfico</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>espacio de no separación de ancho cero</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -301,6 +417,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>‹%1›</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -455,6 +581,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>Error al cambiar el nombre: %1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>Su nombre contiene: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>saut de ligne</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>retour chariot</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>espace insécable</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>trait d’union conditionnel</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>espace demi-cadratin</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>espace cadratin</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>espace fine</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>espace sans chasse</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>antiliant sans chasse</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>liant sans chasse</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>marque gauche à droite</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>marque droite à gauche</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>enchâssement gauche à droite</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>enchâssement droite à gauche</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>fin de formatage directionnel</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>forçage gauche à droite</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>forçage droite à gauche</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>espace fine insécable</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>gluon de mots</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>isolat gauche à droite</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>isolat droite à gauche</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>isolat du premier fort</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>fin d’isolat directionnel</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>espace idéographique</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>espace insécable sans chasse</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -301,6 +417,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>&#x202f;; </translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>‹%1›</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -455,6 +581,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>Échec du renommage : %1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>Son nom contient : %1</translation>
     </message>
 </context>
 <context>

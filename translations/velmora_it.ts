@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulazione</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>avanzamento riga</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>ritorno a capo</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spazio</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>spazio unificatore</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>trattino morbido</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>spazio en</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>spazio em</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>spazio sottile</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>spazio a larghezza zero</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>non-unione a larghezza zero</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>unione a larghezza zero</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>segno da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>segno da destra a sinistra</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>incorporamento da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>incorporamento da destra a sinistra</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>fine formattazione direzionale</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>override da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>override da destra a sinistra</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>spazio unificatore stretto</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>unione di parole</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>isolamento da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>isolamento da destra a sinistra</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>isolamento del primo forte</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>fine isolamento direzionale</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>spazio ideografico</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>spazio unificatore a larghezza zero</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -301,6 +417,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>‹%1›</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -455,6 +581,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>Ridenominazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>Il suo nome contiene: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>改行</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>復帰</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>ノーブレークスペース</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>ソフトハイフン</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>En スペース</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>Em スペース</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>細いスペース</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>ゼロ幅スペース</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>ゼロ幅非接合子</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>ゼロ幅接合子</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>左から右への記号</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>右から左への記号</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>左から右への埋め込み</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>右から左への埋め込み</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>方向書式の終了</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>左から右への強制</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>右から左への強制</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>狭いノーブレークスペース</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>単語結合子</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>左から右への分離</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>右から左への分離</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>最初の強い文字による分離</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>方向分離の終了</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>和字間隔</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>ゼロ幅ノーブレークスペース</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -298,6 +414,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>；</translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>〈%1〉</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -451,6 +577,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>名前の変更に失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>名前に含まれる文字：%1</translation>
     </message>
 </context>
 <context>

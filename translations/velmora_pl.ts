@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>znak nowego wiersza</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>powrót karetki</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spacja</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>twarda spacja</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>miękki łącznik</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>spacja półfiretowa</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>spacja firetowa</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>wąska spacja</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>spacja o zerowej szerokości</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>rozłącznik zerowej szerokości</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>łącznik zerowej szerokości</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>znacznik od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>znacznik od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>osadzenie od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>osadzenie od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>koniec formatowania kierunku</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>wymuszenie od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>wymuszenie od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>wąska twarda spacja</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>łącznik wyrazów</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>izolacja od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>izolacja od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>izolacja według pierwszego silnego znaku</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>koniec izolacji kierunku</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>spacja ideograficzna</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>twarda spacja o zerowej szerokości</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -304,6 +420,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>‹%1›</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -459,6 +585,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>Zmiana nazwy nie powiodła się: %1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>Nazwa zawiera: %1</translation>
     </message>
 </context>
 <context>

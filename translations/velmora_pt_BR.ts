@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulação</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>quebra de linha</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>retorno de carro</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espaço</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>espaço não separável</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>hífen suave</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>espaço en</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>espaço em</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>espaço fino</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>espaço de largura zero</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>não-unidor de largura zero</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>unidor de largura zero</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>marca da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>marca da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>incorporação da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>incorporação da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>fim da formatação direcional</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>substituição da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>substituição da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>espaço estreito não separável</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>unidor de palavras</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>isolamento da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>isolamento da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>isolamento do primeiro forte</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>fim do isolamento direcional</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>espaço ideográfico</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>espaço não separável de largura zero</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -301,6 +417,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>‹%1›</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -455,6 +581,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>Falha ao renomear: %1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>O nome contém: %1</translation>
     </message>
 </context>
 <context>

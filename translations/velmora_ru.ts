@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>перевод строки</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>возврат каретки</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>пробел</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>мягкий перенос</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>пробел шириной в полукегельную</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>пробел шириной в кегельную</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>тонкий пробел</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>пробел нулевой ширины</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>разъединитель нулевой ширины</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>соединитель нулевой ширины</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>метка слева направо</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>метка справа налево</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>встраивание слева направо</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>встраивание справа налево</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>конец направленного форматирования</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>принудительно слева направо</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>принудительно справа налево</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>узкий неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>соединитель слов</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>изоляция слева направо</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>изоляция справа налево</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>изоляция по первому сильному символу</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>конец направленной изоляции</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>идеографический пробел</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>неразрывный пробел нулевой ширины</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -304,6 +420,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>‹%1›</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -459,6 +585,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>Не удалось переименовать: %1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>Имя содержит: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CharacterNames</name>
+    <message>
+        <source>tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>line feed</source>
+        <translation>换行符</translation>
+    </message>
+    <message>
+        <source>carriage return</source>
+        <translation>回车符</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>no-break space</source>
+        <translation>不换行空格</translation>
+    </message>
+    <message>
+        <source>soft hyphen</source>
+        <translation>软连字符</translation>
+    </message>
+    <message>
+        <source>en space</source>
+        <translation>半角空格</translation>
+    </message>
+    <message>
+        <source>em space</source>
+        <translation>全角宽空格</translation>
+    </message>
+    <message>
+        <source>thin space</source>
+        <translation>窄空格</translation>
+    </message>
+    <message>
+        <source>zero-width space</source>
+        <translation>零宽空格</translation>
+    </message>
+    <message>
+        <source>zero-width non-joiner</source>
+        <translation>零宽不连字</translation>
+    </message>
+    <message>
+        <source>zero-width joiner</source>
+        <translation>零宽连字</translation>
+    </message>
+    <message>
+        <source>left-to-right mark</source>
+        <translation>从左至右标记</translation>
+    </message>
+    <message>
+        <source>right-to-left mark</source>
+        <translation>从右至左标记</translation>
+    </message>
+    <message>
+        <source>left-to-right embedding</source>
+        <translation>从左至右嵌入</translation>
+    </message>
+    <message>
+        <source>right-to-left embedding</source>
+        <translation>从右至左嵌入</translation>
+    </message>
+    <message>
+        <source>pop directional formatting</source>
+        <translation>方向格式结束</translation>
+    </message>
+    <message>
+        <source>left-to-right override</source>
+        <translation>从左至右强制</translation>
+    </message>
+    <message>
+        <source>right-to-left override</source>
+        <translation>从右至左强制</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>窄不换行空格</translation>
+    </message>
+    <message>
+        <source>word joiner</source>
+        <translation>词连接符</translation>
+    </message>
+    <message>
+        <source>left-to-right isolate</source>
+        <translation>从左至右隔离</translation>
+    </message>
+    <message>
+        <source>right-to-left isolate</source>
+        <translation>从右至左隔离</translation>
+    </message>
+    <message>
+        <source>first strong isolate</source>
+        <translation>首强隔离</translation>
+    </message>
+    <message>
+        <source>pop directional isolate</source>
+        <translation>方向隔离结束</translation>
+    </message>
+    <message>
+        <source>ideographic space</source>
+        <translation>表意文字空格</translation>
+    </message>
+    <message>
+        <source>zero-width no-break space</source>
+        <translation>零宽不换行空格</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of characters in a list.</extracomment>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>LogWords</name>
     <message>
         <source>clean name %1 contains &apos;/&apos;</source>
@@ -298,6 +414,16 @@
         <extracomment>Separates the reasons of one row.</extracomment>
         <translation>；</translation>
     </message>
+    <message>
+        <source>‹%1›</source>
+        <extracomment>A character named within a text, as in &quot;a‹tab›b&quot;.</extracomment>
+        <translation>〈%1〉</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>%1 is a character such as the no-break space, %2 what it became.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowAccessibility</name>
@@ -451,6 +577,11 @@
         <source>Rename failed: %1</source>
         <extracomment>Why the last rename pass could not rename the entry.</extracomment>
         <translation>重命名失败：%1</translation>
+    </message>
+    <message>
+        <source>Its name holds: %1</source>
+        <extracomment>In the tooltip of an entry: %1 names characters of its name that cannot be seen.</extracomment>
+        <translation>名称中包含：%1</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,8 @@ NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
     // lay out, however many a preview adds.
     setShowGrid(false);
     setWordWrap(false);
+    // A long name keeps its beginning and its end, where the extension is.
+    setTextElideMode(Qt::ElideMiddle);
     setCornerButtonEnabled(false);
     setTabKeyNavigation(false);
     verticalHeader()->hide();

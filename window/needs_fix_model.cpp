@@ -2,8 +2,10 @@
 
 #include "names/entry_name.h"
 #include "window/bidi_isolation.h"
+#include "window/character_names.h"
 #include "window/display_text.h"
 #include "window/log_words.h"
+#include "window/tooltip_text.h"
 #include "window/why_text.h"
 
 #include <QCollator>
@@ -80,6 +82,18 @@ void NeedsFixModel::set_failures(RenameFailures failures) {
     if (!rows_.empty()) emit dataChanged(index(0, Why), index(rowCount() - 1, Why));
 }
 
+QString NeedsFixModel::description(std::size_t source, int column) const {
+    if (column != NeedsFix) return cell_text(source, column);
+    // What the entry will become, read with the entry itself, and what in its
+    // name cannot be seen.
+    const QString new_name = cell_text(source, NewName);
+    QString text = new_name.isEmpty() ? why(source) : QStringLiteral("→ ") + new_name;
+    const QString unseen = named_characters_in(decode_entry_name(rows_.name(source)));
+    //: In the tooltip of an entry: %1 names characters of its name that cannot be seen.
+    if (!unseen.isEmpty()) text += QLatin1Char('\n') + tr("Its name holds: %1").arg(unseen);
+    return text;
+}
+
 QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size()) {
         return {};
@@ -107,14 +121,11 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
                 return font;
             }
         case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole: {
             if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
-            if (column != NeedsFix) return cell_text(source, column);
-            // What the entry will become, read with the entry itself.
-            const QString new_name = cell_text(source, NewName);
-            if (new_name.isEmpty()) return why(source);
-            return QStringLiteral("→ ") + new_name;
-        }
+            return wrapped_tooltip(description(source, column));
+        case Qt::AccessibleDescriptionRole:
+            if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
+            return description(source, column);
         default:
             return {};
     }

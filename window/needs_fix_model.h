@@ -84,6 +84,8 @@ private:
     QString shown_new_name(std::size_t source) const;
     QString cell_text(std::size_t source, int column) const;
     QString why(std::size_t source) const;
+    // A cell's tooltip, in plain text.
+    QString description(std::size_t source, int column) const;
     void sort_rows();
 
     NeedsFixRows rows_;
