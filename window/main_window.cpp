@@ -230,7 +230,12 @@ void MainWindow::undo_last_rename_pass() {
             RenameOutcomes outcomes(sink);
             undoable_.undo(request, outcomes);
         },
-        bottom_bar_->undo_button(), [this] { undoable_.looked_up(); });
+        bottom_bar_->undo_button(),
+        [this] {
+            undoable_.looked_up();
+            // The undo lists the folder alone: the tree is listed again.
+            if (top_bar_->subfolders()) queued_ = [this] { run_preview(); };
+        });
 }
 
 void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
@@ -246,7 +251,8 @@ void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
         }
         return;
     }
-    shown_->pass_starting(top_bar_->folder_text(), top_bar_->subfolders());
+    shown_->pass_starting(top_bar_->folder_text(),
+                          top_bar_->subfolders() && button != bottom_bar_->undo_button());
     when_ended_ = std::move(when_ended);
     input_guard_->engage();
     needs_fix_model_->pass_started();

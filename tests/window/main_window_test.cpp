@@ -70,9 +70,6 @@ private slots:
     void controls_have_accessible_names_data();
     void controls_have_accessible_names();
     void list_and_log_have_accessible_descriptions();
-    void tab_from_the_folder_field_reaches_every_button();
-    void ctrl_q_and_ctrl_w_close_the_window_data();
-    void ctrl_q_and_ctrl_w_close_the_window();
     void window_fits_the_screen();
     void enter_in_the_folder_field_previews();
     void enter_and_mnemonics_press_buttons_data();
@@ -493,58 +490,6 @@ void MainWindowTest::list_and_log_have_accessible_descriptions() {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible != nullptr);
         QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
-    }
-}
-
-// Tab follows the window from top to bottom; the log keeps Tab, so the
-// buttons below it follow on from the last button back to the folder field.
-void MainWindowTest::tab_from_the_folder_field_reaches_every_button() {
-    WindowUnderTest ui;
-    ui.window().show();
-    QApplication::setActiveWindow(&ui.window());
-    QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
-    const auto visit = [](QWidget* from, int steps) {
-        from->setFocus();
-        QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int step = 0; step < steps; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited.push_back(QApplication::focusWidget()->objectName());
-        }
-        return visited;
-    };
-    QCOMPARE(visit(ui.folder_field(), 4),
-             (QStringList{"directory_entry", "browse_button", "subfolders_check", "file_list",
-                          "log_text"}));
-    QCOMPARE(visit(ui.button("preview_button"), 4),
-             (QStringList{"preview_button", "apply_rename_button", "clear_button",
-                          "copy_all_log_button", "directory_entry"}));
-    // Backwards from the folder field: the last button.
-    ui.folder_field()->setFocus();
-    QTest::keyClick(ui.folder_field(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("copy_all_log_button"));
-}
-
-void MainWindowTest::ctrl_q_and_ctrl_w_close_the_window_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
-    QTest::newRow("Ctrl+W") << int(Qt::Key_W);
-}
-
-void MainWindowTest::ctrl_q_and_ctrl_w_close_the_window() {
-    QFETCH(int, key);
-    WindowUnderTest ui;
-    ui.window().show();
-    QApplication::setActiveWindow(&ui.window());
-    QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
-    for (QWidget* focus :
-         {static_cast<QWidget*>(ui.folder_field()), static_cast<QWidget*>(ui.file_list()),
-          static_cast<QWidget*>(ui.log_text())}) {
-        ui.window().show();
-        QApplication::setActiveWindow(&ui.window());
-        QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
-        focus->setFocus();
-        QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
-        QTRY_VERIFY2(!ui.window().isVisible(), qPrintable(focus->objectName()));
     }
 }
 

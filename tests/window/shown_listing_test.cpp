@@ -72,6 +72,7 @@ private slots:
     void toggling_sub_folders_lists_the_folder_again();
     void an_edited_field_greys_the_list_and_applies_no_box_of_it();
     void unchecking_a_twin_plans_the_other_again();
+    void an_undo_in_a_tree_lists_the_tree_again();
 };
 
 void ShownListingTest::boxes_are_kept_over_sub_folder_toggles_sorting_and_preview() {
@@ -190,6 +191,23 @@ void ShownListingTest::unchecking_a_twin_plans_the_other_again() {
     QVERIFY(new_name(ui, other).contains(QStringLiteral("left out")));
     ui.click("apply_rename_button");
     QCOMPARE(folder.entries(), (QList<QByteArray>{"Report-2024.pdf", other.toUtf8()}));
+}
+
+void ShownListingTest::an_undo_in_a_tree_lists_the_tree_again() {
+    FixtureFolder folder({"a:b", "sub/", "sub/c?d"});
+    WindowUnderTest ui;
+    subfolders_check(ui)->setChecked(true);
+    QVERIFY(ui.show_and_preview(folder.path_text()));
+    QCOMPARE(ui.rows().size(), 2);
+    ui.click("apply_rename_button");
+    QCOMPARE(ui.rows(), QStringList{"All files OK"});
+
+    ui.click("undo_button");
+
+    QCOMPARE(folder.entries(), (QList<QByteArray>{"a:b", "sub"}));
+    QCOMPARE(ui.rows().size(), 2);
+    QVERIFY(row_of(ui, QStringLiteral("sub/c?d")) >= 0);
+    QVERIFY(ui.log_lines().back().startsWith(QStringLiteral("--- 2 Files Restored.")));
 }
 
 QTEST_MAIN(ShownListingTest)
