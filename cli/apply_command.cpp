@@ -1,9 +1,12 @@
 #include "cli/commands.h"
 
+#include "cli/destination_words.h"
 #include "cli/entry_arguments.h"
 #include "cli/folder_walk.h"
 #include "names/entry_name.h"
-#include "names/sanitize.h"
+#include "names/name_parts.h"
+
+#include <unordered_set>
 #include "passes/pass_steps.h"
 #include "passes/rename_journal.h"
 
@@ -11,18 +14,51 @@ namespace velmora {
 
 namespace {
 
-// The rename pass with `clean_name` on each folder a walk hands over, each
-// rename recorded in `record`.
-PathVisitor renaming(const CleanName& clean_name, RenameRecord& record, ApplyTally& tally,
+// Where the entries of a pass are going, what narrows its cleaning to the
+// entries named, and the warnings kept for after its renames.
+struct Destined {
+    const DestinationSetting& setting;
+    std::u32string destination_folder;
+    std::function<CleanName(CleanName)> narrow;
+    // How warnings name entries: as lines, and in records.
+    std::u32string shown_prefix;
+    std::u32string recorded_prefix;
+    const std::vector<std::string>* warned = nullptr;
+    bool recursive = false;
+    MeasuredFolders measured;
+    std::vector<PendingWarning> warnings;
+};
+
+// The rename pass on each folder a walk hands over, with the destination's
+// fixes, each rename recorded in `record`.
+PathVisitor renaming(Destined& destined, RenameRecord& record, ApplyTally& tally,
                      Outcome& outcome) {
-    return [&clean_name, &record, &tally, &outcome](const PassRequest& request, PassSink& sink,
-                                                    WalkedFolder& walked) {
+    return [&destined, &record, &tally, &outcome](const PassRequest& request, PassSink& sink,
+                                                  WalkedFolder& walked) {
+        DestinationFolder destination(destined.setting.choice, destined.destination_folder,
+                                      walked.relative_folder(), walked.names(), &walked.folder(),
+                                      destined.recursive ? &destined.measured : nullptr);
+        const CleanName clean_name =
+            destined.narrow(destination.clean_name(clean_name_for(destined.setting.choice)));
         // The rename pass works on the handle the walk opened, with its listing.
         const RenameCounts counts =
             rename_walked_folder(request, sink, walked, clean_name, &record);
         tally.renamed += counts.renamed;
         tally.errors += counts.errors;
         if (counts.errors > 0) outcome.errors = true;
+        destination.measured_done();
+        const std::u32string shown = destined.shown_prefix + walked.relative_folder();
+        const std::u32string recorded = destined.recorded_prefix + walked.relative_folder();
+        std::unordered_set<std::string_view> warned_names;
+        if (destined.warned != nullptr) {
+            warned_names.insert(destined.warned->begin(), destined.warned->end());
+        }
+        add_refusal_warnings(
+            destination, destined.setting.choice.destination, shown,
+            [&](std::u32string_view name) {
+                return encode_entry_name(recorded + std::u32string(name));
+            },
+            destined.warned != nullptr ? &warned_names : nullptr, false, destined.warnings);
     };
 }
 
@@ -69,21 +105,47 @@ private:
 }  // namespace
 
 void apply_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
-                const std::string& path, bool recursive, ApplyTally& tally, Outcome& outcome) {
-    JournalledPass pass(terminal, file_system, path);
-    const CleanName clean_name = sanitize_filename;
-    add_walk_failures(walk_path(terminal, file_system, stop, path, recursive,
-                                renaming(clean_name, pass.record(), tally, outcome)),
-                      tally, outcome);
+                const std::string& path, bool recursive, const DestinationSetting& destination,
+                ApplyTally& tally, Outcome& outcome) {
+    Destined destined{destination,
+                      destination_folder_of(destination, own_folder_name(path)),
+                      [](CleanName clean) { return clean; },
+                      U"",
+                      join_path(decode_entry_name(path), U""),
+                      nullptr,
+                      recursive,
+                      {},
+                      {}};
+    {
+        JournalledPass pass(terminal, file_system, path);
+        add_walk_failures(walk_path(terminal, file_system, stop, path, recursive,
+                                    renaming(destined, pass.record(), tally, outcome)),
+                          tally, outcome);
+    }
+    show_warnings(terminal, destined.warnings, outcome);
 }
 
 void apply_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
-                   const NamedEntries& entries, ApplyTally& tally, Outcome& outcome) {
-    JournalledPass pass(terminal, file_system, entries.folder);
-    const CleanName clean_name = only_entries(entries.names, sanitize_filename);
-    add_walk_failures(walk_named_entries(terminal, file_system, stop, entries,
-                                         renaming(clean_name, pass.record(), tally, outcome)),
-                      tally, outcome);
+                   const NamedEntries& entries, const DestinationSetting& destination,
+                   ApplyTally& tally, Outcome& outcome) {
+    const std::u32string prefix = decode_entry_name(entries.given_prefix);
+    Destined destined{
+        destination,
+        destination_folder_of(destination, own_folder_name(entries.folder)),
+        [&](CleanName clean) { return only_entries(entries.names, std::move(clean)); },
+        prefix,
+        prefix,
+        &entries.names,
+        false,
+        {},
+        {}};
+    {
+        JournalledPass pass(terminal, file_system, entries.folder);
+        add_walk_failures(walk_named_entries(terminal, file_system, stop, entries,
+                                             renaming(destined, pass.record(), tally, outcome)),
+                          tally, outcome);
+    }
+    show_warnings(terminal, destined.warnings, outcome);
 }
 
 }  // namespace velmora

@@ -73,13 +73,15 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
         if (options.list) {
             list_passes(terminal);
         } else if (options.pass != 0) {
-            undo_numbered_pass(terminal, file_system, options.pass, outcome);
+            undo_numbered_pass(terminal, file_system, stop, options.pass, outcome);
         } else {
-            undo_path(terminal, file_system, options.paths.front(), outcome);
+            undo_path(terminal, file_system, stop, options.paths.front(), outcome);
         }
         return exit_status(outcome, false);
     }
     ApplyTally tally;
+    const DestinationSetting destination{options.destination,
+                                         decode_entry_name(options.destination_folder)};
     const std::vector<Target> targets = targets_of(file_system, options.paths);
     // Records name each entry by its whole path: they need no headings.
     const bool headed = targets.size() > 1 && options.form == OutputForm::text;
@@ -95,15 +97,17 @@ int run_parsed(const CommandOptions& options, Terminal& terminal, FileSystem& fi
         const bool check = options.command == Command::check;
         if (target.entries) {
             if (check) {
-                check_entries(terminal, file_system, stop, *target.entries, outcome);
+                check_entries(terminal, file_system, stop, *target.entries, destination, outcome);
             } else {
-                apply_entries(terminal, file_system, stop, *target.entries, tally, outcome);
+                apply_entries(terminal, file_system, stop, *target.entries, destination, tally,
+                              outcome);
             }
         } else if (check) {
-            check_path(terminal, file_system, stop, target.folder_path, options.recursive, outcome);
+            check_path(terminal, file_system, stop, target.folder_path, options.recursive,
+                       destination, outcome);
         } else {
-            apply_path(terminal, file_system, stop, target.folder_path, options.recursive, tally,
-                       outcome);
+            apply_path(terminal, file_system, stop, target.folder_path, options.recursive,
+                       destination, tally, outcome);
         }
     }
     if (options.command == Command::check && terminal.records_everything()) {

@@ -12,8 +12,9 @@ namespace {
 
 using Command = CommandOptions::Command;
 
-// One option: its long name, its short letter (0 when it has none) and what
-// it sets. An option that takes a value of its own would get a row here too.
+// One option: its long name, its short letter (0 when it has none), what it
+// sets, and whether it takes a value: after '=' only ("--color=never"), or
+// after '=' or as the next argument ("--for windows").
 struct Option {
     std::string_view long_name;
     char short_name;
@@ -29,11 +30,15 @@ struct Option {
         strict,
         json,
         null,
-        color
+        color,
+        destination,
+        under,
+        only_refused,
     } does;
+    enum class Value { none, after_equals, required } value = Value::none;
 };
 
-constexpr std::array<Option, 13> option_table = {{
+constexpr std::array<Option, 16> option_table = {{
     {"--help", 'h', Option::Does::help},
     {"--version", 'V', Option::Does::version},
     {"--check", 0, Option::Does::check},
@@ -41,17 +46,19 @@ constexpr std::array<Option, 13> option_table = {{
     {"--apply", 0, Option::Does::apply},
     {"--undo", 0, Option::Does::undo},
     {"--list", 0, Option::Does::list},
-    {"--pass", 0, Option::Does::pass},
+    {"--pass", 0, Option::Does::pass, Option::Value::required},
     {"--recursive", 'r', Option::Does::recursive},
     {"--strict", 0, Option::Does::strict},
     {"--json", 0, Option::Does::json},
     {"--null", '0', Option::Does::null},
-    {"--color", 0, Option::Does::color},
+    {"--color", 0, Option::Does::color, Option::Value::after_equals},
+    {"--for", 0, Option::Does::destination, Option::Value::required},
+    {"--under", 0, Option::Does::under, Option::Value::required},
+    {"--only-refused", 0, Option::Does::only_refused},
 }};
 
-// Whether the option takes a value after '=' ("--color=never").
 bool takes_value(const Option& option) {
-    return option.does == Option::Does::color;
+    return option.value != Option::Value::none;
 }
 
 const Option* long_option(std::string_view argument) {
@@ -128,9 +135,8 @@ std::optional<Colors> colors_named(std::string_view value) {
     return std::nullopt;
 }
 
-// Sets what one option does, with the value given after '=' if any; returns
-// a usage error when the value is wrong or the option conflicts with one
-// before it.
+// Sets what one option does, with its value if it was given one; returns a
+// usage error when the value is wrong or the option conflicts with one before it.
 std::optional<std::string> take(const Option& option, std::optional<std::string_view> value,
                                 CommandOptions& into) {
     const auto set_command = [&](Command command) -> std::optional<std::string> {
@@ -175,9 +181,38 @@ std::optional<std::string> take(const Option& option, std::optional<std::string_
             into.colors = *colors;
             return std::nullopt;
         }
+        case Option::Does::pass: {
+            const std::string_view number = value.value_or("");
+            std::size_t pass = 0;
+            const auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), pass);
+            if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+                pass == 0) {
+                return "--pass takes the number --undo --list gives a pass";
+            }
+            into.pass = pass;
+            return std::nullopt;
+        }
+        case Option::Does::destination: {
+            const std::optional<Destination> destination = parse_destination(value.value_or(""));
+            if (!destination) {
+                return "--for takes windows, usb or onedrive, not '" +
+                       std::string(value.value_or("")) + "'";
+            }
+            into.destination.destination = *destination;
+            return std::nullopt;
+        }
+        case Option::Does::under:
+            if (value.value_or("").empty()) {
+                return "--under takes the destination folder, such as 'D:\\Backup'";
+            }
+            into.destination_folder = *value;
+            return std::nullopt;
+        case Option::Does::only_refused:
+            into.destination.only_refused = true;
+            return std::nullopt;
         case Option::Does::help:
         case Option::Does::version:
-        case Option::Does::pass:  // with its number, by the caller
             break;
     }
     return std::nullopt;
@@ -224,21 +259,15 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
         const Reading reading = read_option(argument);
         if (reading.unknown) return usage_error("unknown option '" + *reading.unknown + "'");
         for (const Option* option : reading.options) {
-            if (auto error = take(*option, reading.value, options)) {
-                return usage_error(std::move(*error));
+            std::optional<std::string_view> value = reading.value;
+            if (!value && option->value == Option::Value::required) {
+                if (index + 1 < arguments.size()) {
+                    value = arguments[++index];
+                } else if (option->does != Option::Does::pass) {  // --pass says what it takes
+                    return usage_error(std::string(option->long_name) + " takes a value");
+                }
             }
-        }
-        // The one option with a value: the next argument, a number from 1.
-        if (reading.options.size() == 1 && reading.options.front()->does == Option::Does::pass) {
-            const std::string number = index + 1 < arguments.size() ? arguments[++index] : "";
-            std::size_t pass = 0;
-            const auto [end, error] =
-                std::from_chars(number.data(), number.data() + number.size(), pass);
-            if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
-                pass == 0) {
-                return usage_error("--pass takes the number --undo --list gives a pass");
-            }
-            options.pass = pass;
+            if (auto error = take(*option, value, options)) return usage_error(std::move(*error));
         }
     }
     if (options.list && options.command != Command::undo) {
@@ -249,10 +278,18 @@ CommandOptions parse_command_options(const std::vector<std::string>& arguments) 
     }
     if (options.command == Command::none)
         return usage_error("give --check (-n), --apply or --undo");
-    if (options.strict && options.command != Command::check) {
-        return usage_error("--strict goes with --check only");
+    if (options.strict && options.command != Command::check && options.command != Command::apply) {
+        return usage_error("--strict goes with --check or --apply");
+    }
+    const bool for_destination = options.destination.destination != Destination::rules_only;
+    if (options.destination.only_refused && !for_destination) {
+        return usage_error("--only-refused goes with --for");
     }
     if (options.command == Command::undo) {
+        if (for_destination || options.destination.only_refused ||
+            !options.destination_folder.empty()) {
+            return usage_error("--for, --under and --only-refused go with --check or --apply");
+        }
         if (options.recursive) return usage_error("--recursive goes with --check or --apply");
         if (options.form == OutputForm::null) {
             return usage_error("--null (-0) goes with --check or --apply");

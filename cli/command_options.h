@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/destination.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,8 +26,13 @@ struct CommandOptions {
     bool strict = false;
     OutputForm form = OutputForm::text;
     Colors colors = Colors::automatic;
-    bool list = false;               // --undo --list: show the passes the journal keeps
-    std::size_t pass = 0;            // --undo --pass N: the pass numbered N by --list; 0: none
+    bool list = false;     // --undo --list: show the passes the journal keeps
+    std::size_t pass = 0;  // --undo --pass N: the pass numbered N by --list; 0: none
+    // --for and --only-refused: where the files are going, and how names change for it.
+    DestinationChoice destination;
+    // --under: the destination folder as the destination writes it ("D:\\Backup");
+    // empty: "D:\\" and the chosen folder's own name.
+    std::string destination_folder;
     std::vector<std::string> paths;  // raw bytes, as given
     std::string usage_error;         // when not empty: what is wrong, in a plain sentence
 };

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <stop_token>
 #include "cli/entry_arguments.h"
 #include "cli/terminal.h"
+#include "passes/destination_plan.h"
 #include "passes/file_system.h"
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 
 namespace velmora {
@@ -13,7 +14,7 @@ namespace velmora {
 // What a command found or did, for its exit status.
 struct Outcome {
     bool needs_fix = false;  // --check: an entry would be renamed
-    bool warnings = false;   // --check: a name Windows would still object to
+    bool warnings = false;   // an entry the destination would still refuse
     bool errors = false;     // anything went to standard error
     // --check's summary: the entries it would rename, its errors and warnings.
     std::uint64_t to_rename = 0;
@@ -25,11 +26,13 @@ struct Outcome {
 // its sub-folders when `recursive`, then the warnings. Changes nothing.
 // Each of these four takes `stop` between entries.
 void check_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
-                const std::string& path, bool recursive, Outcome& outcome);
+                const std::string& path, bool recursive, const DestinationSetting& destination,
+                Outcome& outcome);
 
 // The same for entries named as PATHs: only those, each in its folder.
 void check_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
-                   const NamedEntries& entries, Outcome& outcome);
+                   const NamedEntries& entries, const DestinationSetting& destination,
+                   Outcome& outcome);
 
 // What --apply did over all its folders, for the summary.
 struct ApplyTally {
@@ -38,23 +41,26 @@ struct ApplyTally {
 };
 
 // Runs the rename pass on the folder `path` (raw bytes), and before it on
-// each of its sub-folders when `recursive`, printing the window's log lines.
+// each of its sub-folders when `recursive`, printing the window's log lines,
+// then a warning for each entry `destination` will still refuse.
 void apply_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
-                const std::string& path, bool recursive, ApplyTally& tally, Outcome& outcome);
+                const std::string& path, bool recursive, const DestinationSetting& destination,
+                ApplyTally& tally, Outcome& outcome);
 
 // The same for entries named as PATHs: only those are renamed.
 void apply_entries(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
-                   const NamedEntries& entries, ApplyTally& tally, Outcome& outcome);
+                   const NamedEntries& entries, const DestinationSetting& destination,
+                   ApplyTally& tally, Outcome& outcome);
 
 // Renames back what the last rename pass in the folder `path` (raw bytes) did,
 // as its journal keeps it, printing the undo's log lines and its summary.
-void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-               Outcome& outcome);
+void undo_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+               const std::string& path, Outcome& outcome);
 
 // Renames back what the pass numbered `number` by list_passes did, in the
 // folder where it ran, provided it is still that folder.
-void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::size_t number,
-                        Outcome& outcome);
+void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                        std::size_t number, Outcome& outcome);
 
 // Prints the rename passes the journal keeps, newest first: when each began,
 // how many renames it made, whether it can still be undone, and its folder.

@@ -72,6 +72,13 @@ std::string json_line(const Record& record) {
             object.insert(key, json_text(std::get<std::u32string>(field.value)));
         }
     }
+    if (!record.refusals.empty()) {
+        QJsonArray refusals;
+        for (const std::string_view kind : record.refusals) {
+            refusals.append(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())));
+        }
+        object.insert(QStringLiteral("refusals"), refusals);
+    }
     std::string line = QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
     line += '\n';
     return line;

@@ -29,6 +29,8 @@ struct Record {
     int error_number = 0;                   // errors: the system's error number, 0 when none
     std::vector<std::u32string> why{};      // "rename": the rules that change the name
     std::vector<RecordField> fields{};      // "summary" and "pass": their counts and states
+    // "warning": what the destination refuses, by its kind ("device_name", ...)
+    std::vector<std::string_view> refusals{};
 };
 
 // The record as one compact JSON object and a line feed. Names are exact:

@@ -102,8 +102,9 @@ std::optional<EntryStatus> folder_status(Terminal& terminal, FileSystem& file_sy
 
 // Undoes the pass of `journal` in the folder at `path_text`.
 // `errors` counts those the undo met before it.
-void undo_journal(Terminal& terminal, FileSystem& file_system, const std::string& journal,
-                  std::u32string path_text, Outcome& outcome, std::uint64_t errors = 0) {
+void undo_journal(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                  const std::string& journal, std::u32string path_text, Outcome& outcome,
+                  std::uint64_t errors = 0) {
     RenameRecord record;
     JournalProblem problem;
     if (read_journal(journal, record, &problem) != 0) {
@@ -117,6 +118,8 @@ void undo_journal(Terminal& terminal, FileSystem& file_system, const std::string
     PassRequest request;
     request.folder = path_text;
     request.file_system = &file_system;
+    // A signal stops the undo after the entry in hand, as Stop does in the window.
+    request.stop = stop;
     // The folder found by its identity, by the path it has now.
     record.set_folder_text(std::move(path_text));
     undo_rename(request, sink, record);
@@ -127,8 +130,8 @@ void undo_journal(Terminal& terminal, FileSystem& file_system, const std::string
 
 }  // namespace
 
-void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& path,
-               Outcome& outcome) {
+void undo_path(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+               const std::string& path, Outcome& outcome) {
     const std::u32string path_text = decode_entry_name(path);
     const std::optional<EntryStatus> folder = folder_status(terminal, file_system, path, outcome);
     if (!folder) return;
@@ -162,11 +165,11 @@ void undo_path(Terminal& terminal, FileSystem& file_system, const std::string& p
         record_summary(terminal, 0, errors);
         return;
     }
-    undo_journal(terminal, file_system, passes.to_undo->path, path_text, outcome, errors);
+    undo_journal(terminal, file_system, stop, passes.to_undo->path, path_text, outcome, errors);
 }
 
-void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::size_t number,
-                        Outcome& outcome) {
+void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::stop_token stop,
+                        std::size_t number, Outcome& outcome) {
     const std::vector<JournalSummary> journals = list_journals(journal_directory());
     const std::u32string numbered = U"Rename pass " + ascii(std::to_string(number));
     if (number > journals.size()) {
@@ -207,7 +210,7 @@ void undo_numbered_pass(Terminal& terminal, FileSystem& file_system, std::size_t
         record_summary(terminal, 0, 1);
         return;
     }
-    undo_journal(terminal, file_system, journal.path, journal.folder_text, outcome);
+    undo_journal(terminal, file_system, stop, journal.path, journal.folder_text, outcome);
 }
 
 void list_passes(Terminal& terminal) {

@@ -37,6 +37,8 @@ struct EntryStatus {
     EntryIdentity identity;
     bool is_directory = false;
     bool is_regular = false;
+    bool is_symbolic_link = false;
+    std::uint64_t size = 0;  // in bytes
     // What tells an entry from a later one that got its inode number: its
     // last status change, and its birth where the file system keeps one.
     FileTime change = 0;

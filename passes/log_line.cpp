@@ -49,6 +49,7 @@ LogTag LogLine::tag() const {
         case Kind::undone_already:
         case Kind::journals_pruned:
         case Kind::cut_short:
+        case Kind::still_refused:
             return LogTag::note;
     }
     return LogTag::none;
@@ -197,6 +198,8 @@ std::u32string english_text(const LogLine& line) {
                    U"last 30 days.";
         case LogLine::Kind::cut_short:
             return U"This rename pass was cut short; the renames its journal kept are undone.";
+        case LogLine::Kind::still_refused:
+            return joined({U"WARNING: ", line.name, U": the destination still refuses it"});
     }
     return {};
 }

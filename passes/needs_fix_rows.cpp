@@ -7,7 +7,8 @@
 namespace velmora {
 
 void NeedsFixRows::add(NeedsFixRow::Kind kind, std::string_view name, std::string_view new_name,
-                       std::uint64_t number, bool taken_by_case, std::optional<Why> failure) {
+                       std::uint64_t number, bool taken_by_case, std::optional<Why> failure,
+                       DestinationReasons destination, bool renamed) {
     if (pieces_.empty()) pieces_.emplace_back();
     Piece& piece = pieces_.back();
     const auto name_begin = static_cast<std::uint32_t>(piece.text.size());
@@ -19,9 +20,14 @@ void NeedsFixRows::add(NeedsFixRow::Kind kind, std::string_view name, std::strin
         piece.failures.push_back(std::move(*failure));
         failure_number = static_cast<std::uint32_t>(piece.failures.size());
     }
+    std::uint32_t destination_number = 0;
+    if (!destination.empty()) {
+        piece.destinations.push_back(std::move(destination));
+        destination_number = static_cast<std::uint32_t>(piece.destinations.size());
+    }
     piece.rows.push_back({name_begin, new_name_begin, static_cast<std::uint32_t>(piece.text.size()),
                           static_cast<std::uint32_t>(std::min<std::uint64_t>(number, UINT32_MAX)),
-                          failure_number, kind, taken_by_case});
+                          failure_number, destination_number, kind, taken_by_case, renamed});
     ++size_;
 }
 
@@ -74,6 +80,10 @@ NeedsFixRow NeedsFixRows::row(std::size_t row) const {
     if (found.row.failure != 0) whole.failure = found.piece.failures[found.row.failure - 1];
     whole.number = found.row.number;
     whole.taken_by_case = found.row.taken_by_case;
+    if (found.row.destination != 0) {
+        whole.destination = found.piece.destinations[found.row.destination - 1];
+    }
+    whole.renamed = found.row.renamed;
     return whole;
 }
 
@@ -86,6 +96,7 @@ void NeedsFixRows::squeeze() {
         piece.text.shrink_to_fit();
         piece.rows.shrink_to_fit();
         piece.failures.shrink_to_fit();
+        piece.destinations.shrink_to_fit();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/destination_reasons.h"
 #include "passes/pass_events.h"
 
 #include <cstddef>
@@ -26,6 +27,13 @@ struct NeedsFixRow {
     std::optional<Why> failure;  // why the pass would not rename it, or why it is unreadable
     std::uint64_t number = 0;    // of the numbered name chosen, 0 for the clean name itself
     bool taken_by_case = false;  // the clean name is taken only by a name differing in case
+    // What the destination needs beyond what follows from the name itself
+    // (name_for_destination): a case clash numbered, a path shortened, each
+    // fixed; then what it will still refuse, shown.
+    DestinationReasons destination;
+    // Whether a rename pass would rename it at all: an entry that is only
+    // still refused is not (and has no check box).
+    bool renamed = true;
 };
 
 // Rows of the needs-fix list in one piece: each entry's exact name and new
@@ -39,7 +47,8 @@ public:
     // as they are, with no string of its own per row.
     void add(NeedsFixRow::Kind kind, std::string_view name, std::string_view new_name = {},
              std::uint64_t number = 0, bool taken_by_case = false,
-             std::optional<Why> failure = std::nullopt);
+             std::optional<Why> failure = std::nullopt, DestinationReasons destination = {},
+             bool renamed = true);
     // Takes over the pieces of `rows` whole: nothing is copied, however many
     // rows there are already.
     void append(NeedsFixRows&& rows);
@@ -60,17 +69,20 @@ private:
         std::uint32_t name_begin;
         std::uint32_t new_name_begin;
         std::uint32_t end;
-        std::uint32_t number;   // of the numbered name, 0 for none
-        std::uint32_t failure;  // 1 + index into the piece's failures, 0 for none
+        std::uint32_t number;       // of the numbered name, 0 for none
+        std::uint32_t failure;      // 1 + index into the piece's failures, 0 for none
+        std::uint32_t destination;  // 1 + index into the piece's destinations, 0 for none
         NeedsFixRow::Kind kind;
         bool taken_by_case;
+        bool renamed;
     };
     // Rows as they came over together, their names in one buffer.
     struct Piece {
         std::size_t first_row = 0;
         std::string text;
         std::vector<Row> rows;
-        std::vector<Why> failures;  // few: most rows are renamed
+        std::vector<Why> failures;                     // few: most rows are renamed
+        std::vector<DestinationReasons> destinations;  // few as well
     };
     struct Found {
         const Piece& piece;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/destination_reasons.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,6 +75,7 @@ struct LogLine {
         journal_problem,       // WHY: a journal that cannot be read
         journals_pruned,       // Old rename journals removed: COUNT. …
         cut_short,             // This rename pass was cut short; …
+        still_refused,         // NAME, which the destination will still refuse: REASONS
     };
 
     Kind kind = Kind::renamed;
@@ -85,6 +88,7 @@ struct LogLine {
     // renamed_summary: the journal could not be written, so undo lasts only
     // as long as the window.
     bool undo_lost = false;
+    DestinationReasons reasons{};  // still_refused: each shown, none fixed
     // An error of the list refresh after a pass, which its summary does not count.
     bool not_counted = false;
 

@@ -24,6 +24,8 @@ struct ListCleared {};
 // A preview has ended: `needing_fix` entries need a fix.
 struct PreviewEnded {
     std::size_t needing_fix = 0;
+    // Of them, or beside them: entries the destination will still refuse.
+    std::size_t still_refused = 0;
 };
 
 // The log is emptied: a rename pass or an undo begins.

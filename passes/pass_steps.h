@@ -78,8 +78,19 @@ struct PlannedRename;
 
 // Adds the row of a planned entry, named `shown_name`, and logs why the name
 // of an unreadable one could not be cleaned. False for an unreadable entry.
+// `destination`: what the destination needs beyond the name's own fixes, and
+// what it will still refuse.
 bool add_row(PassSink& sink, NeedsFixRows& rows, std::string_view shown_name,
-             PlannedRename& planned, std::string_view new_name_bytes);
+             PlannedRename& planned, std::string_view new_name_bytes,
+             DestinationReasons destination = {});
+
+class DestinationFolder;
+
+// The destination's reasons for the row of a planned entry listed as `bytes`
+// (null when it has none to plan), and whether there is a row at all.
+std::optional<DestinationReasons> destination_row_reasons(DestinationFolder& destination,
+                                                          std::string_view bytes,
+                                                          const PlannedRename* planned);
 
 // A number with its thousands grouped by commas, as progress shows it.
 std::u32string grouped(std::size_t number);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "passes/destination_setting.h"
 #include "passes/file_system.h"
 #include "passes/pass_sink.h"
 #include "passes/rename_record.h"
@@ -36,6 +37,13 @@ struct PassRequest {
     FileSystem* file_system = &system_file_system();
     // Where a rename pass that fills a record writes it down, if anywhere.
     RenameJournal* journal = nullptr;
+    // Where the entries are going, and how names change for it.
+    DestinationChoice destination;
+    // The folder there, as the destination writes it ("D:\Backup\Photos");
+    // empty: "D:\" and the folder's own name.
+    std::u32string destination_folder;
+
+    DestinationSetting destination_setting() const { return {destination, destination_folder}; }
 };
 
 // Lists the folder and shows every entry whose name the cleaning rules would

@@ -135,7 +135,7 @@ public:
     int stat_entry(const std::string& name, EntryStatus& status) override {
         struct statx entry {};
         if (::statx(fd_, name.c_str(), AT_SYMLINK_NOFOLLOW,
-                    STATX_TYPE | STATX_INO | STATX_CTIME | STATX_BTIME, &entry) != 0) {
+                    STATX_TYPE | STATX_INO | STATX_CTIME | STATX_BTIME | STATX_SIZE, &entry) != 0) {
             return errno;
         }
         status.identity = {
@@ -143,6 +143,8 @@ public:
             static_cast<std::uint64_t>(entry.stx_ino)};
         status.is_directory = S_ISDIR(entry.stx_mode);
         status.is_regular = S_ISREG(entry.stx_mode);
+        status.is_symbolic_link = S_ISLNK(entry.stx_mode);
+        status.size = entry.stx_size;
         status.change = file_time_of(entry.stx_ctime);
         status.birth.reset();
         if ((entry.stx_mask & STATX_BTIME) != 0) status.birth = file_time_of(entry.stx_btime);

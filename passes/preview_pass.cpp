@@ -1,5 +1,7 @@
 #include "names/entry_name.h"
 #include "names/sanitize.h"
+#include "names/system_error_text.h"
+#include "passes/destination_plan.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 #include "passes/rename_plan.h"
@@ -92,6 +94,8 @@ PassRequest refresh_request(const PassRequest& request, std::u32string folder) {
     refresh.stop = request.stop_refresh;
     refresh.stop_refresh = request.stop_refresh;
     refresh.file_system = request.file_system;
+    refresh.destination = request.destination;
+    refresh.destination_folder = request.destination_folder;
     return refresh;
 }
 
@@ -109,8 +113,23 @@ void log_stop(PassSink& sink, std::size_t done, std::size_t total) {
     sink.report(LogLine{.kind = LogLine::Kind::stopped, .count = done, .total = total});
 }
 
+std::optional<DestinationReasons> destination_row_reasons(DestinationFolder& destination,
+                                                          std::string_view bytes,
+                                                          const PlannedRename* planned) {
+    const DestinationReasons* refused = destination.refused_in_order(bytes);
+    if (planned == nullptr) {
+        if (refused == nullptr) return std::nullopt;
+        return *refused;
+    }
+    DestinationReasons reasons;
+    if (destination.fixed_any()) reasons = destination.fixed_reasons(decode_entry_name(bytes));
+    if (refused != nullptr) reasons.insert(reasons.end(), refused->begin(), refused->end());
+    return reasons;
+}
+
 bool add_row(PassSink& sink, NeedsFixRows& rows, std::string_view shown_name,
-             PlannedRename& planned, std::string_view new_name_bytes) {
+             PlannedRename& planned, std::string_view new_name_bytes,
+             DestinationReasons destination) {
     if (planned.left_out) {
         rows.add(NeedsFixRow::Kind::entry, shown_name);
         return true;
@@ -123,7 +142,7 @@ bool add_row(PassSink& sink, NeedsFixRows& rows, std::string_view shown_name,
         return false;
     }
     rows.add(NeedsFixRow::Kind::entry, shown_name, new_name_bytes, planned.number,
-             planned.taken_by_case, std::move(planned.error));
+             planned.taken_by_case, std::move(planned.error), std::move(destination));
     return true;
 }
 
@@ -133,12 +152,18 @@ void preview_files(const PassRequest& request, PassSink& sink, const CleanName& 
     }
     sink.report(ListCleared{});
     std::size_t needing_fix = 0;
+    std::size_t still_refused = 0;
 
     std::optional<ListedFolder> listed = list_folder(request, sink, request.folder);
     if (!listed) {
         return;
     }
     const std::size_t name_max_bytes = listed->folder->name_max_bytes();
+    DestinationFolder destination(
+        request.destination,
+        destination_folder_of(request.destination_setting(),
+                              own_folder_name(encode_entry_name(request.folder))),
+        U"", listed->listing.names, listed->folder.get(), nullptr);
     listed->folder.reset();  // only the names are needed
     std::vector<std::string>& names = listed->listing.names;
     std::vector<std::uint64_t>().swap(listed->listing.inodes);
@@ -146,7 +171,7 @@ void preview_files(const PassRequest& request, PassSink& sink, const CleanName& 
 
     // What a rename pass would do with each entry right now, and why: the
     // same candidates, tried against the listing instead of the disk.
-    RenamePlanner planner(names, clean_name,
+    RenamePlanner planner(names, destination.clean_name(clean_name),
                           {.name_max_bytes = name_max_bytes, .new_names = false});
     // Rows go to the sink in pieces, which the window gathers into few
     // updates of the list; a huge folder's names are never all held twice.
@@ -164,9 +189,16 @@ void preview_files(const PassRequest& request, PassSink& sink, const CleanName& 
         PlannedRename* planned = left_out ? planner.leave_out(index) : planner.plan(index);
         ++done;
         sink.report(PassProgress{PassProgress::Stage::scanning, done, total});
-        if (!planned) continue;
-
-        if (add_row(sink, rows, names[index], *planned, planner.new_name_bytes())) {
+        std::optional<DestinationReasons> reasons =
+            destination_row_reasons(destination, names[index], planned);
+        if (!reasons) continue;
+        if (!planned) {
+            // Refused, with nothing to rename.
+            rows.add(NeedsFixRow::Kind::entry, names[index], {}, 0, false, std::nullopt,
+                     std::move(*reasons), false);
+            ++still_refused;
+        } else if (add_row(sink, rows, names[index], *planned, planner.new_name_bytes(),
+                           std::move(*reasons))) {
             ++needing_fix;
         }
         std::string().swap(names[index]);  // the planner is done with it
@@ -177,18 +209,19 @@ void preview_files(const PassRequest& request, PassSink& sink, const CleanName& 
     }
     if (stopped) {
         log_stop(sink, *listed, done);
-    } else if (needing_fix == 0) {
+    } else if (needing_fix == 0 && still_refused == 0) {
         rows.add(NeedsFixRow::Kind::all_ok, {});
     }
     sink.report(std::move(rows));
-    if (!stopped) sink.report(PreviewEnded{needing_fix});
+    if (!stopped) sink.report(PreviewEnded{needing_fix, still_refused});
 }
 
 void preview(const PassRequest& request, PassSink& sink) {
+    const CleanName clean_name = clean_name_for(request.destination);
     if (request.subfolders) {
-        preview_tree(request, sink, sanitize_filename);
+        preview_tree(request, sink, clean_name);
     } else {
-        preview_files(request, sink, sanitize_filename);
+        preview_files(request, sink, clean_name);
     }
 }
 

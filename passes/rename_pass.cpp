@@ -4,6 +4,7 @@
 #include "names/name_parts.h"
 #include "names/sanitize.h"
 #include "passes/cleaned_names.h"
+#include "passes/destination_plan.h"
 #include "passes/free_name.h"
 #include "passes/no_replace_rename.h"
 #include "passes/pass_steps.h"

@@ -1,5 +1,6 @@
 #include "names/entry_name.h"
 #include "names/sanitize.h"
+#include "passes/destination_plan.h"
 #include "passes/pass_steps.h"
 #include "passes/passes.h"
 #include "passes/rename_journal.h"
@@ -35,15 +36,24 @@ void preview_tree(const PassRequest& request, PassSink& sink, const CleanName& c
     }
 
     std::size_t needing_fix = 0;
+    std::size_t still_refused = 0;
     std::size_t done = 0;
     NeedsFixRows rows;
+    const std::u32string destination_folder = destination_folder_of(
+        request.destination_setting(), own_folder_name(encode_entry_name(folder)));
+    // The walk hands a folder over after all it holds: what lies below each
+    // sub-folder is measured before its own name is planned.
+    MeasuredFolders measured;
     const TreeWalkOutcome walk =
         walk_tree(request, sink, folder, std::move(*listed), [&](WalkedFolder& walked) {
             std::vector<std::string>& names = walked.names();
             // Each row names its entry by its path from the top folder.
             const std::string& relative_folder = walked.relative_folder_bytes();
+            DestinationFolder destination(request.destination, destination_folder,
+                                          walked.relative_folder(), names, &walked.folder(),
+                                          &measured);
             RenamePlanner planner(
-                names, clean_name,
+                names, destination.clean_name(clean_name),
                 {.name_max_bytes = walked.folder().name_max_bytes(), .new_names = false});
             const bool leaving_out = !request.left_out.empty();
             for (std::size_t index = 0; index < names.size(); ++index) {
@@ -55,9 +65,16 @@ void preview_tree(const PassRequest& request, PassSink& sink, const CleanName& c
                         : planner.plan(index);
                 ++done;
                 walked.entry_done(PassProgress::Stage::scanning);
-                if (!planned) continue;
-                if (add_row(sink, rows, relative_folder + names[index], *planned,
-                            planner.new_name_bytes())) {
+                std::optional<DestinationReasons> reasons =
+                    destination_row_reasons(destination, names[index], planned);
+                if (!reasons) continue;
+                if (!planned) {
+                    // Refused, with nothing to rename.
+                    rows.add(NeedsFixRow::Kind::entry, relative_folder + names[index], {}, 0, false,
+                             std::nullopt, std::move(*reasons), false);
+                    ++still_refused;
+                } else if (add_row(sink, rows, relative_folder + names[index], *planned,
+                                   planner.new_name_bytes(), std::move(*reasons))) {
                     ++needing_fix;
                 }
                 if (rows.size() == row_batch) {
@@ -65,14 +82,15 @@ void preview_tree(const PassRequest& request, PassSink& sink, const CleanName& c
                     rows.clear();
                 }
             }
+            destination.measured_done();
         });
     if (walk.stopped) {
         log_tree_stop(sink, done);
-    } else if (needing_fix == 0) {
+    } else if (needing_fix == 0 && still_refused == 0) {
         rows.add(NeedsFixRow::Kind::all_ok, {});
     }
     sink.report(std::move(rows));
-    if (!walk.stopped) sink.report(PreviewEnded{needing_fix});
+    if (!walk.stopped) sink.report(PreviewEnded{needing_fix, still_refused});
 }
 
 void apply_rename(const PassRequest& request, PassSink& sink, const CleanName& clean_name,
@@ -98,17 +116,30 @@ void apply_rename(const PassRequest& request, PassSink& sink, const CleanName& c
     const bool listing_stopped = listed->listing.stopped;
     const std::size_t listed_entries = listed->listing.names.size();
     RenameCounts total;
+    const std::u32string destination_folder = destination_folder_of(
+        request.destination_setting(), own_folder_name(encode_entry_name(folder)));
+    MeasuredFolders measured;
+    // What the destination will still refuse, by path from the top, for after the refresh.
+    std::vector<RefusedEntry> refused;
     // The folder alone is a walk of its top folder: one rename loop for both.
-    const TreeWalkOutcome walk = walk_tree(request, sink, folder, std::move(*listed),
-                                           [&](WalkedFolder& walked) {
-                                               const RenameCounts counts = rename_walked_folder(
-                                                   request, sink, walked, clean_name, record,
-                                                   walked.is_top() ? &top : nullptr);
-                                               total.renamed += counts.renamed;
-                                               total.errors += counts.errors;
-                                               total.left_out += counts.left_out;
-                                               total.visited += counts.visited;
-                                           },
+    const auto rename_folder = [&](WalkedFolder& walked) {
+        DestinationFolder destination(request.destination, destination_folder,
+                                      walked.relative_folder(), walked.names(), &walked.folder(),
+                                      request.subfolders ? &measured : nullptr);
+        const RenameCounts counts =
+            rename_walked_folder(request, sink, walked, destination.clean_name(clean_name), record,
+                                 walked.is_top() ? &top : nullptr);
+        total.renamed += counts.renamed;
+        total.errors += counts.errors;
+        total.left_out += counts.left_out;
+        total.visited += counts.visited;
+        destination.measured_done();
+        for (const RefusedEntry& entry : destination.refused()) {
+            refused.push_back(entry);
+            refused.back().name = walked.relative_folder() + entry.name;
+        }
+    };
+    const TreeWalkOutcome walk = walk_tree(request, sink, folder, std::move(*listed), rename_folder,
                                            {.subfolders = request.subfolders});
     total.errors += walk.failures;
     if (walk.stopped) {
@@ -133,6 +164,7 @@ void apply_rename(const PassRequest& request, PassSink& sink, const CleanName& c
         preview_files(refresh, sink, clean_name);
     }
 
+    log_still_refused(sink, refused);
     if (total.left_out > 0) {
         sink.report(LogLine{.kind = LogLine::Kind::left_out, .count = total.left_out});
     }
@@ -141,7 +173,7 @@ void apply_rename(const PassRequest& request, PassSink& sink, const CleanName& c
 }
 
 void apply_rename(const PassRequest& request, PassSink& sink, RenameRecord* record) {
-    apply_rename(request, sink, sanitize_filename, record);
+    apply_rename(request, sink, clean_name_for(request.destination), record);
 }
 
 }  // namespace velmora

@@ -240,6 +240,9 @@ QString worded(const LogLine& line, bool marked) {
         case LogLine::Kind::cut_short:
             return LogWords::tr(
                 "This rename pass was cut short; the renames its journal kept are undone.");
+        case LogLine::Kind::still_refused:
+            // Worded in the window's own words once the window shows the destination.
+            return display_text(english_text(line));
     }
     return {};
 }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -101,6 +102,7 @@ private:
                 case LogLine::Kind::journal_problem:
                 case LogLine::Kind::journals_pruned:
                 case LogLine::Kind::cut_short:
+                case LogLine::Kind::still_refused:
                     lines_ += log_line_words(line);
                     break;
             }
@@ -117,9 +119,17 @@ private:
         if (rows_.size() >= rows_per_batch || due()) send();
     }
 
+    // A new stage goes over at once, so that the window shows it even when
+    // the pass then waits long on one entry; renames cost more than a clock read.
     void take(PassProgress& progress) {
+        const bool new_stage = !stage_sent_ || *stage_sent_ != progress.stage;
         batch_.progress = progress;
-        if (++reports_ % reports_per_clock_read == 0 && due()) send();
+        const bool slow_stage = progress.stage == PassProgress::Stage::renaming ||
+                                progress.stage == PassProgress::Stage::restoring;
+        if (new_stage || ((slow_stage || ++reports_ % reports_per_clock_read == 0) && due())) {
+            stage_sent_ = progress.stage;
+            send();
+        }
     }
 
     // A box goes over at once, after everything reported before it.
@@ -193,6 +203,7 @@ private:
     LogTag lines_tag_ = LogTag::none;
     Clock::time_point sent_ = Clock::now();
     std::size_t reports_ = 0;
+    std::optional<PassProgress::Stage> stage_sent_;
     const NamePairWords renamed_words_{LogLine::Kind::renamed};
     const NamePairWords restored_words_{LogLine::Kind::restored};
 };

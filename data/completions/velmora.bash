@@ -6,7 +6,17 @@ _velmora() {
 
     # Every option --help lists; a test holds the two to the same set.
     local options='--check --dry-run --apply --undo --list --pass --recursive --strict --json
-        --null --color= --help --version -n -r -0 -h -V --'
+        --null --color= --for --under --only-refused --help --version -n -r -0 -h -V --'
+
+    case $prev in
+        --for)
+            COMPREPLY=($(compgen -W 'windows usb onedrive' -- "$cur"))
+            return
+            ;;
+        --under)
+            return
+            ;;
+    esac
 
     local i command=window after_dashes=
     for ((i = 1; i < cword; i++)); do

@@ -61,14 +61,22 @@ TEST(Apply, RenamesWhatCheckForetold) {
     const CliRun check = run_cli({"--check", folder.path()});
     const CliRun apply = run_cli({"--apply", folder.path()});
 
+    // The warnings come after the renames in both, before the summary.
     std::string foretold;
+    std::string warnings;
     std::size_t start = 0;
     while (start < check.out.size()) {
         const std::size_t end = check.out.find('\n', start);
-        foretold += "Renamed: " + check.out.substr(start, end + 1 - start);
+        const std::string line = check.out.substr(start, end + 1 - start);
+        if (line.starts_with("WARNING: ")) {
+            warnings += line;
+        } else {
+            foretold += "Renamed: " + line;
+        }
         start = end + 1;
     }
-    EXPECT_EQ(apply.out, foretold + "--- 6 Files Renamed. Errors: 0 ---\n");
+    EXPECT_EQ(warnings, "WARNING: bad\\xFF-: bytes not UTF-8: Windows refuses them\n");
+    EXPECT_EQ(apply.out, foretold + warnings + "--- 6 Files Renamed. Errors: 0 ---\n");
     EXPECT_EQ(apply.status, 0);
 }
 

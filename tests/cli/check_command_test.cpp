@@ -101,7 +101,8 @@ TEST(CommandLine, BadArgumentsAreAUsageError) {
         {"-n", "--apply", "."},
         {"--check", "--json", "-0", "."},
         {"--check", "--apply", "."},
-        {"--apply", "--strict", "."},
+        {"--undo", "--strict", "."},
+        {"--check", "--for", "linux", "."},
         {"--recursive", "."},
         {"--check", ""},
     };
@@ -246,7 +247,9 @@ TEST(Check, ShowsUndecodableBytesAsHex) {
     create_entries(folder.path(), {"bad\xff\xfe:"});
     const CliRun run = run_cli({"--check", folder.path()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "bad\\xFF\\xFE:" + arrow + "bad\\xFF\\xFE-\n");
+    // Windows refuses such bytes: a warning after the rename.
+    EXPECT_EQ(run.out, "bad\\xFF\\xFE:" + arrow + "bad\\xFF\\xFE-\n" +
+                           "WARNING: bad\\xFF\\xFE-: bytes not UTF-8: Windows refuses them\n");
 }
 
 TEST(Check, ANameWithALineFeedTakesOneLine) {

@@ -103,7 +103,7 @@ TEST(CommandOptions, ConflictsAndUnknownLettersAreUsageErrors) {
         {{"--undo", "-0"}, "--null (-0) goes with --check or --apply"},
         {{"--undo", "--list", "--null"}, "--null (-0) goes with --check or --apply"},
         {{"-n"}, "no folder or file given"},
-        {{"--apply", "--strict", "."}, "--strict goes with --check only"},
+        {{"--undo", "--strict", "."}, "--strict goes with --check or --apply"},
         {{"-n", "--color=yes", "."}, "--color takes auto, always or never, not 'yes'"},
         {{"-n", "--color=", "."}, "--color takes auto, always or never, not ''"},
         {{"-n", "--json=x", "."}, "unknown option '--json=x'"},
@@ -112,6 +112,48 @@ TEST(CommandOptions, ConflictsAndUnknownLettersAreUsageErrors) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         EXPECT_EQ(parse_command_options(arguments).usage_error, error);
     }
+}
+
+TEST(CommandOptions, TheDestinationAndItsFolder) {
+    struct Case {
+        std::vector<std::string> arguments;
+        Destination destination;
+        bool only_refused;
+        std::string folder;
+    };
+    const std::vector<Case> cases = {
+        {{"-n", "."}, Destination::rules_only, false, ""},
+        {{"-n", "--for", "windows", "."}, Destination::windows, false, ""},
+        {{"--apply", "--for=usb", "--only-refused", "."}, Destination::usb, true, ""},
+        {{"-n", "--under", "D:\\Backup\\Photos", "--for", "onedrive", "."},
+         Destination::onedrive,
+         false,
+         "D:\\Backup\\Photos"},
+        {{"-n", "--under=E:\\", "."}, Destination::rules_only, false, "E:\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandOptions options = parse_command_options(c.arguments);
+        EXPECT_EQ(options.usage_error, "");
+        EXPECT_EQ(options.destination.destination, c.destination);
+        EXPECT_EQ(options.destination.only_refused, c.only_refused);
+        EXPECT_EQ(options.destination_folder, c.folder);
+        EXPECT_EQ(options.paths, std::vector<std::string>{"."});
+    }
+    const std::vector<std::pair<std::vector<std::string>, std::string>> errors = {
+        {{"-n", "--for", "mac", "."}, "--for takes windows, usb or onedrive, not 'mac'"},
+        {{"-n", ".", "--for"}, "--for takes a value"},
+        {{"-n", "--only-refused", "."}, "--only-refused goes with --for"},
+        {{"--undo", "--for", "windows"},
+         "--for, --under and --only-refused go with --check or --apply"},
+    };
+    for (const auto& [arguments, error] : errors) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(parse_command_options(arguments).usage_error, error);
+    }
+    EXPECT_TRUE(is_command_line_option("--for=windows"));
+    EXPECT_TRUE(is_command_line_option("--only-refused"));
+    EXPECT_FALSE(is_command_line_option("--for-all"));
 }
 
 TEST(CommandOptions, WhatMakesARunACommandLineRun) {

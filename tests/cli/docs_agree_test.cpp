@@ -67,9 +67,10 @@ TEST(Documents, HelpManPageAndReadmeNameTheSameOptions) {
     const std::set<std::string> readme =
         options_in(read(VELMORA_SOURCE_DIR "/README.md"), "^\\| `-", "`", "`");
     const std::set<std::string> expected = {
-        "-n",     "--check",     "--dry-run", "--apply", "--undo", "--list", "--pass",
-        "-r",     "--recursive", "--strict",  "--json",  "-0",     "--null", "-h",
-        "--help", "-V",          "--version", "--color", "--"};
+        "-n",     "--check", "--dry-run",      "--apply",  "--undo",    "--list",
+        "--pass", "-r",      "--recursive",    "--strict", "--json",    "-0",
+        "--null", "-h",      "--help",         "-V",       "--version", "--color",
+        "--for",  "--under", "--only-refused", "--"};
     EXPECT_EQ(help, expected);
     EXPECT_EQ(man, expected);
     EXPECT_EQ(readme, expected);

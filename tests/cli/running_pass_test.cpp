@@ -196,6 +196,51 @@ INSTANTIATE_TEST_SUITE_P(Table, SignalTable,
                                            SignalCase{"sigint_in_a_tree", SIGINT, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// SIGINT in the middle of --undo stops it after the entry in hand; the
+// journal notes what it gave back, so that a second --undo gives back the rest.
+TEST(StopSignals, AnUndoStoppedBySigintIsTakenUpAgainByTheNextUndo) {
+    StateHome state;
+    TempFolder top;
+    TempFolder files;
+    fill(top.path(), 0, 30000);
+    const Snapshot before = snapshot(top.path());
+    const CliRun apply = run_cli({"--apply", top.path()});
+    ASSERT_EQ(apply.status, 0) << apply.err;
+    const std::vector<std::string> dirty_order = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, content] : before) names.push_back(name);
+        return names;
+    }();
+    // Any of the names it gives back will do: watch for the 1,001st restored.
+    const pid_t pid = spawn({"--undo", top.path()}, files / "out", -1, files / "err");
+    ASSERT_GT(pid, 0) << std::strerror(errno);
+    int status = 0;
+    const auto restored = [&] {
+        std::size_t count = 0;
+        for (const std::string& name : dirty_order) {
+            if (fs::exists(top / name)) ++count;
+        }
+        return count;
+    };
+    while (restored() < 1001) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            GTEST_SKIP() << "the undo ended before it could be stopped";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(::kill(pid, SIGINT), 0);
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+    const std::size_t first_undo = restored();
+    EXPECT_LT(first_undo, 30000U) << "stopped in the middle";
+    EXPECT_NE(read_file(files / "out").find("\nStopped after "), std::string::npos);
+
+    const CliRun again = run_cli({"--undo", top.path()});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(snapshot(top.path()), before);
+}
+
 // "velmora --apply d | head -1": the reader goes after one line, the next
 // write fails and SIGPIPE stops the pass. The summary goes to standard error,
 // the one stream left.

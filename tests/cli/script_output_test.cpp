@@ -103,7 +103,8 @@ TEST(Json, CheckRecordsEveryRenameExactlyAndChangesNothing) {
     std::map<std::string, std::string> renames;
     std::vector<std::string> warned;
     std::vector<QJsonObject> records = parse_lines(run.out);
-    EXPECT_EQ(take_summary(records), check_summary(0, 4, 1));
+    // CON and the bytes that are not UTF-8 are warned of.
+    EXPECT_EQ(take_summary(records), check_summary(0, 4, 2));
     for (const QJsonObject& object : records) {
         const QString action = object.value(QStringLiteral("action")).toString();
         if (action == QStringLiteral("rename")) {
@@ -118,11 +119,14 @@ TEST(Json, CheckRecordsEveryRenameExactlyAndChangesNothing) {
             ASSERT_EQ(action, QStringLiteral("warning")) << run.out;
             warned.push_back(exact(object, QStringLiteral("path")));
             EXPECT_EQ(object.value(QStringLiteral("reason")).toString(),
-                      QStringLiteral("Windows refuses this name: reserved device name"));
+                      warned.back() == folder / "CON"
+                          ? QStringLiteral("Windows refuses this name: reserved device name")
+                          : QStringLiteral("bytes not UTF-8: Windows refuses them"));
         }
     }
     EXPECT_EQ(renames, clean_of);
-    EXPECT_EQ(warned, std::vector<std::string>{folder / "CON"});
+    // Windows refuses the device name, and the bytes that are not UTF-8.
+    EXPECT_EQ(warned, (std::vector<std::string>{folder / "CON", folder / "bad\xff\xfe-x"}));
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
@@ -131,8 +135,13 @@ TEST(Json, NamesThatAreNotUtf8CarryTheirBytesInBase64) {
     create_entries(folder.path(), {not_utf8});
     const CliRun run = run_cli({"-n", "--json", folder / not_utf8});
     std::vector<QJsonObject> records = parse_lines(run.out);
-    EXPECT_EQ(take_summary(records), check_summary(0, 1, 0));
-    ASSERT_EQ(records.size(), 1u) << run.out;
+    EXPECT_EQ(take_summary(records), check_summary(0, 1, 1));
+    // The rename, then the warning that Windows refuses such bytes.
+    ASSERT_EQ(records.size(), 2u) << run.out;
+    EXPECT_EQ(records[1].value(QStringLiteral("action")).toString(), QStringLiteral("warning"));
+    EXPECT_EQ(records[1].value(QStringLiteral("refusals")).toArray(),
+              QJsonArray({QStringLiteral("not_utf8")}));
+    EXPECT_EQ(exact(records[1], QStringLiteral("path")), folder / "bad\xff\xfe-x");
     const QJsonObject& record = records[0];
     EXPECT_EQ(record.value(QStringLiteral("path")).toString().toStdString(),
               folder / "bad\xEF\xBF\xBD\xEF\xBF\xBD:x");
@@ -163,12 +172,22 @@ TEST(Json, ApplyRecordsWhatItDidAndTheFolderAgrees) {
     const std::vector<QJsonObject> records = parse_lines(run.out);
     ASSERT_FALSE(records.empty());
     std::map<std::string, std::string> renamed;
+    std::vector<std::string> warned;
     for (std::size_t i = 0; i + 1 < records.size(); ++i) {
-        EXPECT_EQ(records[i].value(QStringLiteral("action")).toString(), QStringLiteral("renamed"));
-        renamed[exact(records[i], QStringLiteral("path")).substr(folder.path().size() + 1)] =
-            exact(records[i], QStringLiteral("new"));
+        const QString action = records[i].value(QStringLiteral("action")).toString();
+        const std::string path =
+            exact(records[i], QStringLiteral("path")).substr(folder.path().size() + 1);
+        // The warnings come after every rename.
+        if (action == QStringLiteral("warning")) {
+            warned.push_back(path);
+            continue;
+        }
+        EXPECT_TRUE(warned.empty()) << path;
+        EXPECT_EQ(action, QStringLiteral("renamed"));
+        renamed[path] = exact(records[i], QStringLiteral("new"));
     }
     EXPECT_EQ(renamed, clean_of);
+    EXPECT_EQ(warned, (std::vector<std::string>{"CON", "bad\xff\xfe-x"}));
     const QJsonObject summary = records.back();
     EXPECT_EQ(summary.value(QStringLiteral("action")).toString(), QStringLiteral("summary"));
     EXPECT_EQ(summary.value(QStringLiteral("renamed")).toInt(), 4);
@@ -420,13 +439,17 @@ TEST(Null, ALineFeedAndUndecodableBytesSurviveExactly) {
     EXPECT_EQ(check.out, expected_check);
     EXPECT_EQ(null_records(check.out).size(), 2u);
     // Warnings go to standard error, as text.
-    EXPECT_EQ(check.err, "WARNING: CON: Windows refuses this name: reserved device name\n");
+    const std::string warnings =
+        "WARNING: CON: Windows refuses this name: reserved device name\n"
+        "WARNING: bad\\xFF\\xFE-x: bytes not UTF-8: Windows refuses them\n";
+    EXPECT_EQ(check.err, warnings);
 
     const auto before = snapshot(folder.path());
     const CliRun apply = run_cli({"--apply", "--null", folder.path()});
     EXPECT_EQ(apply.status, 0) << ::testing::PrintToString(apply);
     EXPECT_EQ(apply.out, expected_check);
-    EXPECT_EQ(apply.err, "--- 2 Files Renamed. Errors: 0 ---\n");
+    // --apply warns of the same, after its renames and before its summary.
+    EXPECT_EQ(apply.err, warnings + "--- 2 Files Renamed. Errors: 0 ---\n");
     const auto after = snapshot(folder.path());
     for (const auto& [path, new_name] : null_records(apply.out)) {
         EXPECT_EQ(after.at(new_name), before.at(path.substr(folder.path().size() + 1)));

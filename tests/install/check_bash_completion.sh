@@ -53,7 +53,9 @@ if [ "$offered" != "$help_options" ]; then
 fi
 
 completes "--dry-run" velmora --dr
-completes "--undo" velmora --un
+completes "--undo" velmora --undo
+completes "--under" velmora -n --unde
+completes "windows" velmora -n --for wi
 completes "--list" velmora --undo --li
 completes "--json" velmora -n --js
 completes "file.txt folder" velmora -n ""

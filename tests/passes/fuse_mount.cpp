@@ -176,7 +176,7 @@ bool kernel_mounted(ImageKind kind) {
 }
 
 std::unique_ptr<MountedImage> MountedImage::make(ImageKind kind, const std::string& folder,
-                                                 std::string& why_not) {
+                                                 std::string& why_not, const std::string& options) {
     why_not = why_unavailable(kind);
     if (!why_not.empty()) {
         return nullptr;
@@ -229,9 +229,10 @@ std::unique_ptr<MountedImage> MountedImage::make(ImageKind kind, const std::stri
         device = image->loop_device_;
     }
 
-    const ToolRun mounted =
-        run_tool({kind == ImageKind::ntfs ? "ntfs-3g" : "mount.exfat-fuse", device, mount_point},
-                 output_path);
+    std::vector<std::string> mount_command{kind == ImageKind::ntfs ? "ntfs-3g" : "mount.exfat-fuse",
+                                           device, mount_point};
+    if (!options.empty()) mount_command.insert(mount_command.end(), {"-o", options});
+    const ToolRun mounted = run_tool(mount_command, output_path);
     if (!mounted.succeeded) {
         why_not = "cannot mount the image: " + mounted.output;
         return nullptr;

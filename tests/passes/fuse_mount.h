@@ -28,10 +28,12 @@ bool kernel_mounted(ImageKind kind);
 // set up when destroyed, whatever happened in between.
 class MountedImage {
 public:
-    // Makes the image inside `folder` and mounts it at folder/mount. Returns
+    // Makes the image inside `folder` and mounts it at folder/mount, with
+    // the FUSE driver's `options` ("windows_names") when given. Returns
     // nothing when this machine cannot, with the reason in `why_not`.
     static std::unique_ptr<MountedImage> make(ImageKind kind, const std::string& folder,
-                                              std::string& why_not);
+                                              std::string& why_not,
+                                              const std::string& options = {});
     ~MountedImage();
     MountedImage(const MountedImage&) = delete;
     MountedImage& operator=(const MountedImage&) = delete;

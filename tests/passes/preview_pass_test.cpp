@@ -18,6 +18,8 @@ struct PreviewCase {
     const char* label;
     std::vector<Entry> entries;
     std::vector<std::string> needing_fix;  // in any order; rows follow the listing
+    // How many of those have nothing to rename and are only still refused.
+    std::size_t still_refused = 0;
 };
 
 void PrintTo(const PreviewCase& c, std::ostream* out) {
@@ -41,7 +43,8 @@ TEST_P(PreviewFolder, ListsEveryNameThatNeedsAFix) {
                               : in_listing_order(listing_order(folder.path()), c.needing_fix);
     EXPECT_EQ(rig.view.rows, expected_rows);
     EXPECT_EQ(rig.journal, (Journal{"clear_list", "append_rows", "show_needing_fix"}));
-    EXPECT_EQ(rig.view.needing_fix, static_cast<std::ptrdiff_t>(c.needing_fix.size()));
+    EXPECT_EQ(rig.view.needing_fix,
+              static_cast<std::ptrdiff_t>(c.needing_fix.size() - c.still_refused));
     EXPECT_TRUE(rig.view.log.empty());
     EXPECT_EQ(rig.view.status, "Idle");
     EXPECT_EQ(snapshot(folder.path()), before);
@@ -53,13 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"one_clean_one_not", {{"notes.txt"}, {"My:File?.txt"}}, {"My:File?.txt"}},
         PreviewCase{"empty_folder", {}, {}},
         PreviewCase{"only_clean_names", {{"notes.txt"}, {"photo 1.jpg"}, {"a—b"}}, {}},
-        PreviewCase{"hidden_name_only_normalized", {{".hidden:file"}}, {}},
+        // Only normalized, and shown: Windows refuses ':' in it.
+        PreviewCase{"hidden_name_only_normalized", {{".hidden:file"}}, {".hidden:file"}, 1},
         PreviewCase{"hidden_name_normalized_to_slash", {{".a／b"}, {".config"}}, {".a／b"}},
         PreviewCase{"hidden_name_changed_by_normalization", {{".ｃｏｎｆｉｇ"}}, {".ｃｏｎｆｉｇ"}},
         PreviewCase{"tab_shown_as_current_name", {{"a\tb.txt"}}, {"a\tb.txt"}},
         PreviewCase{"above_ffff_with_compatibility_form", {{"a𝐀b.txt"}}, {"a𝐀b.txt"}},
         PreviewCase{"above_ffff_without_compatibility_form", {{"smile😀.txt"}}, {}},
-        PreviewCase{"undecodable_bytes_kept", {{"bad\xff:name"}, {"ok\xfe"}}, {"bad\xff:name"}},
+        // Kept, and shown: Windows refuses bytes that are not UTF-8.
+        PreviewCase{"undecodable_bytes_kept",
+                    {{"bad\xff:name"}, {"ok\xfe"}},
+                    {"bad\xff:name", "ok\xfe"},
+                    1},
         PreviewCase{"every_kind_of_entry",
                     {{"file?"},
                      {"folder:", Kind::directory, {"inner?"}},

@@ -70,6 +70,9 @@ struct RenameCase {
     std::vector<std::string> still_needing_fix;
     int renamed = 0;
     int errors = 0;
+    // Entries Windows will still refuse, by their names after the pass: a
+    // line each after the renames.
+    std::vector<std::string> still_refused = {};
 };
 
 void PrintTo(const RenameCase& c, std::ostream* out) {
@@ -97,6 +100,10 @@ TEST_P(RenameFolder, RenamesLogsAndRefreshes) {
 
         EXPECT_EQ(snapshot(folder.path()), expected_snapshot(before, c.final_names));
         std::vector<LogLine> expected_log = in_order(listing, c.lines);
+        for (const std::string& refused : c.still_refused) {
+            expected_log.push_back(
+                {"WARNING: " + refused + ": the destination still refuses it", LogTag::note});
+        }
         expected_log.push_back(summary(c.renamed, c.errors));
         EXPECT_EQ(rig.view.log, expected_log);
         EXPECT_EQ(rig.view.rows, expected_rows(folder.path(), c.still_needing_fix));
@@ -160,9 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{".ｃｏｎｆｉｇ"}, {".hidden:file"}},
                    {{".config", ".ｃｏｎｆｉｇ"}, {".hidden:file", ".hidden:file"}},
                    {{".ｃｏｎｆｉｇ", renamed(".ｃｏｎｆｉｇ", ".config")}},
-                   {},
+                   // Windows refuses ':' in a hidden name too.
+                   {".hidden:file"},
                    1,
-                   0},
+                   0,
+                   {".hidden:file"}},
         RenameCase{
             "hidden_name_normalized_to_slash",
             {{".a／b"}},
@@ -210,9 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"bad\xff:name"}, {"ok\xfe"}},
                    {{"bad\xff-name", "bad\xff:name"}, {"ok\xfe", "ok\xfe"}},
                    {{"bad\xff:name", renamed("bad\xff:name", "bad\xff-name")}},
-                   {},
+                   // Windows refuses bytes that are not UTF-8.
+                   {"bad\xff-name", "ok\xfe"},
                    1,
-                   0}),
+                   0,
+                   {"bad\xff-name", "ok\xfe"}}),
     [](const ::testing::TestParamInfo<RenameCase>& row) { return row.param.label; });
 
 TEST(Rename, CollidingCleanNamesGetSuffixInListingOrder) {

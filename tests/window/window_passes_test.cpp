@@ -61,8 +61,10 @@ void WindowPassesTest::preview_lists_names_that_need_a_fix_data() {
     QTest::newRow("clean names only")
         << QList<QByteArray>{"notes.txt", "a b.pdf", "sub/"} << QStringList{"All files OK"}
         << QStringLiteral("All files OK");
+    // Only normalized, and listed: Windows refuses ':' in it. Nothing needs a
+    // fix; the status counts renames alone until it counts refusals too.
     QTest::newRow("hidden name only normalized")
-        << QList<QByteArray>{".hidden:file"} << QStringList{"All files OK"}
+        << QList<QByteArray>{".hidden:file"} << QStringList{".hidden:file"}
         << QStringLiteral("All files OK");
     QTest::newRow("hidden name with a full-width solidus")
         << QList<QByteArray>{utf8(u".a\uFF0Fb")} << QStringList{QString::fromUtf16(u".a\uFF0Fb")}
@@ -74,8 +76,8 @@ void WindowPassesTest::preview_lists_names_that_need_a_fix_data() {
         << QList<QByteArray>{"smile\xF0\x9F\x98\x80?.txt"} << QStringList{"smile\uFFFD?.txt"}
         << QStringLiteral("1 entry needs a fix");
     QTest::newRow("undecodable byte")
-        << QList<QByteArray>{"bad\xFF:x.txt", "bad\xFE.txt"} << QStringList{"bad\\xFF:x.txt"}
-        << QStringLiteral("1 entry needs a fix");
+        << QList<QByteArray>{"bad\xFF:x.txt", "bad\xFE.txt"}
+        << QStringList{"bad\\xFF:x.txt", "bad\\xFE.txt"} << QStringLiteral("1 entry needs a fix");
     QTest::newRow("sub-folders too")
         << QList<QByteArray>{"a:b/", "c?d", "ok"} << QStringList{"a:b", "c?d"}
         << QStringLiteral("2 entries need a fix");
