@@ -29,6 +29,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <variant>
 
 namespace velmora {
 
@@ -39,6 +40,19 @@ constexpr int paned_gap = 10;
 // The window's size at start, and the smallest it can be made, where the
 // screen has room for them.
 constexpr QSize start_size{900, 700};
+
+// What a preview that plans the rows again reports: not its log lines, which
+// the preview before it wrote already.
+class RowsOnly final : public PassSink {
+public:
+    explicit RowsOnly(PassSink& sink) : sink_(sink) {}
+    void report(PassEvent event) override {
+        if (!std::holds_alternative<LogLine>(event)) sink_.report(std::move(event));
+    }
+
+private:
+    PassSink& sink_;
+};
 
 }  // namespace
 
@@ -217,7 +231,12 @@ void MainWindow::plan_again() {
         return;
     }
     needs_fix_model_->replace_rows_at_pass_end();
-    run_pass(preview, bottom_bar_->preview_button());
+    run_pass(
+        [](const PassRequest& request, PassSink& sink) {
+            RowsOnly rows(sink);
+            preview(request, rows);
+        },
+        bottom_bar_->preview_button());
     replanning_ = true;
 }
 
