@@ -326,8 +326,10 @@ bool MainWindow::undo_possible() const {
 }
 
 void MainWindow::update_undo_button() {
+    // The pass may be changing what there is to undo; its end updates the button.
+    if (pass_running()) return;
     QPushButton* undo = bottom_bar_->undo_button();
-    if (!pass_running()) undo->setEnabled(undo_possible());
+    undo->setEnabled(undo_possible());
     const QString description = undo_possible()
                                     ? undo_description(undoable_.renames(), undoable_.folder_text())
                                     : QString();
