@@ -67,6 +67,7 @@ bool TerminalSink::recorded(const LogLine& line) {
         case LogLine::Kind::journal_problem:
         case LogLine::Kind::journals_pruned:
         case LogLine::Kind::cut_short:
+        case LogLine::Kind::still_refused:
             return false;
     }
     record.path = encode_entry_name(line.folder_itself ? folder_text_ : path_prefix_ + line.name);

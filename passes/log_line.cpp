@@ -76,6 +76,7 @@ bool LogLine::is_entry_outcome() const {
         case Kind::journal_problem:
         case Kind::journals_pruned:
         case Kind::cut_short:
+        case Kind::still_refused:
             return false;
     }
     return false;
