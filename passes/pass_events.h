@@ -89,6 +89,8 @@ struct LogLine {
     // as long as the window.
     bool undo_lost = false;
     DestinationReasons reasons{};  // still_refused: each shown, none fixed
+    // An error of the list refresh after a pass, which its summary does not count.
+    bool not_counted = false;
 
     // The tag that colours the line.
     LogTag tag() const;

@@ -26,7 +26,8 @@ struct PassRequest {
     // never into another mount.
     bool subfolders = false;
     // Entries a rename pass leaves as they are; one line before the summary
-    // counts them.
+    // counts them. A preview lists them without a new name and plans the
+    // others around them, as the rename pass will.
     LeftOut left_out;
     // The user's Stop: the pass ends after the entry in hand, and a rename
     // pass or an undo still refreshes the list.

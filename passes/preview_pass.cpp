@@ -130,6 +130,10 @@ std::optional<DestinationReasons> destination_row_reasons(DestinationFolder& des
 bool add_row(PassSink& sink, NeedsFixRows& rows, std::string_view shown_name,
              PlannedRename& planned, std::string_view new_name_bytes,
              DestinationReasons destination) {
+    if (planned.left_out) {
+        rows.add(NeedsFixRow::Kind::entry, shown_name);
+        return true;
+    }
     if (planned.cleaning_failed) {
         sink.report(LogLine{.kind = LogLine::Kind::preview_error,
                             .name = decode_entry_name(shown_name),
@@ -173,6 +177,7 @@ void preview_files(const PassRequest& request, PassSink& sink, const CleanName& 
     // updates of the list; a huge folder's names are never all held twice.
     NeedsFixRows rows;
     const std::size_t total = names.size();
+    const bool leaving_out = !request.left_out.empty();
     std::size_t done = 0;
     bool stopped = listed->listing.stopped;
     for (std::size_t index = 0; index < total; ++index) {
@@ -180,7 +185,8 @@ void preview_files(const PassRequest& request, PassSink& sink, const CleanName& 
             stopped = true;
             break;
         }
-        PlannedRename* planned = planner.plan(index);
+        const bool left_out = leaving_out && request.left_out.contains(names[index]);
+        PlannedRename* planned = left_out ? planner.leave_out(index) : planner.plan(index);
         ++done;
         sink.report(PassProgress{PassProgress::Stage::scanning, done, total});
         std::optional<DestinationReasons> reasons =

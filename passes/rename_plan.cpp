@@ -17,6 +17,17 @@ RenamePlanner::RenamePlanner(const std::vector<std::string>& names, const CleanN
       limit_(candidate_limit(names.size())),
       chooser_(names) {}
 
+PlannedRename* RenamePlanner::leave_out(std::size_t index) {
+    new_name_bytes_.clear();
+    CleanedName& cleaned = cleaned_.at(index);
+    if (!cleaned.changed) return nullptr;
+    chooser_.fold_names();
+    planned_ = PlannedRename();
+    planned_.index = index;
+    planned_.left_out = true;
+    return &planned_;
+}
+
 PlannedRename* RenamePlanner::plan(std::size_t index) {
     new_name_bytes_.clear();
     CleanedName& cleaned = cleaned_.at(index);
@@ -33,6 +44,7 @@ PlannedRename* RenamePlanner::plan(std::size_t index) {
     planned.cleaning_failed = false;
     planned.number = 0;
     planned.taken_by_case = false;
+    planned.left_out = false;
     // Without explaining, no plan has reasons; a failed entry's are empty.
     if (options_.explain) planned.reasons = std::move(cleaned.reasons);
     if (cleaned.failed) {

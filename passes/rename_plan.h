@@ -24,6 +24,7 @@ struct PlannedRename {
     CleaningReasons reasons;       // why the name changes, when asked for
     std::uint64_t number = 0;      // of the candidate chosen: 0 for the clean name itself
     bool taken_by_case = false;    // the clean name was taken only by a name differing in case
+    bool left_out = false;         // the user left it out: it keeps its name, which stays taken
 };
 
 // Works out from one listing what a rename pass would do, entry by entry in
@@ -54,6 +55,9 @@ public:
     // The plan is good until the next one, and the caller may take what it
     // holds: its strings keep their memory from one entry to the next.
     PlannedRename* plan(std::size_t index);
+    // The same for an entry the user left out of the pass: a plan without a
+    // new name when its name needs a fix; its name stays taken, as on the disk.
+    PlannedRename* leave_out(std::size_t index);
     // The new name of the last plan in bytes, as the entry will have it;
     // empty when it has none. Good until the next plan.
     std::string_view new_name_bytes() const { return new_name_bytes_; }

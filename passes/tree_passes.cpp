@@ -55,9 +55,14 @@ void preview_tree(const PassRequest& request, PassSink& sink, const CleanName& c
             RenamePlanner planner(
                 names, destination.clean_name(clean_name),
                 {.name_max_bytes = walked.folder().name_max_bytes(), .new_names = false});
+            const bool leaving_out = !request.left_out.empty();
             for (std::size_t index = 0; index < names.size(); ++index) {
                 if (walked.stop_requested()) break;
-                PlannedRename* planned = planner.plan(index);
+                // Left out by its path from the top folder, as the rename pass asks.
+                PlannedRename* planned =
+                    leaving_out && request.left_out.contains(relative_folder + names[index])
+                        ? planner.leave_out(index)
+                        : planner.plan(index);
                 ++done;
                 walked.entry_done(PassProgress::Stage::scanning);
                 std::optional<DestinationReasons> reasons =

@@ -154,6 +154,7 @@ void LogView::append_line(QStringView line, LogTag tag) {
     // The caret at the very end stays there, before the empty last line.
     const bool caret_at_end = position_ == lines_.end_position();
     const bool anchor_at_end = anchor_ == lines_.end_position();
+    if (tag == LogTag::error) ++error_lines_;
     if (line.contains(name_begins)) {
         // The log keeps the text without the marks, and where the names lie.
         NameRuns runs;
@@ -173,6 +174,7 @@ void LogView::clear_log() {
                                 ? lines_.text_between(0, announced_end_)
                                 : QString();
     lines_.clear();
+    error_lines_ = 0;
     announced_end_ = 0;
     widest_ = 0;
     measured_longest_ = -1;

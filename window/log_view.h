@@ -48,6 +48,12 @@ public:
     // Every line with its line feed: what Copy All Log puts on the clipboard.
     QString all_text() const;
 
+    // Selects the next error line after the caret's line, or with `forward`
+    // false the one before it, going round, and scrolls to it. False when the
+    // log has none. F8 and Shift+F8 in the log do the same.
+    bool select_error(bool forward);
+    qsizetype error_lines() const { return error_lines_; }
+
     // Key handler. Returns true when the key's default handling is stopped.
     bool block_edit(const QKeyEvent& event);
 
@@ -122,6 +128,7 @@ private:
     void drop_lost_selection();
 
     LogLines lines_;
+    qsizetype error_lines_ = 0;
     WindowColours colours_;
     QFont summary_font_;
     int line_height_ = 1;

@@ -223,10 +223,29 @@ bool LogView::block_edit(const QKeyEvent& event) {
     if (is_arrow_or_shift(event)) {
         return false;
     }
+    if (event.key() == Qt::Key_F8) {
+        select_error(!(event.modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     if ((event.modifiers() & Qt::ControlModifier) && event.key() == Qt::Key_C) {
         copy_primary_selection();
     }
     return true;
+}
+
+bool LogView::select_error(bool forward) {
+    const qsizetype count = lines_.size();
+    if (error_lines_ == 0 || count == 0) return false;
+    const qsizetype from = std::min(lines_.line_at(position_), count - 1);
+    for (qsizetype step = 1; step <= count; ++step) {
+        const qsizetype line = ((forward ? from + step : from - step) % count + count) % count;
+        if (lines_.tag(line) != LogTag::error) continue;
+        // The whole line, its beginning in view.
+        set_selection(static_cast<int>(lines_.start(line) + lines_.length(line)),
+                      static_cast<int>(lines_.start(line)));
+        return true;
+    }
+    return false;
 }
 
 void LogView::copy_primary_selection() {

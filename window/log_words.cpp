@@ -249,14 +249,20 @@ QString worded(const LogLine& line, bool marked) {
     return {};
 }
 
+QString counted_words(const LogLine& line, bool marked) {
+    if (!line.not_counted) return worded(line, marked);
+    //: A log line of the list refresh after a pass; %1 is the line itself.
+    return LogWords::tr("%1 (not counted in the summary)").arg(worded(line, marked));
+}
+
 }  // namespace
 
 QString log_words(const LogLine& line) {
-    return worded(line, false);
+    return counted_words(line, false);
 }
 
 QString log_line_words(const LogLine& line) {
-    return worded(line, true);
+    return counted_words(line, true);
 }
 
 QString box_title_words(const PassBox& box) {

@@ -3,6 +3,7 @@
 #include "names/entry_name.h"
 #include "window/bottom_bar.h"
 #include "window/display_text.h"
+#include "window/error_jump.h"
 #include "window/folder_paths.h"
 #include "window/input_guard.h"
 #include "window/log_view.h"
@@ -12,31 +13,24 @@
 #include "window/paned_area.h"
 #include "window/pass_look.h"
 #include "window/qt_dialogs.h"
+#include "window/shown_listing.h"
 #include "window/status_line.h"
 #include "window/top_bar.h"
 #include "window/window_accessibility.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 
 #include <algorithm>
-#include <exception>
-#include <optional>
+#include <variant>
 
 namespace velmora {
 
@@ -47,27 +41,19 @@ constexpr int paned_gap = 10;
 // The window's size at start, and the smallest it can be made, where the
 // screen has room for them.
 constexpr QSize start_size{900, 700};
-constexpr QSize smallest_size{900, 600};
 
-// Runs a command of the window so that no exception reaches Qt's event loop:
-// the command stops, and a standard exception shows as one red log line.
-template <typename Command>
-void run_guarded(LogView& log, Command&& command) noexcept {
-    try {
-        command();
-    } catch (const std::exception& failure) {
-        try {
-            //: A log line: a command of the window failed; %1 says why.
-            const QString line =
-                MainWindow::tr("ERROR: %1").arg(to_qstring(decode_entry_name(failure.what())));
-            log.log_message(from_qstring(line), LogTag::error);
-        } catch (...) {
-            // Not even memory for the message: the command just ends.
-        }
-    } catch (...) {
-        // Nothing that could be told; the command ends.
+// What a preview that plans the rows again reports: not its log lines, which
+// the preview before it wrote already.
+class RowsOnly final : public PassSink {
+public:
+    explicit RowsOnly(PassSink& sink) : sink_(sink) {}
+    void report(PassEvent event) override {
+        if (!std::holds_alternative<LogLine>(event)) sink_.report(std::move(event));
     }
-}
+
+private:
+    PassSink& sink_;
+};
 
 }  // namespace
 
@@ -87,6 +73,8 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     bottom_bar_ = new BottomBar(this);
     needs_fix_model_ = new NeedsFixModel(this);
     paned_ = new PanedArea(needs_fix_model_, this);
+    shown_ = new ShownListing(top_bar_, paned_, needs_fix_model_, this);
+    error_jump_ = new ErrorJump(this, paned_);
     place_areas();
     set_tab_order();
     bottom_bar_->follow_palette(palette());
@@ -96,8 +84,8 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, FileSystem& file_system
     input_guard_ = new InputGuard(
         this, [this](const QWidget* widget) { return readable_during_pass(widget); },
         [this] { controller_->request_stop(); });
-    look_ = new PassLook(this, top_bar_, bottom_bar_, controller_,
-                         [this] { return !undoable_.empty(); });
+    look_ =
+        new PassLook(this, top_bar_, bottom_bar_, controller_, [this] { return undo_possible(); });
     connect_buttons();
     connect_pass_reports();
     setAcceptDrops(true);
@@ -129,19 +117,21 @@ void MainWindow::place_areas() {
 }
 
 void MainWindow::set_tab_order() {
+    // From the top of the window to its bottom, as the areas are laid out.
     const QWidget* const order[] = {top_bar_->folder_field(),
                                     top_bar_->browse_button(),
                                     top_bar_->subfolders_check(),
                                     top_bar_->destination_box(),
                                     top_bar_->destination_folder_field(),
                                     top_bar_->only_refused_check(),
+                                    paned_->file_list(),
+                                    paned_->log_text(),
+                                    error_jump_->button(),
                                     bottom_bar_->preview_button(),
                                     bottom_bar_->apply_rename_button(),
                                     bottom_bar_->undo_button(),
                                     bottom_bar_->clear_button(),
-                                    bottom_bar_->copy_all_log_button(),
-                                    paned_->file_list(),
-                                    paned_->log_text()};
+                                    bottom_bar_->copy_all_log_button()};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
     }
@@ -152,28 +142,45 @@ void MainWindow::connect_buttons() {
     connect(top_bar_->browse_button(), &QPushButton::clicked, this, &MainWindow::browse_directory);
     connect(top_bar_, &TopBar::folder_entered, this,
             [this] { bottom_bar_->preview_button()->click(); });
-    // Rows then name entries by their path from the folder: what was left out
-    // by name no longer applies.
-    connect(top_bar_->subfolders_check(), &QCheckBox::toggled, this,
-            [this] { needs_fix_model_->forget_left_out(); });
+    // The list follows «Include sub-folders», and its new names the boxes.
+    connect(shown_, &ShownListing::preview_wanted, this, [this] {
+        if (!pass_running()) run_preview();
+    });
+    connect(shown_, &ShownListing::changed, this, &MainWindow::update_undo_button);
+    connect(needs_fix_model_, &NeedsFixModel::boxes_changed, this, &MainWindow::plan_again);
     // The list shows what the new destination makes of the folder it shows.
     connect(top_bar_, &TopBar::destination_changed, this, [this] {
-        const bool shown = !listed_folder_.empty() && top_bar_->folder_text() == listed_folder_;
-        if (shown && needs_fix_model_->rowCount() > 0 && !pass_running()) run_preview();
+        if (shown_->shows(top_bar_->folder_text()) && needs_fix_model_->rowCount() > 0 &&
+            !pass_running()) {
+            run_preview();
+        }
     });
     connect(bottom_bar_->preview_button(), &QPushButton::clicked, this, &MainWindow::run_preview);
     connect(bottom_bar_->apply_rename_button(), &QPushButton::clicked, this, [this] {
         // Once it has ended, a pass that renamed something replaces what there
         // was to undo; one that renamed nothing leaves it.
         run_pass(
-            [this](const PassRequest& request, PassSink& sink) { undoable_.rename(request, sink); },
-            bottom_bar_->apply_rename_button(), [this] { undoable_.renamed(); });
+            [this](const PassRequest& request, PassSink& sink) {
+                RenameOutcomes outcomes(sink);
+                undoable_.rename(request, outcomes);
+                failures_ = outcomes.take_failures();
+            },
+            bottom_bar_->apply_rename_button(),
+            [this] {
+                undoable_.renamed();
+                needs_fix_model_->set_failures(std::exchange(failures_, {}));
+            });
     });
     connect(bottom_bar_->undo_button(), &QPushButton::clicked, this,
             &MainWindow::undo_last_rename_pass);
     connect(bottom_bar_->clear_button(), &QPushButton::clicked, this, &MainWindow::clear_all);
     connect(bottom_bar_->copy_all_log_button(), &QPushButton::clicked, this,
             &MainWindow::copy_all_log);
+    // Ctrl+Q and Ctrl+W close the window as its close button does.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    }
     auto* undo_shortcut = new QShortcut(QKeySequence::Undo, this);
     connect(undo_shortcut, &QShortcut::activated, this, [this] {
         if (bottom_bar_->undo_button()->isEnabled() && !pass_running()) undo_last_rename_pass();
@@ -184,6 +191,7 @@ void MainWindow::connect_pass_reports() {
     StatusLine* status = bottom_bar_->status_line();
     LogView* log = paned_->log_text();
     connect(controller_, &PassController::list_cleared, needs_fix_model_, &NeedsFixModel::clear);
+    connect(controller_, &PassController::list_cleared, shown_, &ShownListing::list_cleared);
     connect(controller_, &PassController::rows_found, needs_fix_model_,
             [this](NeedsFixRows& rows) { needs_fix_model_->append(std::move(rows)); });
     connect(controller_, &PassController::log_cleared, log, &LogView::clear_log);
@@ -202,7 +210,7 @@ PassRequest MainWindow::request() const {
     request.subfolders = top_bar_->subfolders();
     request.destination = top_bar_->destination();
     request.destination_folder = top_bar_->destination_folder();
-    request.left_out = needs_fix_model_->left_out();
+    request.left_out = shown_->left_out_for(request.folder);
     request.file_system = &file_system_;
     return request;
 }
@@ -234,28 +242,53 @@ void MainWindow::run_preview() {
         bottom_bar_->preview_button(), [this] { undoable_.looked_up(); });
 }
 
-void MainWindow::undo_last_rename_pass() {
-    // While it runs, its button stops it.
-    if (!pass_running()) {
-        if (undoable_.empty()) return;
-        top_bar_->set_folder_text(undoable_.folder_text());
+void MainWindow::plan_again() {
+    if (pass_running()) {
+        plan_again_after_ = replanning_;
+        return;
     }
+    needs_fix_model_->replace_rows_at_pass_end();
+    run_pass(
+        [](const PassRequest& request, PassSink& sink) {
+            RowsOnly rows(sink);
+            preview(request, rows);
+        },
+        bottom_bar_->preview_button());
+    replanning_ = true;
+}
+
+void MainWindow::undo_last_rename_pass() {
+    // While it runs, its button stops it; it undoes only in the folder shown.
+    if (!pass_running() && !undo_possible()) return;
     // Once all of it is undone, the pass before it in the folder is offered.
-    run_pass([this](const PassRequest& request, PassSink& sink) { undoable_.undo(request, sink); },
-             bottom_bar_->undo_button(), [this] { undoable_.looked_up(); });
+    run_pass(
+        [this](const PassRequest& request, PassSink& sink) {
+            RenameOutcomes outcomes(sink);
+            undoable_.undo(request, outcomes);
+        },
+        bottom_bar_->undo_button(),
+        [this] {
+            undoable_.looked_up();
+            // The undo lists the folder alone: the tree is listed again.
+            if (top_bar_->subfolders()) queued_ = [this] { run_preview(); };
+        });
 }
 
 void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
                           std::function<void()> when_ended) {
     if (pass_running()) {
-        if (button == look_->stop_button()) controller_->request_stop();
+        if (button == look_->stop_button()) {
+            controller_->request_stop();
+        } else if (replanning_) {
+            // Once the new names are planned, the pass does what they show.
+            queued_ = [this, pass = std::move(pass), button, when_ended = std::move(when_ended)] {
+                run_pass(pass, button, when_ended);
+            };
+        }
         return;
     }
-    // Entries left out of a folder's renames stay left out only in that folder.
-    if (top_bar_->folder_text() != listed_folder_) {
-        needs_fix_model_->forget_left_out();
-        listed_folder_ = top_bar_->folder_text();
-    }
+    shown_->pass_starting(top_bar_->folder_text(),
+                          top_bar_->subfolders() && button != bottom_bar_->undo_button());
     when_ended_ = std::move(when_ended);
     input_guard_->engage();
     needs_fix_model_->pass_started(top_bar_->destination());
@@ -264,6 +297,11 @@ void MainWindow::run_pass(PassController::Pass pass, QPushButton* button,
 }
 
 bool MainWindow::readable_during_pass(const QWidget* widget) const {
+    // Apply and Undo wait for the new names being planned.
+    if (replanning_ &&
+        (widget == bottom_bar_->apply_rename_button() || widget == bottom_bar_->undo_button())) {
+        return true;
+    }
     return widget == bottom_bar_->copy_all_log_button() || widget == look_->stop_button() ||
            paned_->log_frame()->isAncestorOf(widget) ||
            paned_->preview_frame()->isAncestorOf(widget);
@@ -285,39 +323,38 @@ void MainWindow::end_pass() {
     if (is_folder(folder)) settings_.last_folder = folder;
     if (when_ended_) std::exchange(when_ended_, nullptr)();
     update_undo_button();
+    error_jump_->follow_log();
+    replanning_ = false;
+    if (!close_requested_ && std::exchange(plan_again_after_, false)) {
+        plan_again();
+        return;
+    }
+    if (!close_requested_ && queued_) {
+        std::exchange(queued_, nullptr)();
+        return;
+    }
+    queued_ = nullptr;
     emit pass_finished();
     if (close_requested_) close();
 }
 
+bool MainWindow::undo_possible() const {
+    return !undoable_.empty() && shown_->shows(undoable_.folder_text());
+}
+
 void MainWindow::update_undo_button() {
-    bottom_bar_->undo_button()->setEnabled(!undoable_.empty());
-}
-
-void MainWindow::clear_all() {
-    run_guarded(*paned_->log_text(), [this] {
-        top_bar_->set_folder_text(U"");
-        needs_fix_model_->clear();
-        paned_->log_text()->clear_log();
-        bottom_bar_->status_line()->set_status(tr("Idle"));
-        undoable_.forget();
-        update_undo_button();
-        needs_fix_model_->forget_left_out();
-    });
-}
-
-void MainWindow::copy_all_log() {
-    run_guarded(*paned_->log_text(), [this] {
-        const QString text = paned_->log_text()->all_text();
-        if (text.trimmed().isEmpty()) {
-            dialogs_->show_box(Dialogs::Box::information, tr("Copied"), tr("Log is empty."));
-            return;
-        }
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear(QClipboard::Clipboard);
-        clipboard->setText(text, QClipboard::Clipboard);
-        dialogs_->show_box(Dialogs::Box::information, tr("Copied"),
-                           tr("Entire log copied to clipboard."));
-    });
+    // The pass may be changing what there is to undo; its end updates the button.
+    if (pass_running()) return;
+    QPushButton* undo = bottom_bar_->undo_button();
+    undo->setEnabled(undo_possible());
+    const QString description = undo_possible()
+                                    ? undo_description(undoable_.renames(), undoable_.folder_text())
+                                    : QString();
+    undo->setToolTip(description);
+    undo->setAccessibleDescription(
+        description.isEmpty()
+            ? BottomBar::tr("Renames back what the last rename pass renamed, in its folder")
+            : description);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -335,73 +372,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     save_settings();
     QWidget::closeEvent(event);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    dragMoveEvent(event);
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (dropped_folder(event->mimeData())) {
-        event->acceptProposedAction();
-    } else {
-        event->ignore();
-    }
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const std::optional<std::u32string> folder = dropped_folder(event->mimeData());
-    if (!folder || pass_running()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    open_folder(*folder);
-}
-
-void MainWindow::fit_to_screen() {
-    const QScreen* shown_on = screen();
-    if (shown_on == nullptr) return;
-    // Room for every button's whole text, in any language, but never more
-    // than the screen has, at any scale.
-    const QSize room = shown_on->availableGeometry().size();
-    const QSize needed = layout() != nullptr ? layout()->minimumSize() : QSize();
-    setMinimumSize(smallest_size.expandedTo(needed).boundedTo(room));
-    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
-}
-
-void MainWindow::remember_settings() {
-    settings_.load();
-    top_bar_->set_destination(settings_.destination, settings_.destination_folder);
-    if (!settings_.geometry.isEmpty()) restoreGeometry(settings_.geometry);
-    if (!settings_.divider.isEmpty()) paned_->restoreState(settings_.divider);
-    fit_to_screen();
-}
-
-void MainWindow::save_settings() {
-    settings_.destination = top_bar_->destination();
-    settings_.destination_folder = top_bar_->destination_folder();
-    settings_.geometry = saveGeometry();
-    settings_.divider = paned_->saveState();
-    settings_.save();
-}
-
-QString MainWindow::chooser_start_folder() const {
-    const std::string typed = encode_entry_name(top_bar_->folder_text());
-    if (is_folder(typed)) return QFile::decodeName(QByteArray::fromStdString(typed));
-    if (is_folder(settings_.last_folder)) {
-        return QFile::decodeName(QByteArray::fromStdString(settings_.last_folder));
-    }
-    return QDir::homePath();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    fit_to_screen();
-    if (windowHandle() != nullptr && !screen_followed_) {
-        screen_followed_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fit_to_screen);
-    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include "passes/rename_journal.h"
 #include "window/dialogs.h"
 #include "window/pass_controller.h"
+#include "window/rename_outcomes.h"
 #include "window/undoable_pass.h"
 #include "window/window_settings.h"
 
@@ -26,10 +27,12 @@ class QShowEvent;
 namespace velmora {
 
 class BottomBar;
+class ErrorJump;
 class InputGuard;
 class NeedsFixModel;
 class PanedArea;
 class PassLook;
+class ShownListing;
 class TopBar;
 
 // The one window: folder field on top, needs-fix list above the rename log,
@@ -96,12 +99,17 @@ private:
     void browse_directory();
     // Runs a preview, then offers the undo of the last pass in the folder.
     void run_preview();
+    // Plans the list's entries again around those left out, keeping the rows.
+    void plan_again();
+    bool undo_possible() const;
     void undo_last_rename_pass();
     void update_undo_button();
     void show_pass_box(const PassBox& box);
     void end_pass();
     bool readable_during_pass(const QWidget* widget) const;
 
+    // The smallest the window can be made, where the screen has room for it.
+    static constexpr QSize smallest_size{900, 600};
     // The smallest size, and the size, within what the screen has room for.
     void fit_to_screen();
     void remember_settings();
@@ -115,8 +123,8 @@ private:
     NeedsFixModel* needs_fix_model_ = nullptr;
     PanedArea* paned_ = nullptr;
 
-    // The folder the list last showed, whose left-out entries it keeps.
-    std::u32string listed_folder_;
+    ShownListing* shown_ = nullptr;
+    ErrorJump* error_jump_ = nullptr;
 
     PassController* controller_ = nullptr;
     InputGuard* input_guard_ = nullptr;
@@ -124,6 +132,13 @@ private:
     bool screen_followed_ = false;
     bool close_requested_ = false;
     std::function<void()> when_ended_;
+    // While the rows are planned again: boxes changed meanwhile, and a pass
+    // asked for meanwhile, which starts once the plan is up to date.
+    bool replanning_ = false;
+    bool plan_again_after_ = false;
+    std::function<void()> queued_;
+    // Why renames of the running pass failed, for the refreshed list.
+    RenameFailures failures_;
     WindowSettings settings_;
 
     // What Undo Rename undoes.

@@ -57,6 +57,8 @@ NeedsFixList::NeedsFixList(NeedsFixModel* model, QWidget* parent)
     // lay out, however many a preview adds.
     setShowGrid(false);
     setWordWrap(false);
+    // A long name keeps its beginning and its end, where the extension is.
+    setTextElideMode(Qt::ElideMiddle);
     setCornerButtonEnabled(false);
     setTabKeyNavigation(false);
     verticalHeader()->hide();
@@ -166,6 +168,7 @@ void NeedsFixList::currentChanged(const QModelIndex& current, const QModelIndex&
         tell_screen_reader(QAccessible::Focus, current);
     }
     QAbstractItemView::currentChanged(current, previous);
+    viewport()->update();  // the mark spans the whole row
 }
 
 void NeedsFixList::selectionChanged(const QItemSelection& selected,
@@ -217,6 +220,30 @@ void NeedsFixList::show_check_menu(const QPoint& global_position) {
     QAction* chosen = menu.exec(global_position);
     if (chosen == check_all) model_->set_all_checked(true);
     if (chosen == uncheck_all) model_->set_all_checked(false);
+}
+
+void NeedsFixList::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid()) return;
+    // The style's own focus mark is a faint dotted line on most themes.
+    const QRect row(0, rowViewportPosition(current.row()), viewport()->width(),
+                    rowHeight(current.row()));
+    const int width = std::max(2, fontMetrics().height() / 8);
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight).darker(130), width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(row.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
+}
+
+void NeedsFixList::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void NeedsFixList::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 }  // namespace velmora

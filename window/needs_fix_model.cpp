@@ -2,7 +2,10 @@
 
 #include "names/entry_name.h"
 #include "window/bidi_isolation.h"
+#include "window/character_names.h"
 #include "window/display_text.h"
+#include "window/log_words.h"
+#include "window/tooltip_text.h"
 #include "window/why_text.h"
 
 #include <QCollator>
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace velmora {
 
@@ -50,12 +54,44 @@ QString NeedsFixModel::shown_new_name(std::size_t source) const {
 QString NeedsFixModel::cell_text(std::size_t source, int column) const {
     if (column == NeedsFix) return shown_name(source);
     if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
-    if (column == NewName) return shown_new_name(source);
+    if (column == NewName) {
+        // What Apply will do with it: nothing.
+        if (!left_out_.empty() && rows_.kind(source) == NeedsFixRow::Kind::entry &&
+            left_out_.contains(std::string(rows_.name(source)))) {
+            //: The new name of an entry whose box is unchecked.
+            return tr("(left out: keeps its name)");
+        }
+        return shown_new_name(source);
+    }
     return why(source);
 }
 
 QString NeedsFixModel::why(std::size_t source) const {
+    if (!failures_.empty() && rows_.kind(source) == NeedsFixRow::Kind::entry) {
+        const auto failed = failures_.find(std::string(rows_.name(source)));
+        if (failed != failures_.end()) {
+            //: Why the last rename pass could not rename the entry.
+            return tr("Rename failed: %1").arg(shown_why(failed->second));
+        }
+    }
     return why_text(rows_.row(source), destination_);
+}
+
+void NeedsFixModel::set_failures(RenameFailures failures) {
+    failures_ = std::move(failures);
+    if (!rows_.empty()) emit dataChanged(index(0, Why), index(rowCount() - 1, Why));
+}
+
+QString NeedsFixModel::description(std::size_t source, int column) const {
+    if (column != NeedsFix) return cell_text(source, column);
+    // What the entry will become, read with the entry itself, and what in its
+    // name cannot be seen.
+    const QString new_name = cell_text(source, NewName);
+    QString text = new_name.isEmpty() ? why(source) : QStringLiteral("→ ") + new_name;
+    const QString unseen = named_characters_in(decode_entry_name(rows_.name(source)));
+    //: In the tooltip of an entry: %1 names characters of its name that cannot be seen.
+    if (!unseen.isEmpty()) text += QLatin1Char('\n') + tr("Its name holds: %1").arg(unseen);
+    return text;
 }
 
 QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
@@ -67,7 +103,8 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             // A name is drawn as an isolated run of bidirectional text.
-            if (column == NeedsFix || column == NewName) return isolated(cell_text(source, column));
+            if (column == NeedsFix || (column == NewName && !rows_.new_name(source).empty()))
+                return isolated(cell_text(source, column));
             return cell_text(source, column);
         case Qt::AccessibleTextRole:
             return cell_text(source, column);
@@ -84,14 +121,11 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
                 return font;
             }
         case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole: {
             if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
-            if (column != NeedsFix) return cell_text(source, column);
-            // What the entry will become, read with the entry itself.
-            const QString new_name = shown_new_name(source);
-            if (new_name.isEmpty()) return why(source);
-            return QStringLiteral("→ ") + new_name;
-        }
+            return wrapped_tooltip(description(source, column));
+        case Qt::AccessibleDescriptionRole:
+            if (rows_.kind(source) == NeedsFixRow::Kind::all_ok) return {};
+            return description(source, column);
         default:
             return {};
     }
@@ -99,7 +133,7 @@ QVariant NeedsFixModel::data(const QModelIndex& index, int role) const {
 
 bool NeedsFixModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || index.column() != NeedsFix || !is_renamed(index.row()) ||
-        boxes_kept_) {
+        boxes_kept_ || stale_) {
         return false;
     }
     set_checked({index.row()}, value.value<Qt::CheckState>() == Qt::Checked);
@@ -110,8 +144,10 @@ Qt::ItemFlags NeedsFixModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     // A flat list: the view, told so, never looks for rows below a row.
     const NeedsFixRow::Kind kind = rows_.kind(source_row(index.row()));
-    if (kind == NeedsFixRow::Kind::all_ok) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    // Another folder's rows are drawn greyed, as disabled ones are.
+    const Qt::ItemFlags enabled = stale_ ? Qt::NoItemFlags : Qt::ItemIsEnabled;
+    if (kind == NeedsFixRow::Kind::all_ok) return enabled | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags flags = enabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (index.column() == NeedsFix && is_renamed(index.row())) {
         flags |= Qt::ItemIsUserCheckable;
     }
@@ -161,7 +197,7 @@ bool NeedsFixModel::is_checked(int row) const {
 }
 
 void NeedsFixModel::set_checked(const QList<int>& rows, bool checked) {
-    if (boxes_kept_) return;
+    if (boxes_kept_ || stale_) return;
     int first = -1;
     int last = -1;
     for (const int row : rows) {
@@ -175,12 +211,13 @@ void NeedsFixModel::set_checked(const QList<int>& rows, bool checked) {
         first = first < 0 ? row : std::min(first, row);
         last = std::max(last, row);
     }
-    if (first >= 0)
-        emit dataChanged(index(first, NeedsFix), index(last, NeedsFix), {Qt::CheckStateRole});
+    if (first < 0) return;
+    emit dataChanged(index(first, NeedsFix), index(last, NewName));
+    emit boxes_changed();
 }
 
 void NeedsFixModel::set_all_checked(bool checked) {
-    if (boxes_kept_) return;
+    if (boxes_kept_ || stale_) return;
     if (checked) {
         left_out_.clear();
     } else {
@@ -190,20 +227,32 @@ void NeedsFixModel::set_all_checked(bool checked) {
             }
         }
     }
-    if (!rows_.empty()) {
-        emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NeedsFix), {Qt::CheckStateRole});
-    }
+    if (rows_.empty()) return;
+    emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NewName));
+    emit boxes_changed();
 }
 
 void NeedsFixModel::forget_left_out() {
     if (left_out_.empty()) return;
     left_out_.clear();
     if (!rows_.empty()) {
-        emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NeedsFix), {Qt::CheckStateRole});
+        emit dataChanged(index(0, NeedsFix), index(rowCount() - 1, NewName));
     }
 }
 
+void NeedsFixModel::set_stale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, column_count - 1));
+}
+
 void NeedsFixModel::clear() {
+    if (replacing_) {
+        replaced_ = true;
+        replacement_.clear();
+        return;
+    }
+    failures_.clear();
     if (rows_.empty()) {
         return;
     }
@@ -215,6 +264,10 @@ void NeedsFixModel::clear() {
 
 void NeedsFixModel::append(NeedsFixRows&& rows) {
     if (rows.empty()) {
+        return;
+    }
+    if (replacing_) {
+        replacement_.append(std::move(rows));
         return;
     }
     const auto first = static_cast<int>(rows_.size());
@@ -230,7 +283,30 @@ void NeedsFixModel::append(NeedsFixRows&& rows) {
     endInsertRows();
 }
 
+void NeedsFixModel::swap_in_replacement() {
+    replacing_ = false;
+    if (!std::exchange(replaced_, false)) return;
+    bool same = replacement_.size() == rows_.size();
+    for (std::size_t row = 0; same && row < rows_.size(); ++row) {
+        same =
+            replacement_.kind(row) == rows_.kind(row) && replacement_.name(row) == rows_.name(row);
+    }
+    if (!same) {
+        // Other entries: a new list.
+        beginResetModel();
+        rows_ = std::move(replacement_);
+        order_.clear();
+        endResetModel();
+    } else {
+        // The same entries in the same order: the view keeps its place.
+        rows_ = std::move(replacement_);
+        if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, column_count - 1));
+    }
+    replacement_ = NeedsFixRows();
+}
+
 void NeedsFixModel::pass_ended() {
+    swap_in_replacement();
     boxes_kept_ = false;
     rows_.squeeze();
     if (sort_column_ >= 0) sort(sort_column_, sort_order_);

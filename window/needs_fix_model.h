@@ -4,6 +4,7 @@
 #include "passes/needs_fix_rows.h"
 #include "passes/pass_sink.h"
 #include "passes/passes.h"
+#include "window/rename_outcomes.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -42,9 +43,10 @@ public:
     void append(NeedsFixRows&& rows);
     // While a pass runs, the boxes stay as they are: a rename pass has taken
     // which entries to leave out as it began, and the boxes show that.
-    // Its rows say why, for the destination the pass was asked for.
+    // Its rows say why, for the destination the pass was asked for. A pass
+    // that plans the rows again leaves the boxes free.
     void pass_started(DestinationChoice destination) {
-        boxes_kept_ = true;
+        boxes_kept_ = !replacing_;
         destination_ = destination;
     }
     // Gives back the room kept for more rows, and sorts again what came in
@@ -68,12 +70,30 @@ public:
     const LeftOut& left_out() const { return left_out_; }
     void forget_left_out();
 
+    // Rows of another folder or scope than the one asked for: greyed, and
+    // their boxes cannot be changed.
+    void set_stale(bool stale);
+    bool stale() const { return stale_; }
+    // The next pass's rows replace these once it has ended, in one update
+    // that keeps the current row, the selection and the sorting, where the
+    // same entries come back.
+    void replace_rows_at_pass_end() { replacing_ = true; }
+    // Why the last rename pass failed on some of the entries listed: their
+    // rows say so, until the list is cleared.
+    void set_failures(RenameFailures failures);
+
+signals:
+    // The user checked or unchecked entries.
+    void boxes_changed();
+
 private:
     std::size_t source_row(int row) const;
     QString shown_name(std::size_t source) const;
     QString shown_new_name(std::size_t source) const;
     QString cell_text(std::size_t source, int column) const;
     QString why(std::size_t source) const;
+    // A cell's tooltip, in plain text.
+    QString description(std::size_t source, int column) const;
     void sort_rows();
 
     NeedsFixRows rows_;
@@ -81,9 +101,16 @@ private:
     std::vector<std::uint32_t> order_;
     int sort_column_ = -1;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;
+    void swap_in_replacement();
+
     LeftOut left_out_;
     bool boxes_kept_ = false;
     DestinationChoice destination_;
+    bool stale_ = false;
+    bool replacing_ = false;  // the running pass's rows go to replacement_
+    bool replaced_ = false;   // its list was cleared: replacement_ is the list
+    NeedsFixRows replacement_;
+    RenameFailures failures_;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -40,9 +41,15 @@ void PanedArea::create_preview_pane(NeedsFixModel* model) {
     file_list_->setVerticalScrollBar(scrollbar1_);
     file_list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto* layout = new QHBoxLayout(preview_frame_);
+    list_note_ = new QLabel(preview_frame_);
+    list_note_->setObjectName(QStringLiteral("list_note"));
+    list_note_->setWordWrap(true);
+    list_note_->hide();
+
+    auto* layout = new QVBoxLayout(preview_frame_);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(file_list_);
+    layout->addWidget(list_note_);
+    layout->addWidget(file_list_, 1);
 
     addWidget(preview_frame_);
     setStretchFactor(0, 1);
@@ -68,6 +75,12 @@ void PanedArea::create_log_pane() {
     layout->addWidget(log_text_);
     addWidget(log_frame_);
     setStretchFactor(1, 1);
+}
+
+void PanedArea::show_list_note(const QString& text) {
+    list_note_->setText(text);
+    list_note_->setAccessibleName(text);
+    list_note_->setVisible(!text.isEmpty());
 }
 
 void PanedArea::resizeEvent(QResizeEvent* event) {

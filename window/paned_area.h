@@ -4,6 +4,7 @@
 
 class QFrame;
 class QGroupBox;
+class QLabel;
 class QScrollBar;
 
 namespace velmora {
@@ -25,6 +26,9 @@ public:
     NeedsFixList* file_list() const { return file_list_; }
     QGroupBox* log_frame() const { return log_frame_; }
     LogView* log_text() const { return log_text_; }
+    // A line above the list about what it shows; an empty text hides it.
+    void show_list_note(const QString& text);
+    QLabel* list_note() const { return list_note_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,6 +38,7 @@ private:
     void create_log_pane();
 
     QFrame* preview_frame_ = nullptr;
+    QLabel* list_note_ = nullptr;
     NeedsFixList* file_list_ = nullptr;
     QScrollBar* scrollbar1_ = nullptr;
     QGroupBox* log_frame_ = nullptr;

@@ -39,6 +39,9 @@ public:
     // The folder where it renamed, as its pass was given it.
     const std::u32string& folder_text() const { return record_.folder_text(); }
 
+    // How many renames it undoes.
+    std::size_t renames() const { return record_.size(); }
+
     void forget() { record_ = RenameRecord(); }
     bool empty() const { return record_.empty(); }
 

@@ -1,5 +1,6 @@
 #include "window/why_text.h"
 
+#include "window/character_names.h"
 #include "window/display_text.h"
 #include "window/log_words.h"
 #include "window/refusal_words.h"
@@ -25,17 +26,26 @@ public:
     static QString characters(const std::u32string& characters);
 };
 
+// Characters that cannot be seen, or are taken for others, by their names.
 QString shown(std::u32string_view text) {
-    std::u32string visible;
-    for (const char32_t c : text) visible += shown_character(c);
-    return display_text(visible);
+    if (text.size() == 1 && !character_name(text[0]).isEmpty()) return character_name(text[0]);
+    QString shown_text;
+    for (const char32_t c : text) {
+        const QString name = character_name(c);
+        //: A character named within a text, as in "a‹tab›b".
+        shown_text +=
+            name.isEmpty() ? display_text(shown_character(c)) : WhyText::tr("‹%1›").arg(name);
+    }
+    return shown_text;
 }
 
 QString WhyText::characters(const std::u32string& characters) {
     QStringList quoted;
     for (const char32_t c : characters) {
+        // A named character needs no quotation marks.
+        const QString name = character_name(c);
         //: A character a rule acted on, between quotation marks.
-        quoted.append(tr("‘%1’").arg(shown(std::u32string(1, c))));
+        quoted.append(name.isEmpty() ? tr("‘%1’").arg(shown(std::u32string(1, c))) : name);
     }
     //: Separates the characters of a list, as in "‘:’, ‘?’".
     return quoted.join(tr(", "));
@@ -44,6 +54,11 @@ QString WhyText::characters(const std::u32string& characters) {
 QString WhyText::rule(const CleaningReasons& reasons, CleaningRule rule) {
     switch (rule) {
         case CleaningRule::compatibility_folded:
+            // A character that cannot be seen: what it became says enough.
+            if (reasons.folded_from.size() == 1 &&
+                !character_name(reasons.folded_from[0]).isEmpty())
+                //: %1 is a character such as the no-break space, %2 what it became.
+                return tr("%1 → %2").arg(shown(reasons.folded_from), shown(reasons.folded_to));
             //: %1 is a character such as the ligature fi, %2 what it became.
             return tr("compatibility form folded (%1 → %2)")
                 .arg(shown(reasons.folded_from), shown(reasons.folded_to));

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,7 @@ private slots:
     void stop_ends_after_the_entry_in_hand_with_consistent_counts_data();
     void stop_ends_after_the_entry_in_hand_with_consistent_counts();
     void stopped_preview_keeps_the_rows_found_so_far();
+    void closing_mid_pass_stops_then_closes_data();
     void closing_mid_pass_stops_then_closes();
     void uninterrupted_pass_gives_the_usual_log_and_list();
     void status_line_is_read_by_its_text();
@@ -229,13 +231,28 @@ void LongPassTest::stopped_preview_keeps_the_rows_found_so_far() {
     QCOMPARE(ui.status_label()->text(), QStringLiteral("Idle"));
 }
 
+void LongPassTest::closing_mid_pass_stops_then_closes_data() {
+    QTest::addColumn<int>("key");  // with Ctrl, or 0 for the window's close button
+    QTest::newRow("close button") << 0;
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+}
+
 void LongPassTest::closing_mid_pass_stops_then_closes() {
+    QFETCH(int, key);
     SlowPass pass;
+    QApplication::setActiveWindow(&pass.ui.window());
+    QVERIFY(QTest::qWaitForWindowActive(&pass.ui.window()));
     pass.file_system.gate().hold_at(20);
     pass.start("apply_rename_button");
     QVERIFY(wait_until([&] { return pass.file_system.gate().holding(); }));
 
-    QVERIFY(!pass.ui.window().close());  // not yet: the pass stops first
+    if (key == 0) {
+        QVERIFY(!pass.ui.window().close());  // not yet: the pass stops first
+    } else {
+        QTest::keyClick(pass.ui.log_text(), Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(pass.ui.window().isVisible());
+    }
     pass.file_system.gate().open();
     QVERIFY(pass.ui.wait_for_pass());
 

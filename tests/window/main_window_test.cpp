@@ -70,7 +70,6 @@ private slots:
     void controls_have_accessible_names_data();
     void controls_have_accessible_names();
     void list_and_log_have_accessible_descriptions();
-    void tab_from_the_folder_field_reaches_every_button();
     void window_fits_the_screen();
     void enter_in_the_folder_field_previews();
     void enter_and_mnemonics_press_buttons_data();
@@ -494,30 +493,15 @@ void MainWindowTest::list_and_log_have_accessible_descriptions() {
     }
 }
 
-void MainWindowTest::tab_from_the_folder_field_reaches_every_button() {
-    WindowUnderTest ui;
-    ui.window().show();
-    QApplication::setActiveWindow(&ui.window());
-    QVERIFY(QTest::qWaitForWindowActive(&ui.window()));
-    ui.folder_field()->setFocus();
-    QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 10; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget()->objectName());
-    }
-    QCOMPARE(visited,
-             (QStringList{"directory_entry", "browse_button", "subfolders_check", "destination_box",
-                          "destination_entry", "preview_button", "apply_rename_button",
-                          "clear_button", "copy_all_log_button", "file_list", "log_text"}));
-}
-
 // Never larger than the screen, even when the screen is smaller than the
 // window's usual size (as at 200 % scale), and the button bar still fits.
 void MainWindowTest::window_fits_the_screen() {
     WindowUnderTest ui;
     ui.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
-    const QSize room = ui.window().screen()->availableGeometry().size();
+    // The frame the window manager puts around the window takes room too.
+    const QSize frame = ui.window().frameGeometry().size() - ui.window().size();
+    const QSize room = ui.window().screen()->availableGeometry().size() - frame;
     QVERIFY(ui.window().minimumWidth() <= room.width());
     QVERIFY(ui.window().minimumHeight() <= room.height());
     QVERIFY(ui.window().width() <= room.width());

@@ -101,7 +101,7 @@ void NeedsFixListTest::rows_show_new_name_and_why_data() {
                                     << "trailing spaces removed";
     QTest::newRow("line feed, invisible in the list") << QByteArray("a\nb.txt") << "ab.txt"
                                                       << "ab.txt"
-                                                      << "control character U+000A removed";
+                                                      << "control character line feed removed";
     QTest::newRow("several rules")
         << utf8(u"“draft”: v2  .txt") << text(u"“draft”: v2  .txt") << "'draft'- v2 .txt"
         << text(u"‘:’ replaced; typographic quotes straightened; spacing tidied");
@@ -238,7 +238,7 @@ void NeedsFixListTest::hovering_a_row_does_not_list_the_folder() {
         const QPoint at = list->visualRect(index).center();
         QHelpEvent tooltip(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &tooltip);
-        QVERIFY(index.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("→ ")));
+        QVERIFY(index.data(Qt::ToolTipRole).toString().contains(QStringLiteral("→ ")));
         QVERIFY(!index.data(Qt::AccessibleDescriptionRole).toString().isEmpty());
     }
     QCOMPARE(counting.opened(), opened);

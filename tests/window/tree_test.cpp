@@ -113,6 +113,8 @@ void TreeTest::unchecked_entries_of_the_tree_keep_their_names() {
             QVERIFY(list->model()->setData(index, Qt::Unchecked, Qt::CheckStateRole));
         }
     }
+    // The others are planned again without it.
+    QVERIFY(ui.wait_for_pass());
     ui.click("apply_rename_button");
 
     QCOMPARE(FixtureFolder::entries_of(folder.path() + "/sub-dir/deep-"), QList<QByteArray>{"x*y"});

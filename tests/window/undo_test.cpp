@@ -50,8 +50,8 @@ class UndoTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void undo_gives_the_folder_back_and_sets_the_field_to_it();
-    void button_is_active_only_while_there_is_something_to_undo();
+    void undo_gives_the_folder_back_and_keeps_the_field();
+    void button_is_active_only_for_the_folder_shown();
     void a_pass_that_renames_nothing_keeps_what_there_is_to_undo_data();
     void a_pass_that_renames_nothing_keeps_what_there_is_to_undo();
     void undo_works_after_a_restart_and_only_once_data();
@@ -66,7 +66,7 @@ private slots:
     void button_is_placed_and_described_for_screen_readers();
 };
 
-void UndoTest::undo_gives_the_folder_back_and_sets_the_field_to_it() {
+void UndoTest::undo_gives_the_folder_back_and_keeps_the_field() {
     FixtureFolder folder(
         {"a:b", "a-b", "x?", "x*", ".\xEF\xBD\x83onfig", "Sub:dir/", "bad\xFF:name", "notes.txt"});
     const QList<QByteArray> before = folder.entries();
@@ -76,8 +76,14 @@ void UndoTest::undo_gives_the_folder_back_and_sets_the_field_to_it() {
     ui.type_folder(folder.path_text());
     ui.click("apply_rename_button");
     QVERIFY(folder.entries() != before);
+    // Another folder in the field: nothing of it to undo.
     ui.type_folder(elsewhere.path_text());
+    QVERIFY(!undo_active(ui));
+    ui.click("undo_button");
+    QVERIFY(folder.entries() != before);
 
+    ui.type_folder(folder.path_text());
+    QVERIFY(undo_active(ui));
     ui.click("undo_button");
 
     QCOMPARE(folder.entries(), before);
@@ -93,7 +99,7 @@ void UndoTest::undo_gives_the_folder_back_and_sets_the_field_to_it() {
     QVERIFY(!undo_active(ui));
 }
 
-void UndoTest::button_is_active_only_while_there_is_something_to_undo() {
+void UndoTest::button_is_active_only_for_the_folder_shown() {
     FixtureFolder dirty({"a:b"});
     FixtureFolder clean({"notes.txt"});
     WindowUnderTest ui;
@@ -106,6 +112,17 @@ void UndoTest::button_is_active_only_while_there_is_something_to_undo() {
     ui.type_folder(dirty.path_text());
     ui.click("apply_rename_button");
     QVERIFY(undo_active(ui));
+    const QString description = ui.button("undo_button")->toolTip();
+    QVERIFY2(description.startsWith(QStringLiteral("Undo 1 rename")), qPrintable(description));
+    QCOMPARE(ui.button("undo_button")->accessibleDescription(), description);
+    ui.click("preview_button");
+    QVERIFY(undo_active(ui));
+    // Opening another folder leaves the pass to its own folder.
+    ui.type_folder(clean.path_text());
+    ui.click("preview_button");
+    QVERIFY(!undo_active(ui));
+    QVERIFY(ui.button("undo_button")->toolTip().isEmpty());
+    ui.type_folder(dirty.path_text());
     ui.click("preview_button");
     QVERIFY(undo_active(ui));
 
@@ -118,11 +135,11 @@ void UndoTest::button_is_active_only_while_there_is_something_to_undo() {
     ui.type_folder(again.path_text());
     ui.click("apply_rename_button");
     QVERIFY(undo_active(ui));
-    ui.type_folder(clean.path_text());
     ui.click("apply_rename_button");
     QVERIFY(undo_active(ui));
     ui.click("undo_button");
     QCOMPARE(again.entries(), QList<QByteArray>{"c:d"});
+    QCOMPARE(ui.folder_field()->text(), again.path_text());
     QVERIFY(!undo_active(ui));
 }
 
@@ -149,7 +166,10 @@ void UndoTest::a_pass_that_renames_nothing_keeps_what_there_is_to_undo() {
 
     ui.type_folder(QString::fromUtf8(second));
     ui.click("apply_rename_button");
+    QVERIFY(!undo_active(ui));
 
+    ui.type_folder(dirty.path_text());
+    ui.click("preview_button");
     QVERIFY(undo_active(ui));
     ui.click("undo_button");
     QCOMPARE(dirty.entries(), QList<QByteArray>{"a:b"});

@@ -1,4 +1,5 @@
 #include "window/why_text.h"
+#include "window/character_names.h"
 #include "window/log_words.h"
 
 #include "names/cleaning_reasons.h"
@@ -18,12 +19,10 @@ namespace velmora {
 namespace {
 
 // With no translation loaded, the window words each reason as the command
-// line does.
+// line does, but for the characters it names (below).
 TEST(WhyText, WordsTheReasonsAsTheCommandLineDoes) {
     const std::vector<std::u32string> names{U"a:b?c",
-                                            U"a\tb",
                                             U"\uFB01le",
-                                            U"a\u00A0b",
                                             U"\u201Cq\u201D",
                                             U"x  y",
                                             U"x ",
@@ -45,6 +44,33 @@ TEST(WhyText, WordsTheReasonsAsTheCommandLineDoes) {
         }
         EXPECT_EQ(why_text(row), display_text(expected));
     }
+}
+
+// Characters that cannot be seen, or are taken for others, go by their names.
+TEST(WhyText, NamesInvisibleAndConfusableCharacters) {
+    const std::vector<std::pair<std::u32string, QString>> cases{
+        {U"a\u00A0b", QStringLiteral("no-break space → space")},
+        {U"a\tb", QStringLiteral("control character tab removed")},
+        {U"a\u200Bb:c", QStringLiteral("‘:’ replaced")},
+        {U"\uFB01le", QStringLiteral("compatibility form folded (ﬁ → fi)")},
+    };
+    for (const auto& [name, expected] : cases) {
+        NeedsFixRow row;
+        row.name = encode_entry_name(name);
+        const QString why = why_text(row);
+        EXPECT_TRUE(why.contains(expected)) << why.toStdString() << " | " << expected.toStdString();
+        EXPECT_FALSE(why.contains(QStringLiteral("U+00A0")) ||
+                     why.contains(QStringLiteral("U+202E")))
+            << why.toStdString();
+    }
+}
+
+TEST(CharacterNames, NameEachUnseenCharacterOnceAndNoPlainSpace) {
+    EXPECT_EQ(named_characters_in(U"a b\u202Ec\u200Bd\u202E\t"),
+              QStringLiteral("right-to-left override, zero-width space, tab"));
+    EXPECT_EQ(named_characters_in(U"plain name.txt"), QString());
+    EXPECT_EQ(character_name(U'\u00A0'), QStringLiteral("no-break space"));
+    EXPECT_EQ(character_name(U'a'), QString());
 }
 
 TEST(WhyText, SaysWhyANameIsNumberedOrNotRenamed) {
