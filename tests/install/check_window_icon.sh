@@ -19,8 +19,16 @@ icon_sizes() {
     XDG_DATA_DIRS=$data_dirs XDG_DATA_HOME="$scratch/empty/share" QT_QPA_PLATFORM=xcb \
         "$prefix/bin/velmora" >"$scratch/output" 2>&1 &
     pid=$!
+    # Other tests may show windows of the same class on this X server: the
+    # one of this process, by its _NET_WM_PID.
     for _ in $(seq 200); do
-        window=$(xwininfo -root -tree | awk '/"Velmoraapp"\)/ && !/has no name/ {print $1; exit}')
+        window=
+        for candidate in $(xwininfo -root -tree | awk '/"Velmoraapp"\)/ && !/has no name/ {print $1}'); do
+            if xprop -id "$candidate" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$"; then
+                window=$candidate
+                break
+            fi
+        done
         if [ -n "$window" ] && xprop -id "$window" _NET_WM_ICON | grep -q 'Icon ('; then
             break
         fi
