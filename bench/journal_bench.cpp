@@ -8,6 +8,7 @@
 //   journal_bench [N]          N entries, 100,000 by default; three rounds each
 //   journal_bench --chain N    a chain of N levels and one of 2N, each level
 //                              needing a fix: --apply -r, then --undo
+#include "bench/bench_support.h"
 #include "cli/command_line.h"
 #include "names/entry_name.h"
 #include "names/sanitize.h"
@@ -33,13 +34,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_of(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using namespace bench;
 
 std::string made_folder(const char* pattern_name) {
     std::string pattern = (std::filesystem::temp_directory_path() / pattern_name).string();
@@ -47,52 +42,8 @@ std::string made_folder(const char* pattern_name) {
     return pattern;
 }
 
-// A folder of entries that all need a fix, synced before it is measured.
-class FixtureFolder {
-public:
-    explicit FixtureFolder(std::size_t entries) : path_(made_folder("journal-bench-XXXXXX")) {
-        for (std::size_t i = 0; i < entries; ++i) {
-            const std::string file = path_ + "/Invoice " + std::to_string(i) + ": March?.pdf";
-            const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY | O_EXCL, 0644);
-            if (fd < 0) std::abort();
-            ::close(fd);
-        }
-        ::sync();
-    }
-    ~FixtureFolder() { std::filesystem::remove_all(path_); }
-    FixtureFolder(const FixtureFolder&) = delete;
-    FixtureFolder& operator=(const FixtureFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-std::size_t tight_rename_floor(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) std::abort();
-    DIR* directory = ::fdopendir(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-    if (directory == nullptr) std::abort();
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(directory)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(directory);
-    std::size_t renamed = 0;
-    for (const std::string& bytes : names) {
-        const std::u32string name = velmora::decode_entry_name(bytes);
-        const std::u32string clean = velmora::sanitize_filename(name);
-        if (clean == name) continue;
-        const std::string to = velmora::encode_entry_name(clean);
-        if (::renameat2(fd, bytes.c_str(), fd, to.c_str(), RENAME_NOREPLACE) == 0) ++renamed;
-    }
-    ::close(fd);
-    return renamed;
-}
-
 double apply_seconds(std::size_t entries) {
-    FixtureFolder folder(entries);
+    FixtureFolder folder(entries, true);
     std::ofstream out("/dev/null");
     std::ostringstream err;
     const double seconds = seconds_of([&] {
@@ -104,7 +55,7 @@ double apply_seconds(std::size_t entries) {
 }
 
 double floor_seconds(std::size_t entries) {
-    FixtureFolder folder(entries);
+    FixtureFolder folder(entries, true);
     return seconds_of([&] {
         if (tight_rename_floor(folder.path()) != entries) std::abort();
     });

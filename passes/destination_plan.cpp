@@ -340,9 +340,11 @@ bool DestinationFolder::fixed_any() const {
 void log_still_refused(PassSink& sink, const std::vector<RefusedEntry>& refused,
                        std::u32string_view relative_folder) {
     for (const RefusedEntry& entry : refused) {
-        sink.report(LogLine{.kind = LogLine::Kind::still_refused,
-                            .name = std::u32string(relative_folder) + entry.name,
-                            .reasons = entry.reasons});
+        LogLine line;
+        line.kind = LogLine::Kind::still_refused;
+        line.name = std::u32string(relative_folder) + entry.name;
+        line.reasons = entry.reasons;
+        sink.report(std::move(line));
     }
 }
 
