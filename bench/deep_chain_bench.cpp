@@ -9,6 +9,8 @@
 //
 //   deep_chain_bench            5,000 and 10,000 levels, three rounds
 //   deep_chain_bench N ROUNDS   N / 2 and N levels
+#include "bench/bench_support.h"
+#include "bench/tree_floor.h"
 #include "cli/command_line.h"
 #include "names/candidates.h"
 #include "names/entry_name.h"
@@ -39,44 +41,14 @@
 #include <string>
 #include <vector>
 
+using namespace bench;
+
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double seconds_of(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-int open_below(int folder, const char* name) {
-    return ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-std::string make_temporary_folder(const char* pattern_name) {
-    std::string pattern = (std::filesystem::temp_directory_path() / pattern_name).string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
-// The names of an open folder, read through a duplicate handle.
-std::vector<std::string> list_handle(int fd) {
-    DIR* directory = ::fdopendir(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-    if (directory == nullptr) std::abort();
-    ::rewinddir(directory);
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(directory)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(directory);
-    return names;
-}
 
 // Removes everything below the open folder `fd`, deepest first, through
 // handles: the chain's paths are longer than the system takes.
 void remove_below(int fd) {
-    for (const std::string& name : list_handle(fd)) {
+    for (const std::string& name : list_handle(fd).names) {
         struct stat status {};
         if (::fstatat(fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISDIR(status.st_mode)) {
@@ -88,7 +60,7 @@ void remove_below(int fd) {
         std::vector<std::string> way{name};
         while (!way.empty()) {
             std::string sub;
-            for (const std::string& child : list_handle(inner)) {
+            for (const std::string& child : list_handle(inner).names) {
                 struct stat child_status {};
                 ::fstatat(inner, child.c_str(), &child_status, AT_SYMLINK_NOFOLLOW);
                 if (S_ISDIR(child_status.st_mode)) {
@@ -143,90 +115,6 @@ public:
 
 private:
     std::string path_;
-};
-
-// Points XDG_STATE_HOME at a temporary folder while it lives.
-class JournalFolder {
-public:
-    JournalFolder() : path_(make_temporary_folder("state-XXXXXX")) {
-        ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
-    }
-    ~JournalFolder() { std::filesystem::remove_all(path_); }
-    JournalFolder(const JournalFolder&) = delete;
-    JournalFolder& operator=(const JournalFolder&) = delete;
-
-private:
-    std::string path_;
-};
-
-// The floor of a tree pass: the calls the walk and the pass make, in a plain
-// loop with no window, log, journal or output. For each folder: its listing
-// and a test of each entry, a sub-folder opened through its parent; 64
-// folders open at most, the others opened again through ".." on the way up.
-// Then, on the way up, every name of the folder cleaned and, with `rename`,
-// each that needs a fix renamed without replacing.
-std::size_t tree_floor(const std::string& top, bool rename) {
-    struct Level {
-        int fd;
-        std::vector<std::string> names;
-        std::size_t next = 0;
-    };
-    std::vector<Level> levels;
-    const int top_fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    levels.push_back({top_fd, list_handle(top_fd)});
-    std::size_t first_open = 0;
-    std::size_t needing_fix = 0;
-    struct stat status {};
-    while (!levels.empty()) {
-        Level& level = levels.back();
-        if (level.next < level.names.size()) {
-            const std::string& name = level.names[level.next++];
-            if (::fstatat(level.fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-                !S_ISDIR(status.st_mode)) {
-                continue;
-            }
-            if (levels.size() - first_open >= 64) {
-                ::close(levels[first_open].fd);
-                levels[first_open].fd = -1;
-                ++first_open;
-            }
-            const int sub = open_below(level.fd, name.c_str());
-            ::fstat(sub, &status);
-            levels.push_back({sub, list_handle(sub)});
-            continue;
-        }
-        for (const std::string& bytes : level.names) {
-            const std::u32string name = velmora::decode_entry_name(bytes);
-            const std::u32string clean = velmora::sanitize_filename(name);
-            if (clean == name) continue;
-            ++needing_fix;
-            if (!rename) continue;
-            velmora::walk_candidates(clean, UINT64_MAX, [&](const std::u32string& candidate) {
-                const std::string to = velmora::encode_entry_name(candidate);
-                if (::renameat2(level.fd, bytes.c_str(), level.fd, to.c_str(), RENAME_NOREPLACE) !=
-                        0 &&
-                    errno == EEXIST) {
-                    return velmora::CandidateAnswer::taken;
-                }
-                return velmora::CandidateAnswer::settled;
-            });
-        }
-        if (levels.size() > 1 && levels[levels.size() - 2].fd < 0) {
-            const int parent = open_below(level.fd, "..");
-            ::fstat(parent, &status);
-            levels[levels.size() - 2].fd = parent;
-            first_open = levels.size() - 2;
-        }
-        ::close(level.fd);
-        levels.pop_back();
-    }
-    return needing_fix;
-}
-
-class SilentDialogs : public velmora::Dialogs {
-public:
-    void show_box(Box, const QString&, const QString&) override {}
-    std::u32string choose_directory() override { return {}; }
 };
 
 // The window's rename pass over the tree, «Include sub-folders» checked,
