@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -33,6 +34,13 @@ constexpr auto batch_delay = std::chrono::milliseconds(50);
 constexpr std::size_t reports_per_clock_read = 64;
 // The worker's scheduling priority below the window's (a nice value).
 constexpr int worker_niceness = 5;
+
+// Qt's queue hands each batch over under a lock of its own, which checkers
+// such as ThreadSanitizer cannot see in Debian's Qt: this one shows them the order.
+std::mutex& handover_lock() {
+    static std::mutex lock;
+    return lock;
+}
 
 }  // namespace
 
@@ -211,9 +219,11 @@ private:
         gather();
         sent_ = Clock::now();
         if (batch_.steps.empty() && !batch_.progress) return;
+        const std::lock_guard handing_over(handover_lock());
         QMetaObject::invokeMethod(
             &controller_,
             [&controller = controller_, batch = std::move(batch_)]() mutable {
+                { const std::lock_guard taking_over(handover_lock()); }
                 controller.apply(std::move(batch));
             },
             Qt::QueuedConnection);
