@@ -100,8 +100,9 @@ void NeedsFixList::share_column_widths() {
     const int width = viewport()->width();
     if (width <= 0) return;
     sharing_widths_ = true;
-    setColumnWidth(NeedsFixModel::NeedsFix, width * 2 / 5);
-    setColumnWidth(NeedsFixModel::NewName, width * 7 / 20);
+    // «Why» is prose, which elides worse than a name: it keeps over a third.
+    setColumnWidth(NeedsFixModel::NeedsFix, width * 7 / 20);
+    setColumnWidth(NeedsFixModel::NewName, width * 3 / 10);
     sharing_widths_ = false;
 }
 

@@ -10,9 +10,9 @@ from gi.repository import GLib
 
 
 def load(path):
-    spec = importlib.util.spec_from_file_location("velmora_menu", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("velmora_menu", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -446,7 +446,7 @@ void NeedsFixListTest::columns_stay_in_sight_until_the_user_sizes_them() {
     list.resize(600, 300);
     QTRY_VERIFY(list.viewport()->width() < 600);
     QVERIFY2(why_in_sight(), qPrintable(QString::number(list.columnViewportPosition(2))));
-    QCOMPARE(list.columnWidth(NeedsFixModel::NeedsFix), list.viewport()->width() * 2 / 5);
+    QCOMPARE(list.columnWidth(NeedsFixModel::NeedsFix), list.viewport()->width() * 7 / 20);
 
     list.horizontalHeader()->resizeSection(NeedsFixModel::NeedsFix, 120);
     list.resize(900, 300);
