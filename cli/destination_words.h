@@ -22,9 +22,6 @@ namespace velmora {
 std::u32string fixed_words(const DestinationReason& reason);
 std::u32string shown_words(const DestinationReason& reason);
 
-// The kind of a refusal as records name it: "device_name", "case_clash", ...
-std::string_view refusal_key(Refusal refusal);
-
 // One warning about an entry the destination will still refuse: the text
 // after "WARNING: PATH: ", and the kinds of refusal for a record.
 struct RefusalWarning {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -39,5 +40,9 @@ struct DestinationReason {
 };
 
 using DestinationReasons = std::vector<DestinationReason>;
+
+// The kind of a refusal as records and tests name it: "device_name",
+// "case_clash", ... Pure.
+std::string_view refusal_key(Refusal refusal);
 
 }  // namespace velmora
